@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+
+#include "engine/scene/transform.h"
+
+namespace engine {
+
+/// A rectangle anchored in its parent's rectangle (a point, if the parent has none). Anchors and pivot are
+/// fractions from the bottom left. Its rectangle and local position are always up to date.
+class RectTransform : public Transform {
+public:
+    static void Describe(Type<RectTransform>& type);
+
+    /// In its own space, whose origin is the pivot.
+    const Rect& LocalRect() const { return rect; }
+    Vector2 Size() const { return rect.Size(); }
+    /// Bottom left, top left, top right, bottom right.
+    std::array<Vector3, 4> WorldCorners() const;
+
+    Vector2 AnchorMin() const { return anchorMin; }
+    Vector2 AnchorMax() const { return anchorMax; }
+    Vector2 Pivot() const { return pivot; }
+    /// Of the pivot, from the matching point between the anchors.
+    Vector2 AnchoredPosition() const { return anchoredPosition; }
+    /// The size beyond that of the anchors' rectangle.
+    Vector2 SizeDelta() const { return sizeDelta; }
+    /// Of the bottom left corner from the lower anchor, and of the top right one from the upper anchor.
+    Vector2 OffsetMin() const { return anchoredPosition - sizeDelta * pivot; }
+    Vector2 OffsetMax() const { return anchoredPosition + sizeDelta * (1.f - pivot); }
+
+    void SetAnchors(Vector2 min, Vector2 max);
+    void SetAnchorMin(Vector2 min) { SetAnchors(min, anchorMax); }
+    void SetAnchorMax(Vector2 max) { SetAnchors(anchorMin, max); }
+    void SetPivot(Vector2 value);
+    void SetAnchoredPosition(Vector2 position);
+    void SetSizeDelta(Vector2 size);
+    /// Sets the size delta that gives this size with the present anchors.
+    void SetSize(Vector2 size);
+    void SetOffsets(Vector2 min, Vector2 max);
+    void SetOffsetMin(Vector2 min) { SetOffsets(min, OffsetMax()); }
+    void SetOffsetMax(Vector2 max) { SetOffsets(OffsetMin(), max); }
+    void SetLocalPosition(Vector3 position) override;
+
+protected:
+    void OnFieldsChanged() override;
+    void FollowParent() override;
+
+private:
+    Rect ParentRect() const;
+    Vector2 AnchorPointIn(const Rect& parentRect) const;
+
+    Vector2 anchorMin{0.5f};
+    Vector2 anchorMax{0.5f};
+    Vector2 pivot{0.5f};
+    Vector2 anchoredPosition;
+    Vector2 sizeDelta{100};
+    Rect rect{-50, -50, 100, 100};
+};
+
+}  // namespace engine
