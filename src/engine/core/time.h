@@ -13,12 +13,15 @@ public:
     static constexpr float kFixedStep = 0.02f;
     static constexpr float kShortestFrame = 0.004f;
     static constexpr float kLongestFrame = 0.1f;
+    static constexpr double kTolerance = 1e-6;
 
     /// The frame's length times the time scale; `kFixedStep` within a fixed step.
     static float Delta();
     static float UnscaledDelta();
     /// The sum of all `Delta`s.
     static double Now();
+    /// Whether `Now` is at or past `moment`, but for rounding.
+    static bool HasReached(double moment) { return Now() + kTolerance >= moment; }
     static double UnscaledNow();
     /// Unlike `UnscaledNow`, not held to the frame's limits.
     static double RealSinceStart();

@@ -52,6 +52,8 @@ public:
     /// Lays `other` over this: maps merge member by member, anything else is replaced. So is a map that
     /// names its own "$class" or "$base".
     void Merge(const Node& other);
+    /// Adds a member of another map to this map, or replaces the one with its key.
+    void Set(const Node& member);
     void Remove(std::string_view member);
 
     const std::string& File() const;

@@ -102,17 +102,19 @@ private:
         bool ready;
     };
 
-    struct Nested {
-        bool await_ready() const { return !child || child.done(); }
-        void await_suspend(Coroutine parent) const;
-        void await_resume() const;
-
-        Coroutine child;
-    };
+    struct Nested;
 
     explicit Routine(Coroutine coroutine) : coroutine(coroutine) {}
 
     Coroutine coroutine;
+};
+
+struct Routine::Nested {
+    bool await_ready() const { return !child.coroutine; }
+    void await_suspend(Coroutine parent) const;
+    void await_resume() const;
+
+    Routine child;
 };
 
 struct Routine::promise_type {
@@ -134,7 +136,7 @@ struct Routine::promise_type {
     Waiting await_transform(WaitCondition&& condition) { return await_transform(condition); }
     /// An empty pointer is no wait.
     Waiting await_transform(std::shared_ptr<WaitCondition> condition);
-    Nested await_transform(const Routine& nested) { return {nested.coroutine}; }
+    Nested await_transform(Routine nested) { return {std::move(nested)}; }
 
     std::shared_ptr<const Tracked> self;
     Task* task = nullptr;

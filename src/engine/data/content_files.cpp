@@ -1,0 +1,82 @@
+#include "engine/data/content_files.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path>& Stack() {
+    static auto* folders = new std::vector<fs::path>;
+    return *folders;
+}
+
+bool StaysInside(const fs::path& path) {
+    return path.is_relative() && path.native().find('\0') == std::string::npos &&
+           std::ranges::none_of(path, [](const fs::path& step) { return step == ".."; });
+}
+
+}  // namespace
+
+void ContentFiles::AddFolder(const fs::path& folder) {
+    Stack().push_back(fs::absolute(folder));
+}
+
+void ContentFiles::AddShippedFolders() {
+    const fs::path beside = fs::read_symlink("/proc/self/exe").parent_path();
+    AddFolder(beside / "baked");
+    AddFolder(beside / "content");
+}
+
+const std::vector<fs::path>& ContentFiles::Folders() {
+    return Stack();
+}
+
+bool ContentFiles::Exists(std::string_view path) {
+    return Locate(path).has_value();
+}
+
+std::optional<fs::path> ContentFiles::Locate(std::string_view path) {
+    if (!StaysInside(path)) {
+        return std::nullopt;
+    }
+    for (auto folder = Stack().rbegin(); folder != Stack().rend(); ++folder) {
+        std::error_code unreadable;
+        if (fs::is_regular_file(*folder / path, unreadable)) {
+            return *folder / path;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ContentFiles::Read(std::string_view path) {
+    std::ifstream file(Locate(path).value_or(""), std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return std::move(bytes).str();
+}
+
+std::vector<std::string> ContentFiles::List(std::string_view folder, std::string_view suffix) {
+    if (!StaysInside(folder)) {
+        return {};
+    }
+    std::set<std::string> paths;
+    for (const fs::path& root : Stack()) {
+        std::error_code absent;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / folder, absent)) {
+            if (entry.path().native().ends_with(suffix) && entry.is_regular_file(absent)) {
+                paths.insert(entry.path().lexically_relative(root).generic_string());
+            }
+        }
+    }
+    return {paths.begin(), paths.end()};
+}
+
+}  // namespace engine
