@@ -190,9 +190,12 @@ public:
     }
 
 private:
+    template <class T>
+    static constexpr bool kIsVector = requires { typename T::length_type; };
     /// A record that holds a `Ref` is never trivially copyable, so these need no remapping.
     template <class T>
-    static constexpr bool kIsPlain = std::is_trivially_copyable_v<T> || std::is_same_v<T, std::string>;
+    static constexpr bool kIsPlain =
+        std::is_trivially_copyable_v<T> || std::is_same_v<T, std::string> || kIsVector<T>;
 
     std::unordered_map<uint64_t, Ref<Object>> copies;
 };
