@@ -1,0 +1,180 @@
+#include "engine/device/preferences.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "engine/core/log.h"
+#include "engine/device/preferences_file.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Store {
+    PreferenceMap values;
+    std::set<std::string> changed;
+    std::unique_ptr<PreferencesFile> file;
+    int folderLock = -1;
+    bool flushFails = false;
+    std::string notice;
+};
+
+Store& State() {
+    static auto* store = new Store;
+    return *store;
+}
+
+void Tell(const std::string& notice) {
+    LogError(notice);
+    State().notice += (State().notice.empty() ? "" : "\n") + notice;
+}
+
+/// False if another process has the folder.
+bool LockFolder(const fs::path& folder) {
+    State().folderLock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (State().folderLock < 0) {
+        throw std::system_error(errno, std::generic_category());
+    }
+    return flock(State().folderLock, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
+
+fs::path SetAside(const fs::path& path) {
+    std::string aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+        aside = Format("{}.damaged-{}", path.native(), number);
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (fs::exists(path.native() + suffix)) {
+            fs::rename(path.native() + suffix, aside + suffix);
+        }
+    }
+    return aside;
+}
+
+void ReadFile(const fs::path& path) {
+    auto file = std::make_unique<PreferencesFile>(path);
+    State().values = file->ReadAll();
+    State().file = std::move(file);
+}
+
+template <class T>
+T Get(std::string_view key, T fallback) {
+    const auto found = State().values.find(key);
+    const T* value = found != State().values.end() ? std::get_if<T>(&found->second) : nullptr;
+    return value ? *value : fallback;
+}
+
+void Set(std::string_view key, Preference value) {
+    const auto [entry, isNew] = State().values.try_emplace(std::string(key));
+    if (isNew || entry->second != value) {
+        entry->second = std::move(value);
+        State().changed.insert(entry->first);
+    }
+}
+
+}  // namespace
+
+void Preferences::Open(const fs::path& folder) {
+    Close();
+    const fs::path path = folder / "preferences.db";
+    try {
+        fs::create_directories(folder);
+        if (!LockFolder(folder)) {
+            Tell(
+                Format("Another copy of the game is using the saves in {}. This one starts afresh and saves "
+                       "nothing.",
+                       folder.native()));
+            return;
+        }
+        try {
+            ReadFile(path);
+        } catch (const DamagedFileError& error) {
+            Tell(Format("The save file could not be read ({}). It is kept as {}, and the game starts afresh.",
+                        error.what(), SetAside(path).native()));
+            ReadFile(path);
+        }
+    } catch (const std::exception& error) {
+        Tell(Format("Progress cannot be saved in {}: {}", folder.native(), error.what()));
+    }
+}
+
+void Preferences::Close() {
+    Flush();
+    State().file.reset();
+    if (State().folderLock >= 0) {
+        close(State().folderLock);
+    }
+    State() = {.notice = TakeNotice()};
+}
+
+void Preferences::Flush() {
+    Store& store = State();
+    try {
+        if (store.file && !store.changed.empty()) {
+            store.file->Write(store.values, store.changed);
+        }
+        store.changed.clear();
+        store.flushFails = false;
+    } catch (const std::exception& error) {
+        // The changes are kept for the next try.
+        if (!std::exchange(store.flushFails, true)) {
+            Tell(Format("Progress cannot be saved: {}", error.what()));
+        }
+    }
+}
+
+std::string Preferences::TakeNotice() {
+    return std::exchange(State().notice, {});
+}
+
+bool Preferences::Has(std::string_view key) {
+    return State().values.contains(key);
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+    return Get(key, std::string(fallback));
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) {
+    return Get(key, fallback);
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) {
+    return Get(key, fallback);
+}
+
+std::optional<std::string> Preferences::Show(std::string_view key) {
+    if (!Has(key)) {
+        return std::nullopt;
+    }
+    return std::visit([](const auto& value) { return Format("{}", value); },
+                      State().values.find(key)->second);
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void Preferences::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+void Preferences::Delete(std::string_view key) {
+    if (State().values.erase(std::string(key)) > 0) {
+        State().changed.emplace(key);
+    }
+}
+
+void Preferences::DeleteAll() {
+    for (const auto& [key, value] : std::exchange(State().values, {})) {
+        State().changed.insert(key);
+    }
+}
+
+}  // namespace engine

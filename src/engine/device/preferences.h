@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// What the game remembers between runs: strings, ints and floats by key. A value read as another kind than
+/// it was written gives the default. Until `Open` is called, and whenever that fails, values live in memory
+/// only.
+class Preferences {
+public:
+    /// Reads the file in `folder`. One that cannot be read is set aside under another name.
+    static void Open(const std::filesystem::path& folder);
+    /// Flushes, closes the file and forgets every value.
+    static void Close();
+    /// Writes all changes in one transaction. They survive the process being killed once this has returned.
+    static void Flush();
+    /// What the player must be told about the saves, once; empty while all is well.
+    static std::string TakeNotice();
+
+    static bool Has(std::string_view key);
+    static std::string GetString(std::string_view key, std::string_view fallback = "");
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+    /// A value of any kind as text.
+    static std::optional<std::string> Show(std::string_view key);
+
+    static void SetString(std::string_view key, std::string_view value);
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void Delete(std::string_view key);
+    static void DeleteAll();
+};
+
+}  // namespace engine

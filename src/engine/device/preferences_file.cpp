@@ -1,0 +1,107 @@
+#include "engine/device/preferences_file.h"
+
+#include <sqlite3.h>
+
+namespace engine {
+namespace {
+
+int Check(int result) {
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
+        throw DamagedFileError(sqlite3_errstr(result));
+    }
+    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
+        throw std::runtime_error(sqlite3_errstr(result));
+    }
+    return result;
+}
+
+}  // namespace
+
+class PreferencesFile::Statement {
+public:
+    Statement(PreferencesFile& file, const char* sql) {
+        Check(sqlite3_prepare_v2(file.database.get(), sql, -1, &statement, nullptr));
+    }
+    ~Statement() { sqlite3_finalize(statement); }
+
+    bool Step() { return Check(sqlite3_step(statement)) == SQLITE_ROW; }
+    void Reset() { sqlite3_reset(statement); }
+    void Bind(int index, int value) { Check(sqlite3_bind_int(statement, index, value)); }
+    /// SQLite stores NaN as NULL.
+    void Bind(int index, float value) { Check(sqlite3_bind_double(statement, index, value)); }
+    void Bind(int index, const std::string& value) {
+        Check(sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+
+    std::string Text(int column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return {text ? text : "", static_cast<size_t>(sqlite3_column_bytes(statement, column))};
+    }
+
+    Preference Value(int column) {
+        switch (sqlite3_column_type(statement, column)) {
+            case SQLITE_INTEGER:
+                return sqlite3_column_int(statement, column);
+            case SQLITE_FLOAT:
+                return static_cast<float>(sqlite3_column_double(statement, column));
+            case SQLITE_NULL:
+                return std::numeric_limits<float>::quiet_NaN();
+            default:
+                return Text(column);
+        }
+    }
+
+private:
+    sqlite3_stmt* statement = nullptr;
+};
+
+PreferencesFile::PreferencesFile(const std::filesystem::path& path) : database(nullptr, sqlite3_close) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(path.c_str(), &opened);
+    database.reset(opened);
+    Check(result);
+    // With a write-ahead log, a commit needs no wait for the disk and still survives the process.
+    Execute("PRAGMA journal_mode = WAL");
+    Execute("PRAGMA synchronous = NORMAL");
+    Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+}
+
+PreferenceMap PreferencesFile::ReadAll() {
+    Statement check(*this, "PRAGMA quick_check");
+    if (!check.Step() || check.Text(0) != "ok") {
+        throw DamagedFileError("it fails its own check");
+    }
+    PreferenceMap values;
+    for (Statement rows(*this, "SELECT key, value FROM preferences"); rows.Step();) {
+        values[rows.Text(0)] = rows.Value(1);
+    }
+    return values;
+}
+
+void PreferencesFile::Write(const PreferenceMap& values, const std::set<std::string>& changed) {
+    Execute("BEGIN IMMEDIATE");
+    try {
+        Statement store(*this, "INSERT OR REPLACE INTO preferences VALUES (?, ?)");
+        Statement erase(*this, "DELETE FROM preferences WHERE key = ?");
+        for (const std::string& key : changed) {
+            const auto found = values.find(key);
+            Statement& statement = found != values.end() ? store : erase;
+            statement.Bind(1, key);
+            if (found != values.end()) {
+                std::visit([&](const auto& value) { statement.Bind(2, value); }, found->second);
+            }
+            statement.Step();
+            statement.Reset();
+        }
+        Execute("COMMIT");
+    } catch (...) {
+        sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void PreferencesFile::Execute(const char* sql) {
+    Check(sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr));
+}
+
+}  // namespace engine

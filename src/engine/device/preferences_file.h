@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace engine {
+
+using Preference = std::variant<int, float, std::string>;
+using PreferenceMap = std::map<std::string, Preference, std::less<>>;
+
+/// The file is not a save file, or no longer a whole one.
+class DamagedFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The SQLite file behind `Preferences`. Every failure throws.
+class PreferencesFile {
+public:
+    explicit PreferencesFile(const std::filesystem::path& path);
+
+    PreferenceMap ReadAll();
+    /// Stores the `changed` keys of `values`, and deletes those that it lacks.
+    void Write(const PreferenceMap& values, const std::set<std::string>& changed);
+
+private:
+    class Statement;
+
+    void Execute(const char* sql);
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+};
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# run.sh PLAYTEST SCRIPT.play
+# Plays a script with the options of its "# options:" line. SCRIPT.2.play, SCRIPT.3.play and so on follow,
+# each in a new process with the same saves. Relative paths are from the root of the repository.
+set -euo pipefail
+saves=$(mktemp -d)
+trap 'rm -rf "$saves"' EXIT
+for script in "$2" "${2%.play}".[2-9].play; do
+    if [[ -f $script ]]; then
+        read -ra options <<<"$(sed -n 's/^# options://p' "$script")"
+        "$1" "$script" --data-dir "$saves" "${options[@]}"
+    fi
+done

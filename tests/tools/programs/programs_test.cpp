@@ -1,0 +1,72 @@
+#include <sys/wait.h>
+
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+
+class ProgramsTest : public EngineTest {
+protected:
+    struct Outcome {
+        int status;
+        std::string output;
+    };
+
+    ProgramsTest() {
+        WriteContent("content/project.json",
+                     R"({"scenes": ["Hall"], "layers": ["Default", "UI", "Special"]})");
+        WriteContent("content/Hall.scene.json",
+                     R"({"objects": [{"name": "Door"}, {"name": "Key", "active": false}]})");
+    }
+
+    /// Runs a shell line in the test's folder, with the built programs on the path.
+    Outcome Shell(const std::string& line) const {
+        const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+        FILE* pipe =
+            popen(Format("cd '{}' && PATH='{}':$PATH && ({}) 2>&1", folder.native(), programs.native(), line)
+                      .c_str(),
+                  "r");
+        std::string output;
+        for (int c = fgetc(pipe); c != EOF; c = fgetc(pipe)) {
+            output += static_cast<char>(c);
+        }
+        const int status = pclose(pipe);
+        return {WEXITSTATUS(status), output};
+    }
+};
+
+TEST_F(ProgramsTest, PlaytestNamesTheLineThatEndsAScript) {
+    WriteContent("steps.play", "until gone Key # a comment\n");
+    const std::tuple<std::string, int, std::string> cases[] = {
+        {"include steps.play\nuntil visible \"Door\" 1\nexpect saved score (none)", 0, ""},
+        {"wait 1\nuntil visible Key 2", 1, "s.play:2: until visible Key 2: not within 2 s"},
+        {"expect saved score 1", 1, "s.play:1: expect saved score 1: it is '(none)'"},
+        {"expect error anything", 1, "no such error"},
+        {"\njump", 2, "s.play:2: unknown line 'jump'"},
+        {"wait soon", 2, "s.play:1: 'soon' is no number"},
+        {"until gone", 2, "expected: until gone TARGET [SECONDS]"},
+        {"include s.play", 2, "includes itself"},
+    };
+    for (const auto& [script, status, message] : cases) {
+        WriteContent("s.play", script);
+        const Outcome outcome = Shell("playtest s.play --content content");
+        EXPECT_EQ(outcome.status, status) << script;
+        EXPECT_THAT(outcome.output, HasSubstr(message));
+    }
+    EXPECT_EQ(Shell("playtest s.play --sead 1").status, 2);
+}
+
+TEST_F(ProgramsTest, AContentErrorFailsBothToolsUnlessItIsClaimed) {
+    WriteContent("content/Hall.scene.json", "{\"objects\": [\n{\"components\": {\"Ghost\": {}}}]}");
+    for (std::string line : {"checkcontent content", "echo wait 1 | playtest - --content content"}) {
+        const Outcome outcome = Shell(line);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.output, HasSubstr("Hall.scene.json:2: 'Ghost' is no component"));
+    }
+    EXPECT_EQ(Shell("echo expect error is no component | playtest - --content content").status, 0);
+}
+
+}  // namespace
+}  // namespace engine
