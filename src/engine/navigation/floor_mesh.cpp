@@ -138,9 +138,7 @@ NavigationPath FloorMesh::FindPath(Vector3 from, Vector3 to) const {
     if (corners.empty()) {
         corners = WayThroughPolygons(*start, *end);
     }
-    const auto repeats = [](Vector3 a, Vector3 b) {
-        return Distance(a, b) < kSameCorner;
-    };
+    const auto repeats = [](Vector3 a, Vector3 b) { return Distance(a, b) < kSameCorner; };
     corners.erase(std::unique(corners.begin(), corners.end(), repeats), corners.end());
     return {complete ? NavigationPath::Status::Complete : NavigationPath::Status::Partial,
             std::move(corners)};
@@ -162,8 +160,8 @@ FloorMesh::Spot FloorMesh::Inset(const Spot& spot) const {
     return {MoveTowards(spot.point, sum / static_cast<float>(polygon.vertCount), kBendOffset), spot.polygon};
 }
 
-// A search from polygon to polygon may pass an obstacle on the longer side, so this one goes from bend to bend
-// along lines of sight. Empty if it finds no way.
+// A search from polygon to polygon may pass an obstacle on the longer side, so this one goes from bend to
+// bend along lines of sight. Empty if it finds no way.
 std::vector<Vector3> FloorMesh::ShortestWay(const Spot& from, const Spot& to) const {
     struct Stop {
         Spot spot;

@@ -14,9 +14,7 @@ std::vector<Ref<NavigationSurface>>& EnabledSurfaces() {
 }
 
 void AddTriangles(const NavigationGeometry& geometry, std::vector<FloorTriangle>& triangles) {
-    const auto isVertex = [&](int index) {
-        return index >= 0 && index < std::ssize(geometry.vertices);
-    };
+    const auto isVertex = [&](int index) { return index >= 0 && index < std::ssize(geometry.vertices); };
     if (geometry.indices.size() % 3 != 0 || !std::ranges::all_of(geometry.indices, isVertex)) {
         LogError(Format("{}: the navigation indices do not make triangles", geometry.DebugPath()));
         return;
