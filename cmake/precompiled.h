@@ -1,7 +1,12 @@
 // Library headers that nearly every file needs. Nothing of the project's own belongs here.
 #pragma once
 
+// libstdc++ 12 implements std::stable_sort with a function that it has deprecated itself.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma clang diagnostic pop
+
 #include <any>
 #include <array>
 #include <chrono>
