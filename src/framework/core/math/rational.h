@@ -21,7 +21,7 @@ public:
     /// Would drop the fraction unnoticed: use `FromDouble`.
     Rational(std::floating_point auto) = delete;
 
-    /// The closest fraction whose denominator is at most `maximumDenominator`. Throws
+    /// A close fraction whose denominator is at most `maximumDenominator`. Throws
     /// `std::invalid_argument` for a value that is not finite or does not fit 64 bits.
     static Rational FromDouble(double f, int maximumDenominator);
     /// One of 0, 1/precision, ... 1.
