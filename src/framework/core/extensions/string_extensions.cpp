@@ -1,5 +1,6 @@
 #include "framework/core/extensions/string_extensions.h"
 
+#include "engine/device/clipboard.h"
 #include "framework/core/extensions/color_extensions.h"
 
 namespace StringExtensions {
@@ -59,6 +60,10 @@ std::string InBold(std::string_view text) {
 
 std::string InItalic(std::string_view text) {
     return Format("<i>{}</i>", text);
+}
+
+void CopyToClipboard(const std::string& str) {
+    Clipboard::SetText(str);
 }
 
 std::string BeautifyName(std::string_view label) {

@@ -27,6 +27,8 @@ std::string AtPos(std::string_view text, float ratio);
 std::string InBold(std::string_view text);
 std::string InItalic(std::string_view text);
 
+void CopyToClipboard(const std::string& str);
+
 /// A label from an identifier: "_myValue2" gives "my Value 2".
 std::string BeautifyName(std::string_view label);
 

@@ -1,4 +1,5 @@
 #include "engine/data/describe.h"
+#include "engine/device/clipboard.h"
 #include "framework/core/extensions/collections_extensions.h"
 #include "framework/core/extensions/color_extensions.h"
 #include "framework/core/extensions/enum_extensions.h"
@@ -31,6 +32,11 @@ TEST(Texts, AreMarkedUpAndMadeReadable) {
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(text, expected);
     }
+}
+
+TEST(Texts, ReachTheClipboardWithoutAWindow) {
+    StringExtensions::CopyToClipboard("a clue");
+    EXPECT_EQ(Clipboard::Text(), "a clue");
 }
 
 TEST(Colors, ChannelsAreNamedInLowerCase) {
