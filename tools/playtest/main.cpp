@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/device/launch.h"
+#include "engine/render/screen.h"
 #include "session.h"
 
 using namespace engine;
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
         command.parse(argc, argv);
         // The machine's own language must not change a run.
         setenv("LC_ALL", "C", 1);
+        Screen::SetWindowSize(*ParseSize(size));
         Play(ReadScript(scriptPath), options, tracePath);
     } catch (const CLI::ParseError& error) {
         return command.exit(error) == 0 ? 0 : kUnreadable;

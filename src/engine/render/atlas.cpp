@@ -1,0 +1,133 @@
+#include "engine/render/atlas.h"
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+namespace {
+
+constexpr int kPageSide = 2048;
+constexpr int kLongestSharedSide = 640;
+constexpr size_t kMostPages = 4;
+constexpr float kStepsPerDoubling = 3;
+
+/// Filled with shelves from the bottom up, each from the left.
+struct Page {
+    struct Shelf {
+        Vector2Int free;
+        int height;
+    };
+
+    std::optional<Vector2Int> Allocate(Vector2Int size) {
+        auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
+            return candidate.height >= size.y && candidate.height <= size.y * 3 / 2 + 8 &&
+                   candidate.free.x + size.x <= kPageSide;
+        });
+        if (shelf == shelves.end()) {
+            if (top + size.y > kPageSide) {
+                return std::nullopt;
+            }
+            shelf = shelves.insert(shelves.end(), {{0, top}, size.y});
+            top += size.y;
+        }
+        return std::exchange(shelf->free, shelf->free + Vector2Int(size.x, 0));
+    }
+
+    DeviceTexture texture{{kPageSide, kPageSide}};
+    std::vector<Shelf> shelves;
+    int top = 0;
+};
+
+struct Atlas {
+    std::deque<Page> pages;
+    int generation = 1;
+    AtlasSlot white;
+    TextureRegion whiteCenter;
+};
+
+Atlas& State() {
+    static auto* atlas = new Atlas;
+    return *atlas;
+}
+
+/// With its edge pixels repeated all round, so that filtering never reaches a neighbour.
+Bitmap Padded(const Bitmap& bitmap) {
+    Bitmap padded(bitmap.size + 2);
+    for (int y = 0; y < padded.size.y; ++y) {
+        for (int x = 0; x < padded.size.x; ++x) {
+            padded.At(x, y) =
+                bitmap.At(Clamp(x - 1, 0, bitmap.size.x - 1), Clamp(y - 1, 0, bitmap.size.y - 1));
+        }
+    }
+    return padded;
+}
+
+}  // namespace
+
+DeviceTexture::DeviceTexture(Vector2Int size) : size(size) {
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+DeviceTexture::~DeviceTexture() {
+    glDeleteTextures(1, &name);
+}
+
+void DeviceTexture::Upload(const Bitmap& bitmap, Vector2Int at) {
+    std::vector<Color32> pixels = bitmap.pixels;
+    for (Color32& pixel : pixels) {
+        auto scaled = [&](uint8_t channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    }
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data());
+}
+
+AtlasSlot::AtlasSlot(const Bitmap& bitmap) : generation(State().generation) {
+    if (std::max(bitmap.size.x, bitmap.size.y) > kLongestSharedSide) {
+        own = std::make_shared<DeviceTexture>(bitmap.size);
+        own->Upload(bitmap);
+        region.texture = own->name;
+        return;
+    }
+    const Bitmap padded = Padded(bitmap);
+    std::deque<Page>& pages = State().pages;
+    // Only the newest page is tried, so that what appears together lies together.
+    std::optional<Vector2Int> at = pages.empty() ? std::nullopt : pages.back().Allocate(padded.size);
+    if (!at) {
+        at = pages.emplace_back().Allocate(padded.size);
+    }
+    pages.back().texture.Upload(padded, *at);
+    region = {pages.back().texture.name, Vector2(*at + 1) / float{kPageSide},
+              Vector2(bitmap.size) / float{kPageSide}};
+}
+
+bool AtlasSlot::IsValid() const {
+    return own || generation == State().generation;
+}
+
+const TextureRegion& AtlasSlot::White() {
+    Atlas& atlas = State();
+    if (!atlas.white.IsValid()) {
+        atlas.white = AtlasSlot(Bitmap({2, 2}, {255, 255, 255, 255}));
+        atlas.whiteCenter = {atlas.white.region.texture, atlas.white.region.Map(Vector2(0.5f)), Vector2()};
+    }
+    return atlas.whiteCenter;
+}
+
+void AtlasSlot::MakeRoom() {
+    if (State().pages.size() > kMostPages) {
+        State().pages.clear();
+        ++State().generation;
+    }
+}
+
+float RasterScale(float scale) {
+    return std::exp2(std::ceil(std::log2(scale) * kStepsPerDoubling - 0.05f) / kStepsPerDoubling);
+}
+
+}  // namespace engine

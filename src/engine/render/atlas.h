@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+/// A texture on the graphics device. Its pixels are premultiplied.
+class DeviceTexture {
+public:
+    explicit DeviceTexture(Vector2Int size);
+    ~DeviceTexture();
+    DeviceTexture(const DeviceTexture&) = delete;
+    DeviceTexture& operator=(const DeviceTexture&) = delete;
+
+    void Upload(const Bitmap& bitmap, Vector2Int at = {});
+
+    const Vector2Int size;
+    unsigned name = 0;
+};
+
+/// Where a picture lies on the device. Valid for the frame that is being drawn.
+struct TextureRegion {
+    /// From the picture's own coordinates (0..1, from the bottom left) to the device texture's.
+    Vector2 Map(Vector2 uv) const { return origin + uv * size; }
+
+    unsigned texture = 0;
+    Vector2 origin;
+    Vector2 size{1};
+};
+
+/// A picture that has been put on the device: a small one on a page of the shared atlas, so that pictures and
+/// glyphs draw together, a large one in a texture of its own. Only for use while drawing.
+class AtlasSlot {
+public:
+    AtlasSlot() = default;
+    explicit AtlasSlot(const Bitmap& bitmap);
+
+    /// False when empty, and once the atlas has been emptied to make room.
+    bool IsValid() const;
+    const TextureRegion& Region() const { return region; }
+
+    /// Opaque white.
+    static const TextureRegion& White();
+    /// Between frames: empties the atlas if it has grown too large.
+    static void MakeRoom();
+
+private:
+    TextureRegion region;
+    std::shared_ptr<DeviceTexture> own;
+    int generation = 0;
+};
+
+/// Pictures are rasterised in steps of size, so that one that grows or shrinks is not redrawn every frame.
+/// Gives the first step at or above `scale`.
+float RasterScale(float scale);
+
+}  // namespace engine

@@ -1,0 +1,172 @@
+// Reads the meshes of binary glTF files. Their z points at the viewer and their v downwards; ours do not.
+
+#include <tiny_gltf.h>
+
+#include "engine/data/content_files.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+namespace {
+
+constexpr Vector3 kMirror{1, 1, -1};
+
+void Require(bool condition, const char* problem) {
+    if (!condition) {
+        throw std::runtime_error(problem);
+    }
+}
+
+template <class T>
+double ReadScalar(const unsigned char* at, bool normalized) {
+    T value;
+    std::memcpy(&value, at, sizeof value);
+    return normalized ? static_cast<double>(value) / std::numeric_limits<T>::max() : value;
+}
+
+double ReadComponent(const unsigned char* at, const tinygltf::Accessor& accessor) {
+    switch (accessor.componentType) {
+        case TINYGLTF_COMPONENT_TYPE_FLOAT:
+            return ReadScalar<float>(at, false);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+            return ReadScalar<uint8_t>(at, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+            return ReadScalar<uint16_t>(at, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+            return ReadScalar<uint32_t>(at, false);
+        default:
+            throw std::runtime_error("an unsupported kind of number");
+    }
+}
+
+/// Each element's components, four to a vector; those that it lacks are 1.
+std::vector<Vector4> ReadAccessor(const tinygltf::Model& model, int index) {
+    const tinygltf::Accessor& accessor = model.accessors.at(index);
+    Require(!accessor.sparse.isSparse, "sparse accessors are not supported");
+    const tinygltf::BufferView& view = model.bufferViews.at(accessor.bufferView);
+    const std::vector<unsigned char>& bytes = model.buffers.at(view.buffer).data;
+    const int width = tinygltf::GetComponentSizeInBytes(accessor.componentType);
+    const int components = tinygltf::GetNumComponentsInType(accessor.type);
+    const int stride = accessor.ByteStride(view);
+    Require(stride > 0 && std::max({view.byteOffset, accessor.byteOffset, accessor.count}) <= bytes.size(),
+            "a damaged accessor");
+    std::vector<Vector4> values;
+    for (size_t element = 0; element < accessor.count; ++element) {
+        for (int i = 0; i < components; ++i) {
+            const size_t at = view.byteOffset + accessor.byteOffset + element * stride + size_t(i) * width;
+            Require(at + width <= bytes.size(), "an accessor reaches past its buffer");
+            (i % 4 == 0 ? values.emplace_back(1) : values.back())[i % 4] =
+                static_cast<float>(ReadComponent(&bytes[at], accessor));
+        }
+    }
+    return values;
+}
+
+void AddPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& primitive, Mesh& mesh) {
+    auto read = [&](const std::map<std::string, int>& attributes, const char* name) {
+        return attributes.contains(name) ? ReadAccessor(model, attributes.at(name)) : std::vector<Vector4>();
+    };
+    const auto base = static_cast<uint32_t>(mesh.positions.size());
+    Require(primitive.mode == TINYGLTF_MODE_TRIANGLES && primitive.indices >= 0,
+            "only indexed triangles are supported");
+    for (Vector4 value : read(primitive.attributes, "POSITION")) {
+        mesh.positions.push_back(Vector3(value) * kMirror);
+    }
+    for (Vector4 value : read(primitive.attributes, "NORMAL")) {
+        mesh.normals.push_back(Vector3(value) * kMirror);
+    }
+    for (Vector4 value : read(primitive.attributes, "TEXCOORD_0")) {
+        mesh.uvs.emplace_back(value.x, 1 - value.y);
+    }
+    for (Vector4 value : read(primitive.attributes, "COLOR_0")) {
+        mesh.colors.push_back(Color32::From({value.r, value.g, value.b, value.a}));
+    }
+    const std::vector<Vector4> weights = read(primitive.attributes, "WEIGHTS_0");
+    const std::vector<Vector4> joints = read(primitive.attributes, "JOINTS_0");
+    for (size_t i = 0; i < joints.size(); ++i) {
+        Mesh::Influence& influence = mesh.influences.emplace_back(Mesh::Influence{.weights = weights.at(i)});
+        for (int k = 0; k < 4; ++k) {
+            influence.bones[k] = static_cast<uint8_t>(TruncateToInt(joints[i][k]));
+        }
+    }
+    if (!mesh.indices.empty()) {
+        mesh.partStarts.push_back(mesh.indices.size());
+    }
+    const std::vector<Vector4> indices = ReadAccessor(model, primitive.indices);
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        for (size_t corner : {i, i + 2, i + 1}) {
+            mesh.indices.push_back(base + TruncateToInt(indices[corner].x));
+        }
+    }
+    mesh.blendShapes.resize(std::max(mesh.blendShapes.size(), primitive.targets.size()));
+    for (size_t shape = 0; shape < primitive.targets.size(); ++shape) {
+        uint32_t vertex = base;
+        for (Vector4 offset : read(primitive.targets[shape], "POSITION")) {
+            if (Vector3(offset) != Vector3()) {
+                mesh.blendShapes[shape].offsets.push_back({vertex, Vector3(offset) * kMirror});
+            }
+            ++vertex;
+        }
+    }
+}
+
+void AddBones(const tinygltf::Model& model, const tinygltf::Skin& skin, Mesh& mesh) {
+    const std::vector<Vector4> columns = ReadAccessor(model, skin.inverseBindMatrices);
+    const Matrix4 mirror = Compose({}, {}, kMirror);
+    for (size_t i = 0; i < skin.joints.size(); ++i) {
+        const Matrix4 inverseBind(columns.at(4 * i), columns.at(4 * i + 1), columns.at(4 * i + 2),
+                                  columns.at(4 * i + 3));
+        mesh.bones.push_back({model.nodes.at(skin.joints[i]).name, mirror * inverseBind * mirror});
+    }
+}
+
+tinygltf::Model ReadModel(const std::string& file) {
+    const std::string bytes = ContentFiles::Read(file).value_or("");
+    tinygltf::TinyGLTF loader;
+    // A model is one file, and names no others.
+    loader.SetFsCallbacks({});
+    tinygltf::Model model;
+    std::string error;
+    std::string warning;
+    if (!loader.LoadBinaryFromMemory(&model, &error, &warning,
+                                     reinterpret_cast<const unsigned char*>(bytes.data()),
+                                     static_cast<unsigned>(bytes.size()))) {
+        throw std::runtime_error("not a glTF model: " + error.substr(0, error.find('\n')));
+    }
+    return model;
+}
+
+/// With no part, the file's first mesh.
+Ref<Asset> ImportMesh(const ImportRequest& request) {
+    const tinygltf::Model model = ReadModel(request.file);
+    const auto source = request.part.empty()
+                            ? model.meshes.begin()
+                            : std::ranges::find(model.meshes, request.part, &tinygltf::Mesh::name);
+    if (source == model.meshes.end()) {
+        return {};
+    }
+    const Ref<Mesh> mesh = Assets::Create<Mesh>();
+    for (const tinygltf::Primitive& primitive : source->primitives) {
+        AddPrimitive(model, primitive, *mesh);
+    }
+    const auto node = std::ranges::find(model.nodes, source - model.meshes.begin(), &tinygltf::Node::mesh);
+    if (node != model.nodes.end() && node->skin >= 0) {
+        AddBones(model, model.skins.at(node->skin), *mesh);
+    }
+    if (source->extras.Has("targetNames")) {
+        const tinygltf::Value& names = source->extras.Get("targetNames");
+        for (size_t i = 0; i < std::min(names.ArrayLen(), mesh->blendShapes.size()); ++i) {
+            mesh->blendShapes[i].name = names.Get(static_cast<int>(i)).Get<std::string>();
+        }
+    }
+    Require(mesh->IsSound(), "the mesh's lists do not agree");
+    if (mesh->normals.empty()) {
+        mesh->RecalculateNormals();
+    }
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+const bool added = Assets::AddImporter(".glb", ImportMesh);
+
+}  // namespace
+}  // namespace engine

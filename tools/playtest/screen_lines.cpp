@@ -1,0 +1,29 @@
+#include "engine/device/launch.h"
+#include "engine/render/graphics.h"
+#include "engine/render/screen.h"
+#include "session.h"
+
+using namespace engine;
+
+namespace {
+
+void Shot(Session&, const Line& line) {
+    std::ofstream file(line.arguments[0], std::ios::binary);
+    if (!(file << Graphics::Capture().EncodePng() << std::flush)) {
+        throw Failure("cannot write the file");
+    }
+}
+
+void Resize(Session& session, const Line& line) {
+    const std::optional<Vector2Int> size = ParseSize(line.arguments[0]);
+    if (!size) {
+        throw BadLine("expected: resize WxH");
+    }
+    session.ForgetRecentEvents();
+    Screen::SetWindowSize(*size);
+    session.RunFrames();
+}
+
+const bool added = AddVerb("shot FILE", Shot) && AddVerb("resize WxH", Resize);
+
+}  // namespace
