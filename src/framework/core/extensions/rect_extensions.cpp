@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include "engine/render/renderer.h"
+
 namespace RectExtensions {
 
 Vector2 AnchorPos(Rect rect, TextAnchor anchor, bool zeroOnBottom) {
@@ -14,7 +16,9 @@ Vector2 AnchorPos(Rect rect, TextAnchor anchor, bool zeroOnBottom) {
     return rect.Min() + rect.Size() * (Vector2(column, row) / 2.f);
 }
 
-Rect FitTo(Rect rect, Bounds worldBounds, Vector3 position) {
+Rect FitTo(Rect rect, const Ref<Renderer>& renderer) {
+    const Bounds worldBounds = renderer->WorldBounds();
+    const Vector3 position = renderer->GetTransform()->Position();
     const Vector2 corner = Vector2(worldBounds.min - position) - rect.Size() / 2.f;
     return {corner.x, corner.y, worldBounds.Size().x, worldBounds.Size().y};
 }

@@ -1,5 +1,7 @@
 #include "framework/core/math/vector_extensions.h"
 
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "framework/core/math/qxf_math.h"
 
 namespace Vector2Extensions {
@@ -107,6 +109,10 @@ float PointToSegmentDistance(Vector2 pointPosition, Vector2 origin, Vector2 end)
 
 Vector2 LerpOverTime(Vector2 source, Vector2 target, float smoothing, float dt) {
     return QXFMath::LerpOverTime(source, target, smoothing, dt);
+}
+
+void PutAtMousePosition(Vector2& v, const Ref<Camera>& cam) {
+    v = cam->ScreenRay(Input::PointerPosition()).origin;
 }
 
 }  // namespace Vector2Extensions

@@ -4,6 +4,10 @@
 
 #include "framework/core/prelude.h"
 
+namespace engine {
+class Camera;
+}  // namespace engine
+
 /// Tolerances, lines and segments in the plane.
 namespace Vector2Extensions {
 
@@ -31,6 +35,8 @@ bool LineSegmentsIntersect(Vector2 p0, Vector2 p1, Vector2 q0, Vector2 q1, Vecto
 Vector2 PointToLineDistance(Vector2 pointPosition, Vector2 origin, Vector2 end);
 float PointToSegmentDistance(Vector2 pointPosition, Vector2 origin, Vector2 end);
 Vector2 LerpOverTime(Vector2 source, Vector2 target, float smoothing, float dt);
+/// Sets `v` to the world's x and y where the ray through the pointer begins.
+void PutAtMousePosition(Vector2& v, const Ref<Camera>& cam);
 
 }  // namespace Vector2Extensions
 

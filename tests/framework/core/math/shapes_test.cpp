@@ -1,4 +1,6 @@
 #include "engine/core/debug_lines.h"
+#include "engine/data/describe.h"
+#include "engine/render/renderer.h"
 #include "framework/core/extensions/rect_extensions.h"
 #include "framework/core/math/geometry.h"
 #include "framework/core/math/near.h"
@@ -18,7 +20,17 @@ TEST_F(Shapes, RectanglesGiveAnchorsPiecesAndMargins) {
     EXPECT_THROW(AnchorPos(rect, TextAnchor{9}), std::out_of_range);
     EXPECT_THAT(HorizontalSplit(rect, {1, 3}), ElementsAre(Rect{10, 20, 25, 50}, Rect{35, 20, 75, 50}));
     EXPECT_EQ(AddMargin(rect, 2), (Rect{9, 19, 102, 52}));
-    EXPECT_EQ(FitTo(rect, {{1, 2, 0}, {4, 6, 0}}, {1, 1, 0}), (Rect{-50, -24, 3, 4}));
+}
+
+struct FixedBoxRenderer : Renderer {
+    Bounds WorldBounds() const override { return {{1, 2, 0}, {4, 6, 0}}; }
+    void Draw(Painter&) override {}
+};
+REGISTER_TYPE(FixedBoxRenderer);
+
+TEST_F(Shapes, ARectangleFitsARenderer) {
+    LoadObjects(R"([{"name": "Box", "position": [1, 1], "components": {"FixedBoxRenderer": {}}}])");
+    EXPECT_EQ(RectExtensions::FitTo({10, 20, 100, 50}, Named<Renderer>("Box")), (Rect{-50, -24, 3, 4}));
 }
 
 TEST_F(Shapes, ACircleRoundANegativeAxisHasItsRadius) {
