@@ -29,6 +29,7 @@ public:
     /// Rebuilds the floor, inside the call, from the active geometry of its scene. Geometry on or below a
     /// standalone surface belongs to that one alone.
     void Build();
+    bool IsStandalone() const { return standalone; }
 
 protected:
     void OnEnable() override;

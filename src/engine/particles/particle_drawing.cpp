@@ -70,7 +70,8 @@ void ParticleEmitter::Draw(Painter& painter) {
         const Quaternion turn = AngleAxis(particle.rotation, kForward);
         const float halfHeight = SizeOf(particle) / 2;
         const Vector3 up = MultiplyVector(world, turn * kUp * halfHeight);
-        const Vector3 right = MultiplyVector(world, turn * kRight * (halfHeight * picture.size.x / picture.size.y));
+        const Vector3 right =
+            MultiplyVector(world, turn * kRight * (halfHeight * picture.size.x / picture.size.y));
         painter.DrawQuad({middle - right - up, middle - right + up, middle + right + up, middle + right - up},
                          picture.region, Paint(look, ColorOf(particle)));
     }

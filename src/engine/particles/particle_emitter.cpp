@@ -149,7 +149,8 @@ void ParticleEmitter::ExtendTrail(Particle& particle, float seconds) const {
 
 Vector3 ParticleEmitter::WorldPositionOf(const Particle& particle) const {
     const Matrix4& world = GetTransform()->WorldMatrix();
-    return (leavesBehind ? particle.birthplace : Vector3(world[3])) + MultiplyVector(world, {particle.offset, 0});
+    return (leavesBehind ? particle.birthplace : Vector3(world[3])) +
+           MultiplyVector(world, {particle.offset, 0});
 }
 
 Bounds ParticleEmitter::WorldBounds() const {

@@ -12,9 +12,12 @@ Vector2 Heading(float degrees) {
 /// In an area one unit across.
 Vector2 PointIn(ParticleStyle::Area area, RandomSource& random) {
     switch (area) {
-        case ParticleStyle::Area::Disc: return random.InsideUnitCircle() / 2.f;
-        case ParticleStyle::Area::Ring: return Heading(random.Range(0.f, 360.f)) / 2.f;
-        case ParticleStyle::Area::Box: return {random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f)};
+        case ParticleStyle::Area::Disc:
+            return random.InsideUnitCircle() / 2.f;
+        case ParticleStyle::Area::Ring:
+            return Heading(random.Range(0.f, 360.f)) / 2.f;
+        case ParticleStyle::Area::Box:
+            return {random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f)};
     }
     return {};
 }
@@ -26,9 +29,7 @@ float FactorAt(const Curve& overLife, const Particle& particle) {
 }  // namespace
 
 Particle ParticleStyle::Spawn(RandomSource& random) const {
-    const auto draw = [&](Vector2 range) {
-        return random.Range(range.x, range.y);
-    };
+    const auto draw = [&](Vector2 range) { return random.Range(range.x, range.y); };
     const Vector2 place = PointIn(area, random);
     const Vector2 direction =
         spread >= 360 ? Normalized(place) : Heading(heading + random.Range(-spread, spread) / 2);
@@ -39,7 +40,8 @@ Particle ParticleStyle::Spawn(RandomSource& random) const {
     particle.size = draw(size);
     particle.rotation = draw(rotation);
     particle.spin = draw(spin);
-    particle.color = colors.empty() ? Color::White() : colors[random.Range(0, static_cast<int>(colors.size()))];
+    particle.color =
+        colors.empty() ? Color::White() : colors[random.Range(0, static_cast<int>(colors.size()))];
     return particle;
 }
 

@@ -26,6 +26,7 @@ void Camera::Describe(Type<Camera>& type) {
     type.Field("fixedAspect", &Camera::fixedAspect);
     type.Field("viewport", &Camera::viewport);
     type.Field("order", &Camera::order);
+    type.Field("ordersPerDepth", &Camera::ordersPerDepth);
     type.Field("layers", &Camera::layers);
     type.Field("clearing", &Camera::clearing);
     type.Field("background", &Camera::background);

@@ -48,6 +48,9 @@ public:
     float fixedAspect = 0;  ///< 0 follows the viewport.
     Rect viewport{0, 0, 1, 1};
     float order = 0;
+    /// A mesh's sorting order falls by this for each unit of its world z, so that it takes its place among
+    /// sprites whose orders were derived from their depth in the same way.
+    float ordersPerDepth = 0;
     LayerMask layers = kAllLayers;
     Clearing clearing = Clearing::Color;
     Color background = Color::Black();

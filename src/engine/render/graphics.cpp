@@ -71,6 +71,14 @@ void ClearFor(const Camera& camera) {
     }
 }
 
+int OrderOf(const Drawable& drawable, const Camera* camera) {
+    if (!camera || !drawable.SortsByDepth()) {
+        return drawable.SortingOrder();
+    }
+    const double forDepth = std::trunc(camera->ordersPerDepth * drawable.GetTransform()->Position().z);
+    return TruncateToInt(drawable.SortingOrder() - forDepth);
+}
+
 void SortFor(const Camera* camera) {
     const Vector3 forward = camera ? camera->GetTransform()->Forward() : Vector3();
     std::vector<Sorted>& sorted = State().sorted;
@@ -78,7 +86,8 @@ void SortFor(const Camera* camera) {
     for (const Ref<Drawable>& drawable : Drawable::All()) {
         if (drawable->IsDrawnBy(camera)) {
             const float distance = Dot(drawable->GetTransform()->Position(), forward);
-            sorted.push_back({drawable->SortingOrder(), std::isnan(distance) ? 0 : distance, drawable.Get()});
+            sorted.push_back(
+                {OrderOf(*drawable, camera), std::isnan(distance) ? 0 : distance, drawable.Get()});
         }
     }
     std::ranges::sort(sorted, {}, &Sorted::Key);

@@ -14,6 +14,7 @@ public:
     const Ref<Mesh>& GetMesh() const { return mesh; }
     void SetMesh(Ref<Mesh> value) { mesh = std::move(value); }
 
+    bool SortsByDepth() const override { return true; }
     /// Of the mesh at rest.
     Bounds WorldBounds() const override;
     void Draw(Painter& painter) override;

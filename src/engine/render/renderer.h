@@ -18,6 +18,8 @@ public:
 
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int order) { sortingOrder = order; }
+    /// Whether a camera's `ordersPerDepth` shifts its sorting order.
+    virtual bool SortsByDepth() const { return false; }
 
     /// Whether it is drawn in the pass of `camera`; with none, in the overlay pass after all cameras.
     virtual bool IsDrawnBy(const Camera* camera) const;

@@ -17,12 +17,8 @@ Tween TweenMaterialFloat(const Ref<Material>& target, PropertyId id, float to, f
 }
 
 Tween TweenMaterialVector(const Ref<Material>& target, PropertyId id, Vector4 to, float seconds) {
-    const auto get = [id](Material& material) {
-        return material.GetVector(id);
-    };
-    const auto set = [id](Material& material, Vector4 value) {
-        material.SetVector(id, value);
-    };
+    const auto get = [id](Material& material) { return material.GetVector(id); };
+    const auto set = [id](Material& material, Vector4 value) { material.SetVector(id, value); };
     return TweenValue(target, get, set, to, seconds);
 }
 
@@ -31,9 +27,7 @@ Tween TweenMaterialColor(const Ref<Material>& target, PropertyId id, Color to, f
 }
 
 Tween TweenOrthographicSize(const Ref<Camera>& target, float to, float seconds) {
-    const auto set = [](Camera& camera, float size) {
-        camera.orthographicSize = size;
-    };
+    const auto set = [](Camera& camera, float size) { camera.orthographicSize = size; };
     return TweenValue(target, &Camera::orthographicSize, set, to, seconds);
 }
 

@@ -25,12 +25,8 @@ Tween TweenAlpha(const Ref<T>& target, float to, float seconds) {
     if constexpr (requires { target->SetAlpha(target->Alpha()); }) {
         return TweenValue(target, &T::Alpha, &T::SetAlpha, to, seconds);
     } else {
-        const auto get = [](T& shown) {
-            return shown.GetColor().a;
-        };
-        const auto set = [](T& shown, float alpha) {
-            shown.SetColor(shown.GetColor().WithAlpha(alpha));
-        };
+        const auto get = [](T& shown) { return shown.GetColor().a; };
+        const auto set = [](T& shown, float alpha) { shown.SetColor(shown.GetColor().WithAlpha(alpha)); };
         return TweenValue(target, get, set, to, seconds);
     }
 }
@@ -53,9 +49,7 @@ std::string Scrambled(std::string_view text, float share);
 /// Reveals a plain text on a label, out of scrambled letters.
 template <class T>
 Tween TweenScrambledText(const Ref<T>& target, std::string text, float seconds) {
-    const auto get = [](T&) {
-        return 0.f;
-    };
+    const auto get = [](T&) { return 0.f; };
     const auto set = [text = std::move(text)](T& label, float share) {
         label.SetText(Scrambled(text, share));
     };

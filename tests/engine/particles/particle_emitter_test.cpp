@@ -11,8 +11,9 @@ namespace {
 class ParticleEmitterTest : public EngineTest {
 protected:
     Ref<ParticleEmitter> Load(std::string_view fields, std::string_view children = "[]") {
-        const auto scene = LoadObjects(Format(
-            R"([{{"name": "Sparks", "components": {{"ParticleEmitter": {{{}}}}}, "children": {}}}])", fields, children));
+        const auto scene = LoadObjects(
+            Format(R"([{{"name": "Sparks", "components": {{"ParticleEmitter": {{{}}}}}, "children": {}}}])",
+                   fields, children));
         return scene->Roots().front()->Find<ParticleEmitter>();
     }
 };
