@@ -8,10 +8,7 @@ using namespace engine;
 namespace {
 
 void Shot(Session&, const Line& line) {
-    std::ofstream file(line.arguments[0], std::ios::binary);
-    if (!(file << Graphics::Capture().EncodePng() << std::flush)) {
-        throw Failure("cannot write the file");
-    }
+    Graphics::Capture().SavePng(line.arguments[0]);
 }
 
 void Resize(Session& session, const Line& line) {

@@ -62,6 +62,14 @@ void Device::SetDataFolder(std::filesystem::path folder) {
     device.dataFolder = std::move(folder);
 }
 
+std::filesystem::path Device::CacheFolder() {
+    const std::filesystem::path folder = DataFolder() / "cache";
+    // A failure shows when a file is written there.
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return folder;
+}
+
 bool Device::KeepsAwake() {
     return device.keepAwake;
 }

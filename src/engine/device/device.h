@@ -23,6 +23,8 @@ public:
     /// Where saves and written files go.
     static const std::filesystem::path& DataFolder();
     static void SetDataFolder(std::filesystem::path folder);
+    /// For files that may be lost; made if it is missing.
+    static std::filesystem::path CacheFolder();
 
     /// Whether the window holds off the screen saver.
     static bool KeepsAwake();

@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace engine {
 namespace {
 
@@ -74,6 +77,16 @@ std::string Bitmap::EncodePng() const {
     Checked(IMG_SavePNG_RW(surface.get(), stream.get(), 0) == 0);
     bytes.resize(SDL_RWtell(stream.get()));
     return bytes;
+}
+
+void Bitmap::SavePng(const std::string& path) const {
+    std::ofstream file(path, std::ios::binary);
+    if (!(file << EncodePng() << std::flush)) {
+        if (file.is_open() && std::filesystem::is_regular_file(path)) {
+            std::filesystem::remove(path);
+        }
+        throw std::runtime_error("cannot write " + path);
+    }
 }
 
 }  // namespace engine

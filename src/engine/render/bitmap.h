@@ -30,6 +30,8 @@ struct Bitmap {
     /// Draws an SVG document so that it fits `size`. Throws if it is none.
     static Bitmap FromSvg(std::string_view document, Vector2Int size);
     std::string EncodePng() const;
+    /// Replaces the file. Throws, and leaves no part of a file behind, if it cannot be written.
+    void SavePng(const std::string& path) const;
 
     Color32& At(int x, int y) { return pixels[size_t(y) * size.x + x]; }
     Color32 At(int x, int y) const { return pixels[size_t(y) * size.x + x]; }

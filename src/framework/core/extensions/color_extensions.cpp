@@ -2,10 +2,6 @@
 
 namespace {
 
-uint8_t ToByte(float channel) {
-    return static_cast<uint8_t>(RoundToInt(Clamp01(channel) * 255));
-}
-
 float* FindChannel(Color& color, char channel) {
     switch (channel) {
         case 'r':
@@ -22,10 +18,6 @@ float* FindChannel(Color& color, char channel) {
 }
 
 }  // namespace
-
-Color32 Color32::From(Color color) {
-    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-}
 
 namespace ColorExtensions {
 

@@ -1,20 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
+#include "engine/render/bitmap.h"
 #include "framework/core/prelude.h"
-
-/// A colour with eight bits a channel.
-struct Color32 {
-    /// Each channel is clamped and taken to the nearest step.
-    static Color32 From(Color color);
-
-    uint8_t r = 0;
-    uint8_t g = 0;
-    uint8_t b = 0;
-    uint8_t a = 0;
-};
 
 /// Channels are named 'r', 'g', 'b' and 'a', in lower case only.
 namespace ColorExtensions {
