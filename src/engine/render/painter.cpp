@@ -140,8 +140,8 @@ std::span<Vertex> Painter::Add(const Brush& brush, size_t vertexCount, std::span
     const Stencil stencil = drawingMask ? Stencil::Raise : Stencil::Test;
     const int maskDepth = static_cast<int>(masks.size()) - drawingMask;
     if (batches.empty() || batches.back().brush != brush || batches.back().stencil != stencil ||
-        batches.back().maskDepth != maskDepth) {
-        batches.push_back({brush, stencil, maskDepth, indices.size(), 0});
+        batches.back().maskDepth != maskDepth || batches.back().scissor != scissor) {
+        batches.push_back({brush, stencil, maskDepth, indices.size(), 0, scissor});
     }
     const auto base = static_cast<uint32_t>(vertices.size());
     const size_t first = indices.size();
@@ -178,6 +178,7 @@ void Painter::Begin(const Ref<Camera>& passCamera, const Matrix4& matrix, const 
     camera = passCamera;
     viewProjection = matrix;
     area = pixelRect;
+    scissor = {};
     vertices.clear();
     indices.clear();
     batches.clear();
@@ -207,8 +208,8 @@ void Painter::Submit(const Batch& batch) const {
     // Only figures use depth: everything else is seen in the order of drawing.
     Switch(GL_DEPTH_TEST, brush.program == Program::Figure);
     Switch(GL_CULL_FACE, brush.program == Program::Figure);
-    Switch(GL_SCISSOR_TEST, brush.scissor != Rect());
-    SetArea(glScissor, brush.scissor);
+    Switch(GL_SCISSOR_TEST, batch.scissor != Rect());
+    SetArea(glScissor, batch.scissor);
     Switch(GL_STENCIL_TEST, isMask || batch.maskDepth > 0);
     glStencilFunc(GL_EQUAL, batch.maskDepth, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, !isMask ? GL_KEEP : batch.stencil == Stencil::Raise ? GL_INCR : GL_DECR);

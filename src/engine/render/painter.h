@@ -28,7 +28,6 @@ struct Brush {
     Program program = Program::Plain;
     unsigned secondTexture = 0;
     Vector4 parameter;
-    Rect scissor;  ///< In pixels of the target; an empty one cuts nothing.
 };
 
 /// Flat triangles in an object's own space, which `Painter::Draw` places, colours and textures.
@@ -71,6 +70,8 @@ public:
     void BeginMask();
     void EndMask();
     void PopMask();
+    /// Cuts all that follows to a rectangle in pixels of the target; `Rect()` cuts nothing.
+    void SetScissor(const Rect& pixels) { scissor = pixels; }
 
 private:
     friend class Graphics;
@@ -83,6 +84,7 @@ private:
         int maskDepth;
         size_t firstIndex;
         size_t indexCount;
+        Rect scissor;
     };
 
     void Begin(const Ref<Camera>& passCamera, const Matrix4& matrix, const Rect& pixelRect);
@@ -95,6 +97,7 @@ private:
     Ref<Camera> camera;
     Matrix4 viewProjection;
     Rect area;
+    Rect scissor;
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<Batch> batches;

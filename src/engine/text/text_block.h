@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/text/text_layout.h"
+
+namespace engine {
+
+/// What a label and a text in the world have in common: a text, its format and its paint.
+class TextBlock {
+public:
+    virtual ~TextBlock() = default;
+
+    const std::string& Text() const { return text; }
+    void SetText(std::string_view value);
+
+    const Ref<Font>& GetFont() const { return font ? font : Font::Default(); }
+    void SetFont(const Ref<Font>& value) { Change(font, value); }
+    /// Before any shrinking.
+    float FontSize() const { return fontSize; }
+    void SetFontSize(float value) { Change(fontSize, value); }
+    FontStyle GetFontStyle() const { return fontStyle; }
+    void SetFontStyle(FontStyle value) { Change(fontStyle, value); }
+    TextAnchor Alignment() const { return alignment; }
+    void SetAlignment(TextAnchor value) { Change(alignment, value); }
+    void SetWrap(bool value) { Change(wrap, value); }
+    /// While off, tags are shown as they stand.
+    void SetRichText(bool value) { Change(richText, value); }
+    void SetShrinkToFit(bool value) { Change(shrinkToFit, value); }
+
+    /// Shared with other texts: change a copy (`Assets::Copy`).
+    const Ref<FontMaterial>& GetFontMaterial() const {
+        return fontMaterial ? fontMaterial : FontMaterial::Default();
+    }
+    void SetFontMaterial(Ref<FontMaterial> value) { fontMaterial = std::move(value); }
+
+    /// How many characters are drawn, in reading order and not counting tags. The others keep their room.
+    int VisibleCharacters() const { return visibleCharacters; }
+    void SetVisibleCharacters(int count) { visibleCharacters = count; }
+
+    /// Always up to date, in the object's own space.
+    const TextLayout& Layout() const;
+    /// The size that it takes at its full font size when wrapped at `width`.
+    Vector2 Measure(float width = INFINITY) const;
+
+protected:
+    /// For the `Describe` of a component that is one.
+    template <class T>
+    static void DescribeText(Type<T>& type) {
+        type.Field("text", &TextBlock::text);
+        type.Field("font", &TextBlock::font);
+        type.Field("fontSize", &TextBlock::fontSize);
+        type.Field("fontStyle", &TextBlock::fontStyle);
+        type.Field("fontMaterial", &TextBlock::fontMaterial);
+        type.Field("alignment", &TextBlock::alignment);
+        type.Field("lineSpacing", &TextBlock::lineSpacing);
+        type.Field("wrap", &TextBlock::wrap);
+        type.Field("richText", &TextBlock::richText);
+        type.Field("shrinkToFit", &TextBlock::shrinkToFit);
+        type.Field("minFontSize", &TextBlock::minFontSize);
+        type.Field("visibleCharacters", &TextBlock::visibleCharacters);
+    }
+
+    virtual Rect TextArea() const = 0;
+    /// The text may now measure differently.
+    virtual void OnTextChanged() {}
+    void DrawText(Painter& painter, const Matrix4& world, Color color) const;
+
+private:
+    template <class T>
+    void Change(T& field, const T& value) {
+        if (field != value) {
+            field = value;
+            OnTextChanged();
+        }
+    }
+
+    TextLayout& Shaped() const;
+
+    std::string text;
+    Ref<Font> font;
+    float fontSize = 36;
+    FontStyle fontStyle = FontStyle::Normal;
+    Ref<FontMaterial> fontMaterial;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    float lineSpacing = 1;
+    bool wrap = true;
+    bool richText = true;
+    bool shrinkToFit = false;
+    float minFontSize = 8;
+    int visibleCharacters = TextLayout::kAllCharacters;
+    mutable TextLayout layout;
+};
+
+}  // namespace engine
