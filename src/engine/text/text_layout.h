@@ -50,6 +50,7 @@ public:
     /// As placed. In reading order and without the tags. Blanks at the end of a wrapping line have no width.
     const std::vector<CharacterPlace>& Characters() const { return places; }
     const std::u32string& Codes() const { return shaped.codes; }
+    bool IsRightToLeft() const { return shaped.rightToLeft; }
     int LineCount() const { return static_cast<int>(lines.size()); }
     /// The rectangle round all its lines.
     const Rect& Extent() const { return extent; }

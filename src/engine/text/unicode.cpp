@@ -7,7 +7,6 @@
 namespace engine {
 namespace {
 
-constexpr char32_t kRightToLeftMark = 0x200F;
 /// By the number of bytes that follow the first.
 constexpr char32_t kLowestCode[] = {0, 0x80, 0x800, 0x10000};
 constexpr unsigned char kLeadBits[] = {0, 0xC0, 0xE0, 0xF0};

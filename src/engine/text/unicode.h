@@ -6,6 +6,7 @@
 namespace engine {
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
+constexpr char32_t kRightToLeftMark = 0x200F;
 
 /// Takes the first character off `text`, which must not be empty. A byte that is not valid UTF-8 gives
 /// `kReplacementCharacter`.

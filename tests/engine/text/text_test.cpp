@@ -52,7 +52,7 @@ TEST_F(TextTest, ReadsKnownTagsAndShowsAllElse) {
         {"<wave>1 < 2 <color=nonsense><size=-1><size=nan><b",
          "<wave>1 < 2 <color=nonsense><size=-1><size=nan><b"},
         {"<b>" + RichText::Literal("<i></noparse>") + "</b>", "<i></noparse>"},
-        {"a\xFF\xC3(\xE2\x82", "a���(��"},
+        {"a\xFF\xC3(\xE2\x82", "a��(��"},
         {"\xC0\x80\xED\xA0\x80é✔😀", "��é✔😀"},
     };
     for (const auto& [text, shown] : cases) {
