@@ -1,0 +1,3 @@
+#include "framework/services/debug/cheat_function.h"
+
+REGISTER_ENUM(CheatCategory, Time, Global, InGame, Perf, Data);

@@ -1,0 +1,73 @@
+#include "game/floor/currency/currency.h"
+
+#include "framework/core/events/game_event_system.h"
+#include "framework/core/saves/player_data.h"
+#include "framework/services/debug/cheat_function.h"
+
+namespace {
+
+std::string EarnedKey(eCurrency currency) {
+    return Currency::GetPlayerDataKey(currency) + "_earned";
+}
+
+std::string SpentKey(eCurrency currency) {
+    return Currency::GetPlayerDataKey(currency) + "_spent";
+}
+
+void AddToTotal(const std::string& key, int value) {
+    PlayerData::SaveInt(key, static_cast<int>(int64_t{PlayerData::LoadInt(key)} + value));
+}
+
+}  // namespace
+
+void Currency::Describe(Type<Currency>& type) {
+    AddCheat(type, CheatCategory::Data, "CheatAdd10Diamonds", &CheatAdd10Diamonds).KeepMenuOpen();
+    AddCheat(type, CheatCategory::Data, "GiveMoney", &GiveMoney).KeepMenuOpen();
+    AddCheat(type, CheatCategory::Data, "SetMoneyTo", &SetMoneyTo, {"money"});
+}
+REGISTER_TYPE(Currency);
+
+std::string Currency::GetPlayerDataKey(eCurrency currency) {
+    switch (currency) {
+        case eCurrency::diamond:
+            return "PlayerDiamonds";
+        case eCurrency::coin:
+            return "PlayerMoney";
+    }
+    return "";
+}
+
+int Currency::GetTotalEarned(eCurrency currency) {
+    return PlayerData::LoadInt(EarnedKey(currency));
+}
+
+int Currency::GetTotalSpent(eCurrency currency) {
+    return PlayerData::LoadInt(SpentKey(currency));
+}
+
+int Currency::GetAvailableAmount(eCurrency currency) {
+    return static_cast<int>(int64_t{GetTotalEarned(currency)} - GetTotalSpent(currency));
+}
+
+void Currency::Earn(eCurrency currency, int value) {
+    AddToTotal(EarnedKey(currency), value);
+    GameEventSystem::Events().OnCurrencyChange.Invoke(currency);
+}
+
+void Currency::Spend(eCurrency currency, int value) {
+    AddToTotal(SpentKey(currency), value);
+    GameEventSystem::Events().OnCurrencySpent.Invoke(currency);
+    GameEventSystem::Events().OnCurrencyChange.Invoke(currency);
+}
+
+void Currency::CheatAdd10Diamonds() {
+    Earn(eCurrency::diamond, 10);
+}
+
+void Currency::GiveMoney() {
+    Earn(eCurrency::coin, 1000);
+}
+
+void Currency::SetMoneyTo(int money) {
+    Earn(eCurrency::coin, money);
+}
