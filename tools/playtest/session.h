@@ -7,10 +7,11 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/core/ref.h"
 #include "script.h"
 
 /// One run of a script: it steps the game, and keeps what the game logged and raised.
-class Session {
+class Session : public engine::Tracked {
 public:
     static constexpr float kFrameSeconds = 1.f / 60;
     static constexpr float kDefaultTimeout = 60;

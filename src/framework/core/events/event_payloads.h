@@ -40,6 +40,7 @@ class Station;
 class TimedAnimation;
 class TipDefinition;
 class TrayItemUI;
+class VFXTextWithScoreFeedbackUI;
 class WorldMapDayButton_UI;
 
 /// A nested class cannot be declared ahead, so these two are defined as `class nested::Slot {...}` and
@@ -104,7 +105,7 @@ struct StationaryCheckoutData {
 
 /// One instalment of the bonus for finishing a shift early.
 struct TimeBonus {
-    Ref<Component> FeedbackVfxText;  ///< The score text that counts the bonus up.
+    Ref<VFXTextWithScoreFeedbackUI> FeedbackVfxText;  ///< The score text that counts the bonus up.
     int messageIndex = 0;
     int messageCount = 0;
     int levelDuration = 0;      ///< Milliseconds.
