@@ -22,7 +22,8 @@ void AssetSingletonBase::LoadInto(RefBase& instance, const TypeInfo& type) {
     if (loaded) {
         loaded->OnInstanceLoaded();
     } else {
-        LogWarning(Format("Can't load singleton at {}. Make sure you've created it with the right name", path));
+        LogWarning(
+            Format("Can't load singleton at {}. Make sure you've created it with the right name", path));
     }
     if (took > kLongestQuietLoad) {
         LogWarning(Format("Singleton '{}' took {} milliseconds to load.", path, took.count()));

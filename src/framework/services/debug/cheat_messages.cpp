@@ -23,7 +23,8 @@ constinit std::vector<CheatMessages::DebugMessage> CheatMessages::debugMessages;
 
 void CheatMessages::Display(std::string_view message, float duration) {
     if (enabled) {
-        AddBounded(messages, {std::string(message), RealNow() + (duration == 0 ? messageDuration : duration)});
+        AddBounded(messages,
+                   {std::string(message), RealNow() + (duration == 0 ? messageDuration : duration)});
     }
 }
 
