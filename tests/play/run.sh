@@ -3,6 +3,8 @@
 # Plays a script with the options of its "# options:" line. SCRIPT.2.play, SCRIPT.3.play and so on follow,
 # each in a new process with the same saves. Relative paths are from the root of the repository.
 set -euo pipefail
+# The game starts in the desktop's language, and the scripts expect English.
+export LC_ALL=C
 saves=$(mktemp -d)
 trap 'rm -rf "$saves"' EXIT
 for script in "$2" "${2%.play}".[2-9].play; do
