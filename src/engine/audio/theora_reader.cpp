@@ -18,13 +18,11 @@ int SampleOf(const th_img_plane& plane, uint32_t x, uint32_t y) {
 }
 
 /// The Rec. 601 conversion, in 256ths.
-void WriteRgba(uint8_t* pixel, int luma, int blue, int red) {
+Color32 ToRgb(int luma, int blue, int red) {
     auto channel = [](int value) { return static_cast<uint8_t>(std::clamp((value + 128) >> 8, 0, 255)); };
     const int grey = 298 * (luma - 16);
-    pixel[0] = channel(grey + 409 * (red - 128));
-    pixel[1] = channel(grey - 100 * (blue - 128) - 208 * (red - 128));
-    pixel[2] = channel(grey + 516 * (blue - 128));
-    pixel[3] = 255;
+    return {channel(grey + 409 * (red - 128)), channel(grey - 100 * (blue - 128) - 208 * (red - 128)),
+            channel(grey + 516 * (blue - 128)), 255};
 }
 
 }  // namespace
@@ -116,10 +114,6 @@ TheoraReader::TheoraReader(std::string_view bytes) : decoder(std::make_unique<De
 
 TheoraReader::~TheoraReader() = default;
 
-Vector2Int TheoraReader::Size() const {
-    return {decoder->info.pic_width, decoder->info.pic_height};
-}
-
 double TheoraReader::FramesPerSecond() const {
     return static_cast<double>(decoder->info.fps_numerator) / decoder->info.fps_denominator;
 }
@@ -140,22 +134,24 @@ bool TheoraReader::Advance() {
     return true;
 }
 
-std::vector<uint8_t> TheoraReader::Pixels() const {
+Bitmap TheoraReader::Picture() const {
     const th_info& info = decoder->info;
     th_ycbcr_buffer planes;
     th_decode_ycbcr_out(decoder->context, planes);
     const int shiftX = info.pixel_fmt == TH_PF_444 ? 0 : 1;
     const int shiftY = info.pixel_fmt == TH_PF_420 ? 1 : 0;
 
-    std::vector<uint8_t> pixels(size_t{4} * info.pic_width * info.pic_height);
-    uint8_t* pixel = pixels.data();
-    for (uint32_t y = info.pic_y; y < info.pic_y + info.pic_height; ++y) {
-        for (uint32_t x = info.pic_x; x < info.pic_x + info.pic_width; ++x, pixel += 4) {
-            WriteRgba(pixel, SampleOf(planes[0], x, y), SampleOf(planes[1], x >> shiftX, y >> shiftY),
+    Bitmap picture({info.pic_width, info.pic_height});
+    for (int row = 0; row < picture.size.y; ++row) {
+        const uint32_t y = info.pic_y + info.pic_height - 1 - row;
+        for (int column = 0; column < picture.size.x; ++column) {
+            const uint32_t x = info.pic_x + column;
+            picture.At(column, row) =
+                ToRgb(SampleOf(planes[0], x, y), SampleOf(planes[1], x >> shiftX, y >> shiftY),
                       SampleOf(planes[2], x >> shiftX, y >> shiftY));
         }
     }
-    return pixels;
+    return picture;
 }
 
 }  // namespace engine

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <string>
-#include <vector>
+#include <string_view>
 
-#include "engine/core/math.h"
+#include "engine/render/bitmap.h"
 
 namespace engine {
 
@@ -15,15 +13,13 @@ public:
     explicit TheoraReader(std::string_view bytes);
     ~TheoraReader();
 
-    Vector2Int Size() const;
     double FramesPerSecond() const;
     /// Whether the file also holds a Vorbis stream.
     bool HasSound() const;
 
     /// Moves on to the next picture; false at the end.
     bool Advance();
-    /// The picture as red, green, blue and alpha bytes, with the top row first.
-    std::vector<uint8_t> Pixels() const;
+    Bitmap Picture() const;
 
 private:
     struct Decoder;
