@@ -1,0 +1,5 @@
+#include "framework/services/buttons/non_drawing_graphic.h"
+
+#include "engine/data/describe.h"
+
+REGISTER_TYPE(NonDrawingGraphic);
