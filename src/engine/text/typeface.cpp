@@ -2,9 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 #include <freetype/freetype.h>
-#include <freetype/ftglyph.h>
 #include <freetype/ftoutln.h>
-#include <freetype/ftstroke.h>
 #include <hb.h>
 
 #include "engine/core/log.h"
@@ -74,24 +72,46 @@ Match BestMatch(const std::string& family, bool bold, FcCharSet* characters = nu
     return match;
 }
 
-void Stroke(FT_Glyph& glyph, int radius) {
-    FT_Stroker stroker = nullptr;
-    FT_Stroker_New(State().library, &stroker);
-    FT_Stroker_Set(stroker, radius, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-    FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
-    FT_Stroker_Done(stroker);
-}
-
-/// With a clear pixel all round, for the filtered edge.
-Bitmap WhiteBitmap(const FT_Bitmap& coverage) {
+Bitmap WhiteBitmap(const FT_Bitmap& coverage, int margin) {
     const Vector2Int size(coverage.width, coverage.rows);
-    Bitmap bitmap(size + 2, {255, 255, 255, 0});
+    Bitmap bitmap(size + 2 * margin, {255, 255, 255, 0});
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
-            bitmap.At(x + 1, size.y - y).a = coverage.buffer[y * coverage.pitch + x];
+            bitmap.At(x + margin, size.y - 1 - y + margin).a = coverage.buffer[y * coverage.pitch + x];
         }
     }
     return bitmap;
+}
+
+bool IsOnEdge(const Bitmap& bitmap, int x, int y) {
+    auto alpha = [&](int right, int up) { return bitmap.At(x + right, y + up).a; };
+    return alpha(0, 0) > 0 && std::min({alpha(-1, 0), alpha(1, 0), alpha(0, -1), alpha(0, 1)}) < 255;
+}
+
+void StampDisc(Bitmap& bitmap, Vector2Int center, float radius) {
+    const int reach = CeilToInt(radius) - 1;
+    for (int y = -reach; y <= reach; ++y) {
+        for (int x = -reach; x <= reach; ++x) {
+            uint8_t& alpha = bitmap.At(center.x + x, center.y + y).a;
+            if (alpha < 255) {
+                alpha = std::max(alpha, static_cast<uint8_t>(255 * Clamp01(radius - Length(Vector2(x, y)))));
+            }
+        }
+    }
+}
+
+/// The shape grown all round; its margin must be wider than `pixels`. Stroking the contours instead would
+/// leave pinholes in the eyes of letters.
+Bitmap Grown(const Bitmap& shape, float pixels) {
+    Bitmap grown = shape;
+    for (int y = 1; y < shape.size.y - 1; ++y) {
+        for (int x = 1; x < shape.size.x - 1; ++x) {
+            if (IsOnEdge(shape, x, y)) {
+                StampDisc(grown, {x, y}, pixels + shape.At(x, y).ToColor().a);
+            }
+        }
+    }
+    return grown;
 }
 
 }  // namespace
@@ -189,7 +209,6 @@ const Typeface::GlyphImage& Typeface::Image(uint32_t glyph, float pixelsPerEm, f
 }
 
 Typeface::GlyphImage Typeface::Rasterise(const ImageKey& key) const {
-    FT_Glyph glyph = nullptr;
     if (FT_Set_Pixel_Sizes(face, 0, key.pixelsPerEm) ||
         FT_Load_Glyph(face, key.glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ||
         face->glyph->outline.n_points == 0) {
@@ -197,23 +216,17 @@ Typeface::GlyphImage Typeface::Rasterise(const ImageKey& key) const {
     }
     FT_Outline_Embolden(&face->glyph->outline, key.thickening);
     FT_Outline_Translate(&face->glyph->outline, -key.thickening / 2, -key.thickening / 2);
-    if (FT_Get_Glyph(face->glyph, &glyph)) {
+    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL)) {
         return {};
     }
-    if (key.outline > 0) {
-        Stroke(glyph, key.outline);
-    }
-    GlyphImage image;
-    if (!FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true)) {
-        const auto* drawn = reinterpret_cast<FT_BitmapGlyph>(glyph);
-        const Bitmap bitmap = WhiteBitmap(drawn->bitmap);
-        const Vector2 topLeft(drawn->left - 1, drawn->top + 1);
-        const Vector2 min = topLeft - Vector2(0, bitmap.size.y);
-        const auto em = static_cast<float>(key.pixelsPerEm);
-        image = {AtlasSlot(bitmap), Rect::FromCorners(min / em, (min + Vector2(bitmap.size)) / em)};
-    }
-    FT_Done_Glyph(glyph);
-    return image;
+    const float outline = static_cast<float>(key.outline) / kSubpixels;
+    // One more clear pixel all round, for the filtered edge.
+    const int margin = CeilToInt(outline) + 1;
+    const Bitmap bitmap = WhiteBitmap(face->glyph->bitmap, margin);
+    const Vector2 min(face->glyph->bitmap_left - margin, face->glyph->bitmap_top + margin - bitmap.size.y);
+    const auto em = static_cast<float>(key.pixelsPerEm);
+    return {AtlasSlot(outline > 0 ? Grown(bitmap, outline) : bitmap),
+            Rect::FromCorners(min / em, (min + Vector2(bitmap.size)) / em)};
 }
 
 }  // namespace engine
