@@ -193,6 +193,16 @@ Ref<Object> AssetLoader::ReadInline(const Node& node, const TypeInfo& wanted, Re
     return asset;
 }
 
+std::vector<Ref<Object>> AssetLoader::AllLoaded(const TypeInfo& wanted) {
+    std::vector<Ref<Object>> all;
+    for (const auto& [path, asset] : State().loaded) {
+        if (asset && asset->GetType().IsA(wanted)) {
+            all.emplace_back(asset);
+        }
+    }
+    return all;
+}
+
 Ref<Object> AssetLoader::LoadSettings(const std::string& file, const std::string& part) {
     const std::string path = PathOf(file, part);
     if (const Ref<Asset> known = FindLoaded(path, TypeOf<Asset>())) {

@@ -36,6 +36,8 @@ public:
     /// Likewise for a path written in content, where finding nothing is an error.
     static Ref<Object> Follow(const Node& path, const TypeInfo& wanted);
     static Ref<Object> ReadInline(const Node& node, const TypeInfo& wanted, Reader& reader);
+    /// The assets of a kind that have been loaded by path so far, sorted by it.
+    static std::vector<Ref<Object>> AllLoaded(const TypeInfo& wanted);
 
 private:
     static Ref<Object> LoadSettings(const std::string& file, const std::string& part);
