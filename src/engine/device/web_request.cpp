@@ -42,7 +42,8 @@ std::optional<WebResponse> Receive(int connection, size_t mostBytes) {
     std::string received;
     size_t headersEnd = std::string::npos;
     const auto wanted = [&] {
-        return headersEnd == std::string::npos ? kLongestHeaders : headersEnd + kEndOfHeaders.size() + mostBytes;
+        return headersEnd == std::string::npos ? kLongestHeaders
+                                               : headersEnd + kEndOfHeaders.size() + mostBytes;
     };
     for (ssize_t count = 1; count > 0 && received.size() < wanted();) {
         std::array<char, 4096> buffer;
@@ -70,7 +71,8 @@ std::optional<WebResponse> FetchPageStart(std::string_view address, size_t mostB
     const std::string authority(address.substr(0, address.find('/')));
     const std::string_view path = address.substr(authority.size());
     // The older protocol, whose answers are never sent in chunks.
-    const std::string request = Format("GET {} HTTP/1.0\r\nHost: {}\r\n\r\n", path.empty() ? "/" : path, authority);
+    const std::string request =
+        Format("GET {} HTTP/1.0\r\nHost: {}\r\n\r\n", path.empty() ? "/" : path, authority);
     const int connection = Connect(authority);
     if (connection < 0) {
         return std::nullopt;

@@ -21,7 +21,8 @@ std::string TextOf(const Tracked* target) {
 
 bool ConditionalHideAttribute::PropertyIsVisible(Instance owner) const {
     const FieldInfo* field = owner.type->FindField(ConditionalSourceField);
-    return !field || field->type->kind != ValueType::Kind::Bool || *static_cast<bool*>(field->AddressIn(owner));
+    return !field || field->type->kind != ValueType::Kind::Bool ||
+           *static_cast<bool*>(field->AddressIn(owner));
 }
 
 const MethodInfo* MethodAnnotation::GetInstanceMethod(const TypeInfo& declaringType) const {

@@ -68,7 +68,8 @@ public:
     explicit EventReferenceAttribute(std::vector<const ValueType*> payloadTypes = {})
         : EventReferenceAttribute("", std::move(payloadTypes)) {}
     EventReferenceAttribute(std::string method, std::vector<const ValueType*> payloadTypes)
-        : ConditionalHideFunctionAttribute(std::move(method), true), availableTypes(std::move(payloadTypes)) {}
+        : ConditionalHideFunctionAttribute(std::move(method), true),
+          availableTypes(std::move(payloadTypes)) {}
 
     /// Sorted. An event that fits two of the types is listed twice.
     const std::vector<std::string_view>& EventNames() const;

@@ -4,8 +4,8 @@
 
 namespace QXF {
 
-/// Visits the loaded objects of a class: assets that were loaded by path, and whatever is in a scene, active or
-/// not. Templates are left alone.
+/// Visits the loaded objects of a class: assets that were loaded by path, and whatever is in a scene, active
+/// or not. Templates are left alone.
 template <class T = Object>
 class ForEach;
 

@@ -9,8 +9,8 @@ class EventSource {
 public:
     static void Describe(Type<EventSource>& type);
 
-    /// Finds the event and takes its argument from the fields as they are now. A mistake is logged, and leaves
-    /// the source unresolved.
+    /// Finds the event and takes its argument from the fields as they are now. A mistake is logged, and
+    /// leaves the source unresolved.
     void Init();
     /// Does nothing while unresolved.
     void Emit() const;

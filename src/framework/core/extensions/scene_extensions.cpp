@@ -6,8 +6,8 @@ namespace {
 
 std::vector<Ref<SceneObject>> RootsTo(std::string_view verb, const Ref<Scene>& scene) {
     if (!scene->IsLoaded()) {
-        LogWarning(
-            Format("You are trying to {} RootObjects of a scene that is not loaded ({})", verb, scene->Name()));
+        LogWarning(Format("You are trying to {} RootObjects of a scene that is not loaded ({})", verb,
+                          scene->Name()));
     }
     return scene->Roots();
 }

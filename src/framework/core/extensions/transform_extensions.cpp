@@ -180,7 +180,9 @@ Rect TransformRect(const Ref<RectTransform>& myTransform, const Ref<Transform>& 
 }
 
 void Draw(const Rect& rect, Color color, const Ref<Transform>& frame, float duration) {
-    const auto inWorld = [&](float x, float y) { return frame ? frame->ToWorld({x, y, 0}) : Vector3(x, y, 0); };
+    const auto inWorld = [&](float x, float y) {
+        return frame ? frame->ToWorld({x, y, 0}) : Vector3(x, y, 0);
+    };
     const Vector2 min = rect.Min();
     const Vector2 max = rect.Max();
     const std::array corners{inWorld(min.x, min.y), inWorld(max.x, min.y), inWorld(max.x, max.y),

@@ -7,7 +7,9 @@
 struct ScenePath {
     void ReadFrom(const Node& node, Reader& reader);
 
-    std::shared_ptr<SceneLoad> Load(LoadMode loadSceneMode) const { return Scenes::Load(path, loadSceneMode); }
+    std::shared_ptr<SceneLoad> Load(LoadMode loadSceneMode) const {
+        return Scenes::Load(path, loadSceneMode);
+    }
     const std::string& ToString() const { return path; }
     size_t GetHashCode() const;
     bool operator==(const ScenePath&) const = default;

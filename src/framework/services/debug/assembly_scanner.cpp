@@ -41,10 +41,11 @@ void FindMarkedProcessors(const TypeInfo& type) {
         if (!process) {
             continue;
         }
-        const auto filter = MakeDelegate<bool(const CodeModule*)>(type.FindMethod(marker->assemblyFilterName));
-        s_autoBuildParameters.push_back({[filter](const CodeModule& module) { return filter && filter(&module); },
-                                         [process](const TypeInfo& scanned) { process(&scanned); },
-                                         type.Name() + "." + method.name});
+        const auto filter =
+            MakeDelegate<bool(const CodeModule*)>(type.FindMethod(marker->assemblyFilterName));
+        s_autoBuildParameters.push_back(
+            {[filter](const CodeModule& module) { return filter && filter(&module); },
+             [process](const TypeInfo& scanned) { process(&scanned); }, type.Name() + "." + method.name});
     }
 }
 

@@ -39,7 +39,8 @@ public:
         if constexpr (kFilter != nullptr) {
             type.Function(filterName, +[](const CodeModule* module) { return kFilter(*module); });
         }
-        type.Function(name, +[](const TypeInfo* scanned) { kProcess(*scanned); })
+        type.Function(
+                name, +[](const TypeInfo* scanned) { kProcess(*scanned); })
             .Annotate(ProcessTypeAttribute{filterName});
     }
 };
