@@ -22,6 +22,7 @@ Ref<Object> Select(const Ref<SceneObject>& object, std::string_view selector, co
     const size_t hash = selector.find('#');
     size_t number = 1;
     if (hash != std::string_view::npos) {
+        number = 0;
         std::from_chars(selector.data() + hash + 1, selector.data() + selector.size(), number);
     }
     const TypeInfo* type = FindType(selector.substr(0, hash), TypeOf<Component>());

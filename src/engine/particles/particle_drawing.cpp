@@ -1,6 +1,7 @@
 #include "engine/particles/particle_emitter.h"
 #include "engine/render/painter.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 namespace {
@@ -49,18 +50,14 @@ bool ParticleEmitter::IsDrawnBy(const Camera* camera) const {
     if (particles.empty()) {
         return false;
     }
-    for (Ref<Transform> above = GetTransform()->Parent(); above; above = above->Parent()) {
-        const Ref<Drawable> host = above->Find<Drawable>();
-        if (host && !host.As<Renderer>()) {
-            return host->IsActiveAndEnabled() && host->IsDrawnBy(camera);
-        }
-    }
-    return Renderer::IsDrawnBy(camera);
+    const Ref<Canvas> canvas = Canvas::Of(*this);
+    return canvas ? IsShown(*this) && canvas->Root()->IsDrawnBy(camera) : Renderer::IsDrawnBy(camera);
 }
 
 void ParticleEmitter::Draw(Painter& painter) {
+    const Color fade = Color::White().WithAlpha(CanvasGroup::EffectOn(GetTransform()).alpha);
     for (const Particle& particle : particles) {
-        DrawTrail(painter, particle);
+        DrawTrail(painter, particle, ColorOf(particle) * fade);
     }
     const Matrix4& world = GetTransform()->WorldMatrix();
     const Look look = LookOf();
@@ -73,12 +70,12 @@ void ParticleEmitter::Draw(Painter& painter) {
         const Vector3 right =
             MultiplyVector(world, turn * kRight * (halfHeight * picture.size.x / picture.size.y));
         painter.DrawQuad({middle - right - up, middle - right + up, middle + right + up, middle + right - up},
-                         picture.region, Paint(look, ColorOf(particle)));
+                         picture.region, Paint(look, ColorOf(particle) * fade));
     }
 }
 
 // A ribbon that narrows and fades to its tail. A line across the soft dot gives it soft edges.
-void ParticleEmitter::DrawTrail(Painter& painter, const Particle& particle) const {
+void ParticleEmitter::DrawTrail(Painter& painter, const Particle& particle, Color color) const {
     if (particle.trailLength < 2) {
         return;
     }
@@ -92,7 +89,6 @@ void ParticleEmitter::DrawTrail(Painter& painter, const Particle& particle) cons
         indices.insert(indices.end(), {i, i + 1, i + 2, i + 1, i + 3, i + 2});
     }
     const TextureRegion region = SoftDot().Region(1);
-    const Color color = ColorOf(particle);
     const float halfWidth = SizeOf(particle) * trailWidth * std::abs(GetTransform()->WorldScale().y) / 2;
     const std::span<Vertex> vertices = painter.Add({region.texture}, 2 * (last + 1), indices);
     for (int i = 0; i <= last; ++i) {

@@ -29,7 +29,7 @@ public:
     void SetRate(float value) { rate = value; }
 
     Bounds WorldBounds() const override;
-    /// Below a canvas, it is drawn in the same pass as that one, but at its own sorting order.
+    /// Below a canvas, it shows and fades with that one, but at its own sorting order.
     bool IsDrawnBy(const Camera* camera) const override;
     void Draw(Painter& painter) override;
 
@@ -43,7 +43,7 @@ private:
     void Emit(float seconds);
     void AddParticles(int count, Vector3 from, Vector3 to);
     void ExtendTrail(Particle& particle, float seconds) const;
-    void DrawTrail(Painter& painter, const Particle& particle) const;
+    void DrawTrail(Painter& painter, const Particle& particle, Color color) const;
 
     bool playOnEnable = true;
     bool looping = false;

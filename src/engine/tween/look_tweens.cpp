@@ -2,15 +2,20 @@
 
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
+#include "engine/text/unicode.h"
+#include "engine/ui/scroll_view.h"
 
 namespace engine {
-namespace {
 
-bool StartsACharacter(char byte) {
-    return (byte & 0xC0) != 0x80;
+Tween TweenScroll(const Ref<ScrollView>& target, int axis, float to, float seconds) {
+    const auto get = [axis](ScrollView& view) {
+        return view.NormalizedPosition(axis);
+    };
+    const auto set = [axis](ScrollView& view, float position) {
+        view.SetNormalizedPosition(position, axis);
+    };
+    return TweenValue(target, get, set, to, seconds);
 }
-
-}  // namespace
 
 Tween TweenMaterialFloat(const Ref<Material>& target, PropertyId id, float to, float seconds) {
     return TweenMaterialVector(target, id, {to, 0, 0, 0}, seconds);
@@ -33,18 +38,13 @@ Tween TweenOrthographicSize(const Ref<Camera>& target, float to, float seconds) 
 
 std::string Scrambled(std::string_view text, float share) {
     static RandomSource random;
-    const int revealed = RoundToInt(share * std::ranges::count_if(text, StartsACharacter));
-    std::string shown;
-    int characters = 0;
-    for (const char byte : text) {
-        characters += StartsACharacter(byte);
-        if (characters <= revealed || byte == ' ' || byte == '\n') {
-            shown += byte;
-        } else if (StartsACharacter(byte)) {
-            shown += static_cast<char>(random.Range('a', 'z' + 1));
+    std::u32string shown = DecodeUtf8(text);
+    for (size_t i = RoundToInt(Clamp01(share) * shown.size()); i < shown.size(); ++i) {
+        if (shown[i] != ' ' && shown[i] != '\n') {
+            shown[i] = random.Range('a', 'z' + 1);
         }
     }
-    return shown;
+    return EncodeUtf8(shown);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 namespace engine {
 
 class Camera;
+class ScrollView;
 
 /// Of an image, a label or a sprite renderer.
 template <class T>
@@ -34,9 +35,11 @@ Tween TweenAlpha(const Ref<T>& target, float to, float seconds) {
 /// Of a filled image.
 template <class T>
 Tween TweenFill(const Ref<T>& target, float to, float seconds) {
-    return TweenValue(target, &T::Fill, &T::SetFill, to, seconds);
+    return TweenValue(target, &T::FillAmount, &T::SetFillAmount, to, seconds);
 }
 
+/// Of the normalized position; `axis` is 0 across and 1 up and down.
+Tween TweenScroll(const Ref<ScrollView>& target, int axis, float to, float seconds);
 Tween TweenMaterialFloat(const Ref<Material>& target, PropertyId id, float to, float seconds);
 Tween TweenMaterialVector(const Ref<Material>& target, PropertyId id, Vector4 to, float seconds);
 Tween TweenMaterialColor(const Ref<Material>& target, PropertyId id, Color to, float seconds);

@@ -86,7 +86,7 @@ void CompleteTweens(const Ref<Object>& target);
 
 /// Takes any property to a value. `get` and `set` are methods of the target, or take it as first argument:
 ///
-///     TweenValue(view, &ScrollView::Position, &ScrollView::SetPosition, 0.5f, 1)
+///     TweenValue(box, &Transform::LocalScale, &Transform::SetLocalScale, {2, 1, 1}, 0.5f)
 template <class T, class Get, class Set>
 Tween TweenValue(const Ref<T>& target, Get get, Set set, std::decay_t<std::invoke_result_t<Get, T&>> to,
                  float seconds) {

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -87,6 +88,17 @@ TEST_F(ParticleEmitterTest, DrawsAParticleWithItsTrailBehindIt) {
     EXPECT_NEAR(picture.At(150, 100).r, 128, 40);
     EXPECT_EQ(picture.At(150, 115).r, 0);
     EXPECT_EQ(picture.At(105, 100).r, 0);
+}
+
+TEST_F(ParticleEmitterTest, ShowsAndFadesWithItsCanvas) {
+    Screen::SetWindowSize({200, 200});
+    LoadObjects(R"([{"name": "Overlay", "rect": "fill", "components": {"Canvas": {}, "CanvasGroup": {"alpha": 0.5}},
+        "children": [{"name": "Nested", "rect": "fill", "components": {"Canvas": {},
+            "ParticleEmitter": {"burst": 1, "size": 40, "lifetime": 9}}}]}])");
+    RunFrames(2);
+    EXPECT_NEAR(Graphics::Capture().At(100, 100).r, 128, 3);
+    Named<Canvas>("Nested")->SetEnabled(false);
+    EXPECT_EQ(Graphics::Capture().At(100, 100).r, 0);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -25,6 +27,19 @@ TEST_F(LookTweensTest, ColoursMaterialsAndCamerasReachTheirValues) {
     EXPECT_EQ(material->GetFloat("_Emission"), 2);
     EXPECT_EQ(material->GetColor("_Color"), Color::Black());
     EXPECT_EQ(camera->orthographicSize, 3);
+}
+
+TEST_F(LookTweensTest, ImagesAndGroupsFadeAndFill) {
+    const auto object = SceneObject::CreateRect("Gauge");
+    const auto image = object->Add<Image>();
+    const auto group = object->Add<CanvasGroup>();
+    TweenAlpha(image, 0.5f, 0.5f);
+    TweenFill(image, 0.75f, 0.5f);
+    TweenAlpha(group, 0.25f, 0.5f);
+    RunSeconds(1);
+    EXPECT_EQ(image->GetColor().a, 0.5f);
+    EXPECT_EQ(image->FillAmount(), 0.75f);
+    EXPECT_EQ(group->Alpha(), 0.25f);
 }
 
 TEST(Scrambled, RevealsWholeCharactersAndHidesTheRestBehindLetters) {
