@@ -1,0 +1,5 @@
+#include "game/characters/balloons/balloon_manager.h"
+
+#include "engine/data/describe.h"
+
+REGISTER_TYPE(BalloonManager);

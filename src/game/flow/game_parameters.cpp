@@ -1,0 +1,9 @@
+#include "game/flow/game_parameters.h"
+
+#include "engine/data/describe.h"
+
+void GameParameters::Describe(Type<GameParameters>& type) {
+    type.Annotate(AssetSingletonFolderAttribute{"Parameters"});
+    type.Field("layersToProject", &GameParameters::layersToProject);
+}
+REGISTER_TYPE(GameParameters);

@@ -1,0 +1,114 @@
+#include "engine/render/graphics.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "game/characters/space/navmesh_point.h"
+#include "game/characters/space/plane_proj_helper.h"
+#include "room_test.h"
+
+namespace {
+
+using PlaneProjTest = RoomTest;
+
+TEST_F(PlaneProjTest, MapsBetweenItsSpaces) {
+    EXPECT_THAT(projection->ScreenToWorld({1, 0}), IsAt(Vector3(1, 0, -5.5f)));
+    EXPECT_THAT(projection->ScreenToNavmesh({1, 12}), IsAt(Vector3(1, -6, 5.5f)));
+    EXPECT_THAT(projection->NavmeshToWorld(projection->WorldToNavmesh({1, 99, 0})), IsAt(Vector3(1, 6, 0)));
+    EXPECT_EQ(projection->GetSortingOrder(0.15f), -1);
+    EXPECT_EQ(projection->GetSortingOrder(-0.15f), 1);
+    EXPECT_THAT(projection->WorldToRect({0, 3, 0}, SceneObject::CreateRect("Rect")->GetRect()), IsAt(Vector2(0, 25)));
+
+    using enum NavmeshPoint::SpaceParam;
+    EXPECT_THAT(NavmeshPoint({2, -6, 0}, NavmeshSpace).GetNearestCharacterPoint({})->ScreenPosition(),
+                IsAt(Vector2(2, 5.75f)));
+    EXPECT_THAT(NavmeshPoint({2, 6.25f, 9}, WorldSpace).GetNearestCharacterPoint({})->NavMeshPosition(),
+                IsAt(Vector3(2, -6, 0)));
+
+    projection->myCamera()->orthographic = false;
+    projection->Setup();
+    EXPECT_TRUE(TakeError("Main Camera should have an orthographic camera"));
+}
+
+TEST_F(PlaneProjTest, PlacesOnlyProjectedLayersAndFindsNewObjectsOnceAnOldOneIsGone) {
+    LoadObjects(R"([
+        {"name": "Wall", "position": [0, 3, 1], "components": {"SpriteRenderer": {"sortingOrder": -1000}}},
+        {"name": "Mark", "layer": "Projected", "position": [0, 6, 9], "components": {"CinematicWaypoint": {}}},
+        {"name": "Sign", "layer": "Projected", "rect": {}, "components": {"Canvas": {"mode": "World"}}},
+        {"name": "Chair", "layer": "Projected", "active": false, "components": {"SpriteRenderer": {}}}])");
+    projection->SetAllPositions();
+    EXPECT_EQ(Named<Transform>("Wall")->Position().z, 1);
+    EXPECT_EQ(Named<SpriteRenderer>("Wall")->SortingOrder(), -1000);
+    EXPECT_EQ(Named<Transform>("Mark")->Position().z, 0);
+    EXPECT_EQ(Named<Canvas>("Sign")->SortingOrder(), 55);
+    EXPECT_EQ(Named<SpriteRenderer>("Chair")->SortingOrder(), 55);
+
+    LoadObjects(R"([{"name": "Stool", "layer": "Projected", "components": {"SpriteRenderer": {}}}])");
+    DestroyNow(FindObject("Wall"));
+    projection->SetAllPositions();
+    EXPECT_EQ(Named<Transform>("Stool")->Position().z, -5.5f);
+}
+
+TEST_F(PlaneProjTest, APlaneAnchorTakesTheDepthOfItsFloorPoint) {
+    LoadObjects(R"([{"name": "Lamp", "layer": "Projected", "position": [1, 4], "components": {
+        "SpriteRenderer": {}, "PlaneAnchor": {}, "Anchor": {"ownerField": "OffsetAnchor", "points": [[0, -4]]}}}])");
+    RunFrames();
+    EXPECT_THAT(Named<Transform>("Lamp")->Position(), IsAt(Vector3(1, 4, -5.5f)));
+    LoadObjects(R"([{"name": "Loose", "layer": "Projected", "components": {"PlaneAnchor": {}}}])");
+    projection->SetAllPositions();
+    EXPECT_EQ(Named<SpriteRenderer>("Lamp")->SortingOrder(), 55);
+    EXPECT_TRUE(TakeError("Anchor Loose Offset is null"));
+    RunFrames();
+    EXPECT_TRUE(TakeError("No SpriteRendere found on Loose"));
+}
+
+TEST_F(PlaneProjTest, AFigurePassesBehindAndInFrontOfFurniture) {
+    Screen::SetWindowSize({120, 120});
+    LoadObjects(R"([{"name": "Table", "layer": "Projected",
+        "components": {"SpriteRenderer": {"sprite": "art/test/table.svg"}}}])");
+    projection->SetAllPositions();
+    const auto mesh = Assets::Create<Mesh>();
+    mesh->positions = {{-2, -2, 0}, {0, 3, 0}, {2, -2, 0}};
+    mesh->indices = {0, 1, 2};
+    mesh->RecalculateNormals();
+    const auto figure = SceneObject::Create("Figure")->Add<MeshRenderer>();
+    figure->SetMesh(mesh);
+
+    for (const float feet : {0.5f, 0.02f, -0.02f, -0.5f}) {
+        figure->GetTransform()->SetPosition(projection->ScreenToWorld({0, feet}));
+        EXPECT_EQ(Graphics::Capture().At(60, 60).r > 100, feet < 0) << feet;
+    }
+}
+
+TEST_F(PlaneProjTest, WorldCanvasesStandInFrontOfTheRoom) {
+    LoadObjects(R"([{"name": "Balloons", "components": {"BalloonManager": {}}}, {"name": "MoodBarCanvas"}])");
+    const Vector3 place(1, 2, -3.05f);
+    const struct {
+        Ref<Canvas> canvas;
+        const char* path;
+        int order;
+        float z;
+        bool clickable;
+        bool fades;
+    } cases[] = {
+        {PlaneProjHelper::AddWorldCanvas(place, false, false), "Balloons/Canvas", 30, place.z, false, false},
+        {PlaneProjHelper::AddMoodCanvas(place), "MoodBarCanvas/Canvas", 300, -33.9f, false, true},
+        {PlaneProjHelper::AddBalloonCanvas(place, false), "Balloons/Canvas", 400, -33.9f, true, false},
+        {PlaneProjHelper::AddTextVFXCanvas(place), "Balloons/VFXTextCanvas", 500, -33.9f, false, true},
+        {PlaneProjHelper::AddWorkGaugeCanvas(place), "Balloons/Canvas", 550, -33.9f, false, true},
+    };
+    GameEventSystem::Events().tellStoryStarted.Invoke();
+    RunSeconds(1);
+    for (const auto& [canvas, path, order, z, clickable, fades] : cases) {
+        SCOPED_TRACE(order);
+        EXPECT_EQ(canvas->DebugPath(), path);
+        EXPECT_EQ(canvas->SortingOrder(), order);
+        EXPECT_THAT(canvas->GetTransform()->Position(), IsAt(Vector3(1, 2, z)));
+        EXPECT_THAT(canvas->GetTransform()->WorldScale(), IsAt(Vector3(1.f / 128, 1.f / 128, 1)));
+        EXPECT_EQ(canvas->Find<HitTester>() != nullptr, clickable);
+        EXPECT_EQ(IsShown(*canvas), !fades);
+    }
+    EXPECT_THAT(Named<Transform>("HeartParent")->Position(), IsAt(Vector3(1, 2, -33.9f)));
+}
+
+}  // namespace
