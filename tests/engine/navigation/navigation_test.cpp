@@ -69,7 +69,9 @@ TEST_F(NavigationTest, LeavesAConcaveObstacleByTheShortestWay) {
 TEST_F(NavigationTest, PathsAmongManyTablesStayOnTheFloorAndTakeNoDetour) {
     AddFloor({-10, -6, 20, 12});
     for (int i = 0; i < 12; ++i) {
-        AddTable({-8.f + (i % 4) * 4.3f + (i / 4) * 0.9f, -4.5f + (i / 4) * 3.3f, 2.2f, 1.4f});
+        const Ref<Transform> table = AddTable({-1, -0.5f, 2, 1})->GetTransform();
+        table->SetPosition({-7.5f + (i % 4) * 4.3f + (i / 4) * 0.9f, 0, -3.5f + (i / 4) * 3.5f});
+        table->SetEuler({0, i * 23.f, 0});
     }
     ground->Build();
 

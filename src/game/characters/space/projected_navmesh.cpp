@@ -28,7 +28,7 @@ void ProjectedNavmesh::TraceFromPicture() {
     const Sprite& sprite = *traced->GetSprite();
     const Vector2 topLeft(sprite.LocalRect().x, sprite.LocalRect().Max().y);
     vertices.clear();
-    for (const Vector2 pixel : pixels) {
+    for (const Vector2& pixel : pixels) {
         const Vector2 point = topLeft + Vector2(pixel.x, -pixel.y) / sprite.PixelsPerUnit();
         vertices.emplace_back(GetTransform()->ToLocal(traced->GetTransform()->ToWorld({point, 0})));
     }

@@ -37,7 +37,7 @@ TEST(Polygon, TrianglesCoverAnOutlineGivenEitherWayRound) {
 
 TEST(Polygon, EdgesAndCornersAreInside) {
     const Polygon square({{0, 0}, {2, 0}, {2, 2}, {0, 2}});
-    for (const Vector2 point : {Vector2(1, 0), {2, 1}, {1, 2}, {0, 1}, {0, 0}, {2, 2}, {1, 1}}) {
+    for (const Vector2& point : {Vector2(1, 0), {2, 1}, {1, 2}, {0, 1}, {0, 0}, {2, 2}, {1, 1}}) {
         EXPECT_TRUE(square.PointInPolygon(point.x, point.y)) << ToString(point);
     }
     EXPECT_FALSE(square.PointInPolygon(3, 0));
@@ -58,10 +58,10 @@ TEST_F(ProjectedNavmeshTest, OutlinesInPixelsBecomeAFloorWithFurnitureCutOut) {
     EXPECT_EQ(Named<NavigationGeometry>("Table")->vertices.size(), 8u);
     EXPECT_EQ(Named<NavigationGeometry>("Table")->indices.size(), 36u);
     EXPECT_FALSE(Named<NavigationGeometry>("Elsewhere"));
-    for (const Vector2 point : {Vector2(-8.7f, 0.7f), {8.7f, -4.7f}, {2, -1.15f}, {2, -2.85f}, {0.7f, -2}}) {
+    for (const Vector2& point : {Vector2(-8.7f, 0.7f), {8.7f, -4.7f}, {2, -1.15f}, {2, -2.85f}, {0.7f, -2}}) {
         EXPECT_TRUE(IsFloor(point)) << ToString(point);
     }
-    for (const Vector2 point : {Vector2(0, 1.1f), {7, 0}, {2, -2}, {1.1f, -1.6f}, {2.9f, -2.4f}}) {
+    for (const Vector2& point : {Vector2(0, 1.1f), {7, 0}, {2, -2}, {1.1f, -1.6f}, {2.9f, -2.4f}}) {
         EXPECT_FALSE(IsFloor(point)) << ToString(point);
     }
     EXPECT_TRUE(Named<ProjectedNavmesh>("Table")->IsUnder({2.9f, -2.4f}));
