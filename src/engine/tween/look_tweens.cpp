@@ -8,12 +8,8 @@
 namespace engine {
 
 Tween TweenScroll(const Ref<ScrollView>& target, int axis, float to, float seconds) {
-    const auto get = [axis](ScrollView& view) {
-        return view.NormalizedPosition(axis);
-    };
-    const auto set = [axis](ScrollView& view, float position) {
-        view.SetNormalizedPosition(position, axis);
-    };
+    const auto get = [axis](ScrollView& view) { return view.NormalizedPosition(axis); };
+    const auto set = [axis](ScrollView& view, float position) { view.SetNormalizedPosition(position, axis); };
     return TweenValue(target, get, set, to, seconds);
 }
 

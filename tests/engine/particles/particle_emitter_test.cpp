@@ -92,7 +92,8 @@ TEST_F(ParticleEmitterTest, DrawsAParticleWithItsTrailBehindIt) {
 
 TEST_F(ParticleEmitterTest, ShowsAndFadesWithItsCanvas) {
     Screen::SetWindowSize({200, 200});
-    LoadObjects(R"([{"name": "Overlay", "rect": "fill", "components": {"Canvas": {}, "CanvasGroup": {"alpha": 0.5}},
+    LoadObjects(
+        R"([{"name": "Overlay", "rect": "fill", "components": {"Canvas": {}, "CanvasGroup": {"alpha": 0.5}},
         "children": [{"name": "Nested", "rect": "fill", "components": {"Canvas": {},
             "ParticleEmitter": {"burst": 1, "size": 40, "lifetime": 9}}}]}])");
     RunFrames(2);

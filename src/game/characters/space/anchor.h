@@ -6,7 +6,8 @@
 #include "game/characters/space/post_load_initializer.h"
 
 /// The points of one `AnchorReference` field of its owner, as offsets from its own object. Their positions do
-/// not follow that object: they are worked out when it is enabled, a level loads or the screen's shape changes.
+/// not follow that object: they are worked out when it is enabled, a level loads or the screen's shape
+/// changes.
 class Anchor : public PostLoadInitializer {
 public:
     /// Whether a candidate's path length beats the best so far.

@@ -54,11 +54,13 @@ Vector3 AnchorReference::WorldDirection() const {
     return First().WorldDirection();
 }
 
-std::shared_ptr<AnchorPoint> AnchorReference::NearestNavmeshPoint(const Ref<CharacterBehaviour>& character) const {
+std::shared_ptr<AnchorPoint> AnchorReference::NearestNavmeshPoint(
+    const Ref<CharacterBehaviour>& character) const {
     return anchor ? anchor->NearestNavmeshPoint(character) : nullptr;
 }
 
-std::shared_ptr<AnchorPoint> AnchorReference::FarthestNavmeshPoint(const Ref<CharacterBehaviour>& character) const {
+std::shared_ptr<AnchorPoint> AnchorReference::FarthestNavmeshPoint(
+    const Ref<CharacterBehaviour>& character) const {
     return anchor ? anchor->FarthestNavmeshPoint(character) : nullptr;
 }
 

@@ -9,7 +9,8 @@ REGISTER_TYPE(NavmeshGround);
 
 void NavmeshGround::OnCreate() {
     auto events = GameEventSystem::Context(this);
-    events->locationLayoutModified.AddListener({this, &NavmeshGround::InGameRegenerateProjectionsAndBuildNavmesh});
+    events->locationLayoutModified.AddListener(
+        {this, &NavmeshGround::InGameRegenerateProjectionsAndBuildNavmesh});
 }
 
 void NavmeshGround::OnDestroy() {

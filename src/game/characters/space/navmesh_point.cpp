@@ -7,7 +7,11 @@ void NavmeshPoint::SetPosition(Vector3 pos, SpaceParam fromSpace) {
     const Ref<PlaneProj> planeProj = PlaneProj::Instance();
     switch (fromSpace) {
         case SpaceParam::ScreenSpace:
-        case SpaceParam::WorldSpace: point->Initialize(pos, planeProj); break;
-        case SpaceParam::NavmeshSpace: point->Initialize(planeProj->NavmeshToScreen(pos), planeProj); break;
+        case SpaceParam::WorldSpace:
+            point->Initialize(pos, planeProj);
+            break;
+        case SpaceParam::NavmeshSpace:
+            point->Initialize(planeProj->NavmeshToScreen(pos), planeProj);
+            break;
     }
 }

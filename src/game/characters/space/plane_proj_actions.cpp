@@ -2,7 +2,7 @@
 #include "engine/ui/canvas.h"
 #include "game/characters/space/plane_anchor.h"
 #include "game/characters/space/plane_proj.h"
-#include "game/flow/game_parameters.h"
+#include "game/flow/parameters/game_parameters.h"
 
 /// One pass of `SetAllPositions`.
 class PlaneProj::BaseAction {

@@ -67,7 +67,8 @@ Ref<Canvas> PlaneProjHelper::AddMoodCanvas(Vector3 position) {
     BringToFront(*canvas, BALLOON_CAMERA_OFFSET, MOOD_CANVAS_SORTING_ORDER);
     canvas->GetTransform()->SetParent(MoodBarManagerObj()->GetTransform(), Keep::World);
     canvas->camera = PlaneProj::GetMainCamera();
-    const Ref<RectTransform> heartParent = SceneObject::CreateRect("HeartParent", canvas->GetTransform())->GetRect();
+    const Ref<RectTransform> heartParent =
+        SceneObject::CreateRect("HeartParent", canvas->GetTransform())->GetRect();
     heartParent->SetPivot(kBottomCenter);
     heartParent->SetLocalPosition({});
     return canvas;

@@ -6,7 +6,8 @@ namespace engine {
 class Canvas;
 }
 
-/// Makes the small canvases that stand in the room: each new, under the balloon manager unless said otherwise.
+/// Makes the small canvases that stand in the room: each new, under the balloon manager unless said
+/// otherwise.
 class PlaneProjHelper {
 public:
     static constexpr int MOOD_CANVAS_SORTING_ORDER = 300;

@@ -21,7 +21,8 @@ class AnchorTest : public RoomTest {
 protected:
     Ref<AnchoredBench> LoadBench(std::string_view points) {
         const auto scene = LoadObjects(Format(R"([{{"name": "Bench", "position": [2, 3], "components": {{
-            "AnchoredBench": {{}}, "Anchor#seats": {{"ownerField": "seats", "points": {}}}}}}}])", points));
+            "AnchoredBench": {{}}, "Anchor#seats": {{"ownerField": "seats", "points": {}}}}}}}])",
+                                              points));
         return scene->Roots().front()->Find<AnchoredBench>();
     }
 };
@@ -52,9 +53,7 @@ TEST_F(AnchorTest, FollowsLevelsAndRatiosUntilItIsFirstDisabled) {
         change();
         return bench->seats.ScreenPosition().x;
     };
-    const auto changeRatio = [] {
-        GameEventSystem::Events().ratioChanged.Invoke();
-    };
+    const auto changeRatio = [] { GameEventSystem::Events().ratioChanged.Invoke(); };
     EXPECT_EQ(xAfter(4, [] { GameEventSystem::Events().levelLoaded.Invoke({}); }), 4);
     EXPECT_EQ(xAfter(5, changeRatio), 5);
     bench->Owner()->SetActive(false);
@@ -88,7 +87,8 @@ TEST_F(AnchorTest, KeepsToItsFieldsLimitAndReportsAnUnknownField) {
     EXPECT_EQ(bench->plaque.Count(), 1);
     EXPECT_EQ(bench->seats.GetAnchor()->iconName, "default");
 
-    LoadObjects(R"([{"name": "Typo", "components": {"AnchoredBench": {}, "Anchor": {"ownerField": "seets"}}}])");
+    LoadObjects(
+        R"([{"name": "Typo", "components": {"AnchoredBench": {}, "Anchor": {"ownerField": "seets"}}}])");
     EXPECT_TRUE(TakeError("no component has an anchor field 'seets'"));
 }
 

@@ -17,7 +17,8 @@ TEST_F(PlaneProjTest, MapsBetweenItsSpaces) {
     EXPECT_THAT(projection->NavmeshToWorld(projection->WorldToNavmesh({1, 99, 0})), IsAt(Vector3(1, 6, 0)));
     EXPECT_EQ(projection->GetSortingOrder(0.15f), -1);
     EXPECT_EQ(projection->GetSortingOrder(-0.15f), 1);
-    EXPECT_THAT(projection->WorldToRect({0, 3, 0}, SceneObject::CreateRect("Rect")->GetRect()), IsAt(Vector2(0, 25)));
+    EXPECT_THAT(projection->WorldToRect({0, 3, 0}, SceneObject::CreateRect("Rect")->GetRect()),
+                IsAt(Vector2(0, 25)));
 
     using enum NavmeshPoint::SpaceParam;
     EXPECT_THAT(NavmeshPoint({2, -6, 0}, NavmeshSpace).GetNearestCharacterPoint({})->ScreenPosition(),

@@ -51,7 +51,8 @@ TEST_F(ProjectedNavmeshTest, OutlinesInPixelsBecomeAFloorWithFurnitureCutOut) {
         {"name": "Table", "layer": "Projected", "position": [2, -2], "components": {
             "SpriteRenderer": {"sprite": {"texture": "art/test/table.svg", "pivot": [0.5, 0.25]}},
             "ProjectedNavmesh": {"pixels": [[0, 100], [200, 100], [200, 200], [0, 200]]}}}])");
-    LoadObjects(R"([{"name": "Elsewhere", "components": {"ProjectedNavmesh": {"vertices": [[0, 0], [1, 0], [0, 1]]}}}])");
+    LoadObjects(
+        R"([{"name": "Elsewhere", "components": {"ProjectedNavmesh": {"vertices": [[0, 0], [1, 0], [0, 1]]}}}])");
     projection->SetAllPositions();
     LayOut();
 
@@ -73,7 +74,8 @@ TEST_F(ProjectedNavmeshTest, OutlinesInPixelsBecomeAFloorWithFurnitureCutOut) {
 }
 
 TEST_F(ProjectedNavmeshTest, AWalkwayIsUsableAsSoonAsItIsCopied) {
-    WriteContent("templates/walkway.template.json", R"({"components": {"NavigationSurface": {"standalone": true},
+    WriteContent("templates/walkway.template.json",
+                 R"({"components": {"NavigationSurface": {"standalone": true},
         "ProjectedNavmesh": {"vertices": [[-4, -4], [4, -4], [4, 0], [-4, 0]]}},
         "children": [{"name": "Post", "position": [0, -2],
             "components": {"ProjectedNavmesh": {"vertices": [[-1, -1], [1, -1], [0, 1]]}}}]})");

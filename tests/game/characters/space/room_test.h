@@ -17,7 +17,8 @@ protected:
 
     void WritePicture(const std::string& path, int width, int height) const {
         WriteContent(path, Format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}">
-            <rect width="{0}" height="{1}" fill="#0000ff"/></svg>)", width, height));
+            <rect width="{0}" height="{1}" fill="#0000ff"/></svg>)",
+                                  width, height));
     }
 
     static void LayOut() { GameEventSystem::Events().locationLayoutModified.Invoke(); }

@@ -1,4 +1,4 @@
-#include "game/flow/game_parameters.h"
+#include "game/flow/parameters/game_parameters.h"
 
 #include "engine/data/describe.h"
 
