@@ -1,11 +1,18 @@
 #include "framework/services/debug/cheat_messages.h"
 
 #include "engine/core/time.h"
+#include "engine/gui/gui.h"
+#include "engine/render/screen.h"
+
+using namespace engine;
 
 namespace {
 
+constexpr GuiStyle kMessageStyle{.fontSize = 14, .textColor = Color::White(), .background = {0, 0, 0, 0.25f}};
+constexpr Rect kDebugMessageArea{0, 575, 373, 22};
+
 float RealNow() {
-    return static_cast<float>(engine::Time::RealSinceStart());
+    return static_cast<float>(Time::RealSinceStart());
 }
 
 template <class Message>
@@ -40,6 +47,20 @@ void CheatMessages::Show(std::string_view message, Position position, float) {
     if (enabled) {
         AddBounded(debugMessages, {std::string(message), position});
     }
+}
+
+void CheatMessages::DrawMessages() {
+    const Vector2 screen = Screen::Size();
+    Rect area{0, screen.y, screen.x, 0};
+    for (auto message = messages.rbegin(); message != messages.rend(); ++message) {
+        area.height = Gui::Measure(message->text, kMessageStyle, area.width).y;
+        area.y -= area.height;
+        Gui::Label(area, message->text, kMessageStyle);
+    }
+    for (auto message = debugMessages.rbegin(); message != debugMessages.rend(); ++message) {
+        Gui::Label(kDebugMessageArea, message->text, kMessageStyle);
+    }
+    RemoveDrawn();
 }
 
 void CheatMessages::RemoveDrawn() {

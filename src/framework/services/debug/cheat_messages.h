@@ -29,6 +29,9 @@ public:
     /// For the next drawing pass only, whatever the duration.
     static void Show(std::string_view message, Position position, float duration = 0);
 
+    /// One drawing pass, with the newest message on the bottom edge.
+    static void DrawMessages();
+
     /// Oldest first.
     static const std::vector<CheatMessage>& Messages() { return messages; }
     static const std::vector<DebugMessage>& DebugMessages() { return debugMessages; }

@@ -1,0 +1,36 @@
+#include "framework/core/events/game_event_system.h"
+#include "platform/ads/ads_manager.h"
+#include "platform/pause/pause_manager.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using PauseFlag = EngineTest;
+using Ads = EngineTest;
+
+TEST_F(PauseFlag, RepeatedValuesKeepTheTimeScaleBalanced) {
+    std::vector<bool> heard;
+    GameEventSystem::Events().pauseChanged.DirectAddListener([&](bool paused) { heard.push_back(paused); });
+    Time::SetScale(2);
+    PauseManager::SetIsPaused(false);
+    PauseManager::SetIsPaused(true);
+    PauseManager::SetIsPaused(true);
+    EXPECT_EQ(Time::Scale(), 0);
+    PauseManager::SetIsPaused(false);
+    EXPECT_EQ(Time::Scale(), 2);
+    EXPECT_THAT(heard, testing::ElementsAre(true, false));
+}
+
+TEST_F(Ads, OnlyAnAllowedAdThatPlaysIsWaitedFor) {
+    AdsManager::TestAd();
+    const Ref<AdsManager> ads = SceneObject::Create("Ads")->Add<AdsManager>();
+    EXPECT_FALSE(ads->Progress()->keepWaiting());
+    ads->SetStatus(AdsManager::AdsStatus::AdPlaying);
+    EXPECT_TRUE(ads->Progress()->keepWaiting());
+    AdsManager::ShowAdsRemoteValue();
+    EXPECT_FALSE(ads->Progress()->keepWaiting());
+    AdsManager::ShowAdsRemoteValue();
+    EXPECT_FALSE(ads->StartRoutine(ads->ShowAd(nullptr, true)).IsRunning());
+}
+
+}  // namespace
