@@ -1,0 +1,85 @@
+#pragma once
+
+#include "framework/core/components/singleton.h"
+#include "framework/core/events/event_payloads.h"
+
+/// Turns what happens in a shift into points, and keeps the saved results of the levels.
+/// It must have started before the first level loads.
+class ScoreSystem : public AutoSingleton<ScoreSystem> {
+public:
+    /// What is saved of one level. The fields' names are part of the saves.
+    struct LevelResult {
+        static void Describe(Type<LevelResult>& type);
+
+        int bestScore = 0;
+        int starsReached = 0;
+        int starsPreviouslyReached = 0;  ///< Those that the world map has shown.
+        bool mouseFound = false;
+        bool mouseDisplayedOnMap = false;
+        bool objectiveCompleted = false;
+        bool objectiveDisplayedOnMap = false;
+        bool finished = false;
+        bool reallyFinished = false;  ///< The world map has played the finish.
+        bool unlockDisplay = false;   ///< The world map has shown the level as unlocked.
+    };
+
+    static void Describe(Type<ScoreSystem>& type);
+
+    /// Points of 0 or less are dropped.
+    void IncreaseScore(int value);
+    int GetScore() const { return currentScore; }
+    /// By score alone; the result screen also asks for objectives.
+    int GetStarsReached() const;
+    bool HasCompletedObjective() const { return !hasCompletedObjective.empty() && hasCompletedObjective[0]; }
+    bool HasFoundMouse() const { return hasFoundMouse; }
+    void Reinitialize(Ref<Level> level);
+
+    static std::string KeyForLocationAndLevel(const Ref<Location>& location, const Ref<Level>& level);
+    static bool HasLevelResult(const Ref<Level>& level);
+    /// The level must have a location.
+    static std::optional<LevelResult> GetLevelResult(const Ref<Level>& level);
+    static std::optional<LevelResult> GetLevelResultForKey(const std::string& key);
+    static void ClearLevelData(const Ref<Level>& level);
+    /// Also recounts the stars and records the highest level won. Throws for a level without a location.
+    static void SaveLevelResult(const Ref<Level>& level, const LevelResult& result);
+    static void SaveLevelResult(const std::string& key, const LevelResult& result);
+    static void RecalculateTotalStars();
+    static int TotalStars();
+    /// Also a debug command.
+    static void SetTotalStars(int total);
+    /// "950", "1,234".
+    static std::string ScoreToString(int score);
+
+    // Debug commands.
+    static void IncreaseScoreBy(int scoreIncrease);
+    static void IncreaseScoreBy100();
+    static void IncreaseScoreToNextStar();
+
+    int quickAssignPoints = 0;
+    int heartPoints = 0;
+    int currentScore = 0;
+    bool hasFoundMouse = false;
+    /// The objective slots. Each success fills the first empty one, whichever objective it was.
+    std::vector<bool> hasCompletedObjective{false};
+
+protected:
+    Routine Init() override;
+    void OnDestroy() override;
+
+private:
+    void OnQuickAssignHeart() { IncreaseScore(quickAssignPoints); }
+    void OnCheckoutHeart() { IncreaseScore(heartPoints); }
+    void OnCheckoutCombo(int count);
+    void OnStationaryCheckoutCombo(const StationaryCheckoutData& data);
+    void OnProductServed(const IntAndCustomer& served);
+    void OnCustomerSwap();
+    void OnMiniGameFinished(Ref<MiniGame> game);
+    void OnObjectiveProgress(Ref<BaseObjective> objective);
+    void OnObjectiveEnded(Ref<BaseObjective> objective);
+    void OnTimeBonus(const TimeBonus& bonus) { IncreaseScore(bonus.pointsPerMessage); }
+    void OnReward(const GenericReward& reward);
+    void OnMouseFound() { hasFoundMouse = true; }
+    void CapAtMissingObjective();
+
+    static inline int levelProgress = 0;  ///< The highest level number whose result was saved in this run.
+};
