@@ -7,8 +7,8 @@ class CustomerLevel;
 class CustomerParameters;
 class ICustomerCaller;
 
-/// A cursor over the current level's orders, which waits for the one that it stands on. Its clock includes the
-/// time that early calls have gained.
+/// A cursor over the current level's orders, which waits for the one that it stands on. Its clock includes
+/// the time that early calls have gained.
 class WaitForNextClient : public WaitForLevelTime {
 public:
     WaitForNextClient();
