@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/characters/character_behaviour.h"
+
+/// An actor of cinematics, who only stands and walks, on the frame's clock.
+class CinematicCharacter : public CharacterBehaviour {
+public:
+    static void Describe(Type<CinematicCharacter>& type);
+
+    void Tick() override;
+    float Speed() const override { return cineSpeed > 0 ? cineSpeed : speed; }
+    void OnActionFinished() override;
+    Ref<AnimatorController> GetDefaultAnimatorController() override { return {}; }
+    void CinematicMoveTo(Vector3 worldPosition, float walkSpeed) override;
+
+protected:
+    void OnEnable() override;
+    virtual void OnEmptyQueueAfterActionFinished();
+
+private:
+    float cineSpeed = -1;  ///< World units a second; `speed` counts unless it is above 0.
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/navigation/navigation.h"
+#include "game/characters/states/character_state.h"
+#include "game/characters/states/move_to_param.h"
+
+/// Asks once for a path to the destination of its `MoveToParam`, and walks it from corner to corner. If there
+/// is no path, and `OnMistake` does not change the state, the figure is put at the destination.
+class MoveToState : public CharacterState {
+public:
+    static void Describe(Type<MoveToState>& type);
+    static void ToggleNavigationDebug() { showDebug = !showDebug; }
+    static void ToggleNavigationUpdate() { useOldUpdate = !useOldUpdate; }
+    static std::string NavigationType() { return useOldUpdate ? "NAV OLD UPDATE" : "NAV NEW UPDATE"; }
+
+    void begin() override;
+    void update(float dt) override;
+    bool updateInStory() const override { return true; }
+    void OnSelected() override {}
+    void OnDeselected() override {}
+    std::string ToString() const override;
+
+    std::shared_ptr<MoveToParam> myParam;
+
+protected:
+    virtual void InitPath();
+    virtual void OnStartMoving();
+    virtual void Arrived();
+    virtual void OnMistake() {}
+
+    void StopAndFaceDestination();
+
+    std::optional<NavigationPath> agentPath;  ///< The last one computed.
+
+private:
+    void FindEndPosition(Vector3 src);
+    void FindPath(Vector3 src);
+    void FailForWantOfAPath();
+    /// These two return true when the walk is over.
+    bool NextSegment();
+    bool ComputeProgression();
+    void Finished();
+    void updateold(float dt);
+    Vector3 CharacterPosition() const;
+    void SetCharacterPosition(Vector3 navmeshPosition) const;
+    void DrawPath() const;
+
+    static inline bool showDebug = false;
+    static inline bool useOldUpdate = false;
+
+    std::vector<Vector3> agentPathCorners;  ///< Empty unless it is walking.
+    int currentSegmentIndex = 0;            ///< The corner that it is heading for.
+    float currentSegmentProgress = 0;       ///< From 0 to 1.
+    float worldToSegment = 0;               ///< 1 / the segment's length.
+    Vector3 start;
+    Vector3 destination;
+    Vector3 endPosition;
+    Vector3 lookAtDirectionAtEnd;
+    Vector3 nextNormalizedDirection;
+    Ref<Transform> contextTransform;
+};
+
+/// A walk that a cinematic orders. It ends on the spot when no cinematic plays.
+class CineMoveToState : public MoveToState {
+public:
+    void update(float dt) override;
+
+protected:
+    void Arrived() override;
+};
