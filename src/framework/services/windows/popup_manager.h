@@ -3,7 +3,7 @@
 #include "framework/services/windows/popup_base_window.h"
 
 class PopupList;
-class ScenePath;
+struct ScenePath;
 
 /// Hosts the routine that pops a window from a scene.
 class PopupManagerSceneLoader : public Component {
