@@ -35,7 +35,7 @@ Pointables PointerManager::_alternateObjects;
 void PointerManager::Describe(Type<PointerManager>& type) {
     type.Field("myCamera", &PointerManager::myCamera);
     type.Field("enableMultiTouch", &PointerManager::enableMultiTouch);
-    AddCheat(type, CheatCategory::InGame, "PointableStatus", &PointableStatus);
+    AddCheat(type, CheatCategory::Global, "PointableStatus", &PointableStatus);
 }
 REGISTER_TYPE(PointerManager);
 REGISTER_TYPE(VRAXPointerManager);
