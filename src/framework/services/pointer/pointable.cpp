@@ -24,7 +24,9 @@ void Pointable::OnEnable() {
     PointerManager::AddPointableObject(this);
 }
 
-void Pointable::OnDisable() { PointerManager::RemovePointableObject(this); }
+void Pointable::OnDisable() {
+    PointerManager::RemovePointableObject(this);
+}
 
 void Pointable::RefreshHitbox(Vector3 position) {
     wasRefreshed = true;
@@ -35,13 +37,15 @@ void Pointable::RefreshHitbox(Vector3 position) {
         const Rect world{box.x + position.x, box.y + position.y, box.width, box.height};
         worldSpaceHitboxes.push_back(world);
         worldSpaceHitboxesWithSafetyMargin.push_back({world.x - safetyMargin / 2, world.y - safetyMargin / 2,
-                                                      world.width + safetyMargin, world.height + safetyMargin});
+                                                      world.width + safetyMargin,
+                                                      world.height + safetyMargin});
     }
 }
 
 bool Pointable::HitboxesContainPoint(Vector2 point) const {
     if (!wasRefreshed && IsActiveAndEnabled()) {
-        LogError("Pointable" + SceneObjectExtensions::HierarchyPath(Owner()) + " has no world space hit boxes");
+        LogError("Pointable" + SceneObjectExtensions::HierarchyPath(Owner()) +
+                 " has no world space hit boxes");
     }
     const std::vector<Rect>& boxes = _isPressed ? worldSpaceHitboxesWithSafetyMargin : worldSpaceHitboxes;
     if (hasOnlyOneHitbox) {

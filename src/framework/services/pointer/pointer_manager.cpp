@@ -15,7 +15,9 @@ namespace {
 
 using Pointables = std::vector<Ref<Pointable>>;
 
-bool Holds(const Pointables& list, const Ref<Pointable>& pointable) { return std::ranges::count(list, pointable) > 0; }
+bool Holds(const Pointables& list, const Ref<Pointable>& pointable) {
+    return std::ranges::count(list, pointable) > 0;
+}
 
 /// Last first. `visit` may take entries out of the list.
 template <class F>
@@ -44,7 +46,8 @@ REGISTER_ENUM(VRAXPointerManager::eVRAXBlockedBy, Shop, Cinematic, Loading, Chal
 
 void PointerManager::AddPointableObject(const Ref<Pointable>& pointable) {
     if (Holds(_pointableObjects, pointable)) {
-        throw std::logic_error("Already in pointable list : " + SceneObjectExtensions::HierarchyPath(pointable));
+        throw std::logic_error("Already in pointable list : " +
+                               SceneObjectExtensions::HierarchyPath(pointable));
     }
     _pointableObjects.push_back(pointable);
 }
@@ -57,9 +60,13 @@ void PointerManager::RemovePointableObject(const Ref<Pointable>& pointable) {
     }
 }
 
-void PointerManager::ClearPointableList() { _pointableObjects.clear(); }
+void PointerManager::ClearPointableList() {
+    _pointableObjects.clear();
+}
 
-const Pointables& PointerManager::pointableObjects() { return usesAlternateList ? _alternateObjects : _pointableObjects; }
+const Pointables& PointerManager::pointableObjects() {
+    return usesAlternateList ? _alternateObjects : _pointableObjects;
+}
 
 void PointerManager::Block(int bits, bool on) {
     if (Exists()) {
@@ -75,7 +82,9 @@ std::string PointerManager::NamesOfSetBits(const TypeInfo& bits) const {
     return names;
 }
 
-std::string PointerManager::GetBlockerList() const { return NamesOfSetBits(TypeOf<eBlockedBy>()); }
+std::string PointerManager::GetBlockerList() const {
+    return NamesOfSetBits(TypeOf<eBlockedBy>());
+}
 
 void PointerManager::PointableStatus() {
     const std::string blockers = Instance()->GetBlockerList();
@@ -151,7 +160,8 @@ void PointerManager::Press() {
 
 void PointerManager::Release() {
     ForEachBackwards(pointedObjects, [](const Ref<Pointable>& pointable) { pointable->TriggerOnReleased(); });
-    ForEachBackwards(pressedObjects, [](const Ref<Pointable>& pointable) { pointable->SetPointableIsPressed(false); });
+    ForEachBackwards(pressedObjects,
+                     [](const Ref<Pointable>& pointable) { pointable->SetPointableIsPressed(false); });
     const Pointables pressed = std::exchange(pressedObjects, {});
     ForEachBackwards(pointedObjects, [&](const Ref<Pointable>& pointable) {
         if (Holds(pressed, pointable)) {

@@ -9,7 +9,9 @@ namespace {
 constexpr float kSecondsBeforeFade = 5;
 constexpr float kSecondsAfterFadeStart = 3;
 
-void AddAlpha(Image& image, float amount) { image.SetColor(image.GetColor().WithAlpha(image.GetColor().a + amount)); }
+void AddAlpha(Image& image, float amount) {
+    image.SetColor(image.GetColor().WithAlpha(image.GetColor().a + amount));
+}
 
 }  // namespace
 

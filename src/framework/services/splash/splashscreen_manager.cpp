@@ -90,8 +90,8 @@ Routine SplashscreenManager::DisplaySplashes() {
 Routine SplashscreenManager::DisplayVideo(std::string video) {
     LogInfo("playing video at : " + video);
     _canvas->SetEnabled(false);
-    const Ref<VideoPlayer> player =
-        *std::ranges::find_if(_videoPlayers, [&](const Ref<VideoPlayer>& other) { return other->Source() == video; });
+    const Ref<VideoPlayer> player = *std::ranges::find_if(
+        _videoPlayers, [&](const Ref<VideoPlayer>& other) { return other->Source() == video; });
     _currentVideoPlayer = player;
     const double deadline = Time::Now() + _waitTime;
     co_await Until([&] { return player->IsPrepared() || player->HasFailed() || Time::Now() > deadline; });

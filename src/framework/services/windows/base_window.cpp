@@ -23,15 +23,25 @@ std::string BaseWindow::HashToString(AnimatorId id) {
     return "UNKNOWN";
 }
 
-Ref<Animator> BaseWindow::animator() const { return Find<Animator>(); }
+Ref<Animator> BaseWindow::animator() const {
+    return Find<Animator>();
+}
 
-Ref<Canvas> BaseWindow::myCanvas() const { return Find<Canvas>(); }
+Ref<Canvas> BaseWindow::myCanvas() const {
+    return Find<Canvas>();
+}
 
-Ref<HitTester> BaseWindow::graphicRaycaster() const { return Find<HitTester>(); }
+Ref<HitTester> BaseWindow::graphicRaycaster() const {
+    return Find<HitTester>();
+}
 
-bool BaseWindow::IsVisible() const { return myCanvas()->IsEnabled(); }
+bool BaseWindow::IsVisible() const {
+    return myCanvas()->IsEnabled();
+}
 
-void BaseWindow::SetVisible(bool visible) { myCanvas()->SetEnabled(visible); }
+void BaseWindow::SetVisible(bool visible) {
+    myCanvas()->SetEnabled(visible);
+}
 
 void BaseWindow::SetGraphicRaycasterEnabled(bool value) {
     if (const Ref<HitTester> tester = graphicRaycaster()) {

@@ -24,14 +24,17 @@ REGISTER_TYPE(TextPopupDialog);
 
 void BasePopupDialog::ShowInfo(const std::string& titleKey, const std::string& messageKey, Action<> onClose) {
     const Ref<PopupList> list = PopupManager::popupList();
-    const Ref<TextPopupDialog> dialog = list && list->dialogPopup ? PopupManager::PopWindow(list->dialogPopup) : nullptr;
+    const Ref<TextPopupDialog> dialog =
+        list && list->dialogPopup ? PopupManager::PopWindow(list->dialogPopup) : nullptr;
     if (!dialog) {
         onClose();
         return;
     }
     dialog->Init({dialog.Get(), [dialog] { dialog->Close(); }}, titleKey, messageKey, {dialog->ok});
     // Stored now, so that the back key calls it too. A window never forgets this callback.
-    dialog->onClosed = [pending = std::make_shared<Action<>>(std::move(onClose))] { std::exchange(*pending, {})(); };
+    dialog->onClosed = [pending = std::make_shared<Action<>>(std::move(onClose))] {
+        std::exchange(*pending, {})();
+    };
 }
 
 void BasePopupDialog::SetText(const Ref<SceneObject>& holder, const std::string& text) {
@@ -76,7 +79,9 @@ void BasePopupDialog::SetButtonsInteractable(bool interactable, const std::vecto
     }
 }
 
-void BasePopupDialog::SetBlockerInteractable(bool interactable) { blockerImage->SetCatchesPointer(interactable); }
+void BasePopupDialog::SetBlockerInteractable(bool interactable) {
+    blockerImage->SetCatchesPointer(interactable);
+}
 
 void BasePopupDialog::OnClosing() {
     for (const Ref<Button>& button : buttons) {
@@ -104,13 +109,21 @@ void TextInputDialog::Init(Action<int> onClick, const std::string& titleKey, con
     field->SetCharacterLimit(characterLimit);
 }
 
-void TextInputDialog::SetValidation(const Action<std::string>& callback) { field->onValueChanged.AddListener(callback); }
+void TextInputDialog::SetValidation(const Action<std::string>& callback) {
+    field->onValueChanged.AddListener(callback);
+}
 
-void TextInputDialog::SetInputTextColor(Color color) { field->TextLabel()->SetColor(color); }
+void TextInputDialog::SetInputTextColor(Color color) {
+    field->TextLabel()->SetColor(color);
+}
 
-std::string TextInputDialog::Text() const { return field->Text(); }
+std::string TextInputDialog::Text() const {
+    return field->Text();
+}
 
-void TextInputDialog::SetText(const std::string& text) { field->SetText(text); }
+void TextInputDialog::SetText(const std::string& text) {
+    field->SetText(text);
+}
 
 void TextInputDialog::OnOpening() {
     BasePopupDialog::OnOpening();

@@ -113,4 +113,6 @@ void PopupManager::StartWatchDog(const Ref<Component>& component) {
     component->StartRoutine(WatchDog());
 }
 
-void PopupManager::StopWatchDog(const Ref<Component>& component) { component->StopAllRoutines(); }
+void PopupManager::StopWatchDog(const Ref<Component>& component) {
+    component->StopAllRoutines();
+}

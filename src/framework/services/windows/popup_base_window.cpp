@@ -44,7 +44,9 @@ void PopupBaseWindow::OnDestroy() {
     }
 }
 
-void PopupBaseWindow::OnQuit() { PopupManager::applicationQuiting = true; }
+void PopupBaseWindow::OnQuit() {
+    PopupManager::applicationQuiting = true;
+}
 
 void PopupBaseWindow::Open() {
     BaseWindow::Open(nullptr);
@@ -77,11 +79,17 @@ void PopupBaseWindow::OnClosed() {
     BaseWindow::OnClosed();
 }
 
-void PopupBaseWindow::PlayOnClosedSFX() { SFXSingletonPlayer::StaticPlay(onClosedSFX, audioMixerGroup); }
+void PopupBaseWindow::PlayOnClosedSFX() {
+    SFXSingletonPlayer::StaticPlay(onClosedSFX, audioMixerGroup);
+}
 
-void PopupBaseWindow::PlayOnOpenedSFX() { SFXSingletonPlayer::StaticPlay(onOpenedSFX, audioMixerGroup); }
+void PopupBaseWindow::PlayOnOpenedSFX() {
+    SFXSingletonPlayer::StaticPlay(onOpenedSFX, audioMixerGroup);
+}
 
-void UI_Blocker::Describe(Type<UI_Blocker>& type) { type.Field("backgroundImage", &UI_Blocker::backgroundImage); }
+void UI_Blocker::Describe(Type<UI_Blocker>& type) {
+    type.Field("backgroundImage", &UI_Blocker::backgroundImage);
+}
 REGISTER_TYPE(UI_Blocker);
 
 void UI_Blocker::Open() {

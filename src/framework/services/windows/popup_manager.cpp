@@ -23,12 +23,14 @@ int IndexOf(const Ref<PopupBaseWindow>& popup) {
     return found != popups.end() ? static_cast<int>(found - popups.begin()) : kNowhere;
 }
 
-/// Puts the blocker just under the topmost pop-up above `removedIndex` that uses it, and gives that one's index.
+/// Puts the blocker just under the topmost pop-up above `removedIndex` that uses it, and gives that one's
+/// index.
 int PlaceBlockerAbove(int removedIndex) {
     for (int i = static_cast<int>(popups.size()) - 1; blocker && i > removedIndex; --i) {
         if (popups[i]->UsesBlocker()) {
             const int sibling = std::max(popups[i]->GetTransform()->SiblingIndex(), 0);
-            PopupManager::SetBlockerSiblingIndex(sibling > blocker->GetTransform()->SiblingIndex() ? sibling - 1 : sibling);
+            PopupManager::SetBlockerSiblingIndex(
+                sibling > blocker->GetTransform()->SiblingIndex() ? sibling - 1 : sibling);
             return i;
         }
         if (popups[i]->IsFullScreen()) {
@@ -98,7 +100,9 @@ void PopupManager::SetUp() {
     }
 }
 
-const std::vector<Ref<PopupBaseWindow>>& PopupManager::stack() { return popups; }
+const std::vector<Ref<PopupBaseWindow>>& PopupManager::stack() {
+    return popups;
+}
 
 Ref<PopupList> PopupManager::popupList() {
     if (!loadedList) {
@@ -120,7 +124,8 @@ Ref<PopupManagerSceneLoader> PopupManager::PopupSceneLoader() {
 }
 
 Ref<PopupBaseWindow> PopupManager::FindOnStack(const TypeInfo& type) {
-    const auto found = std::ranges::find_if(popups, [&](const auto& popup) { return popup && &popup->GetType() == &type; });
+    const auto found =
+        std::ranges::find_if(popups, [&](const auto& popup) { return popup && &popup->GetType() == &type; });
     return found != popups.end() ? *found : nullptr;
 }
 
@@ -156,7 +161,8 @@ void PopupManager::PutOnTopOfStack(Ref<PopupBaseWindow> window) {
 }
 
 void PopupManager::SetUnblocableWindowsOnTop() {
-    for (const Ref<PopupBaseWindow>& popup : std::vector(popups.begin(), popups.end() - (popups.empty() ? 0 : 1))) {
+    for (const Ref<PopupBaseWindow>& popup :
+         std::vector(popups.begin(), popups.end() - (popups.empty() ? 0 : 1))) {
         if (popup && popup->UnBlocable()) {
             PutOnTopOfStack(popup);
         }
@@ -232,7 +238,8 @@ Ref<Component> PopupManager::Pop(const TypeInfo& type, const SceneElement& sourc
     if (!canvas) {
         canvas = FindMainCanvas();
     }
-    const Ref<Component> model = source.GetType().IsA(type) ? Ref(&source).As<Component>() : source.FindComponent(type);
+    const Ref<Component> model =
+        source.GetType().IsA(type) ? Ref(&source).As<Component>() : source.FindComponent(type);
     if (!model) {
         throw std::invalid_argument(Format("The template '{}' is no {}", source.Name(), type.Name()));
     }

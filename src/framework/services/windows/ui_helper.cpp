@@ -1,6 +1,7 @@
 #include "framework/services/windows/ui_helper.h"
 
-void UI_Helper::ApplyRectTransformOnSceneObject(const Ref<SceneObject>& object, const Ref<RectTransform>& source) {
+void UI_Helper::ApplyRectTransformOnSceneObject(const Ref<SceneObject>& object,
+                                                const Ref<RectTransform>& source) {
     RectTransform& rect = *object->GetRect();
     rect.SetAnchorMin(source->AnchorMin());
     rect.SetAnchorMax(source->AnchorMax());

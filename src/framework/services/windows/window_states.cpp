@@ -36,4 +36,6 @@ void BaseWindowClosedState::OnStateExit(const Ref<Animator>&, const AnimatorStat
     }
 }
 
-Ref<BaseWindow> BaseWindowClosedState::FindWindow(const Animator& animator) const { return animator.Find<BaseWindow>(); }
+Ref<BaseWindow> BaseWindowClosedState::FindWindow(const Animator& animator) const {
+    return animator.Find<BaseWindow>();
+}

@@ -12,6 +12,10 @@ void CinePopupWindow::OnEnable() {
     events->cinematicSkipped.AddListener({this, [this] { Close(); }});
 }
 
-void CinePopupWindow::OnDisable() { GameEventSystem::UnregisterFromAllEvents(this); }
+void CinePopupWindow::OnDisable() {
+    GameEventSystem::UnregisterFromAllEvents(this);
+}
 
-Ref<BaseWindow> TypewriterClosedState::FindWindow(const Animator& animator) const { return animator.Find<CinePopupWindow>(); }
+Ref<BaseWindow> TypewriterClosedState::FindWindow(const Animator& animator) const {
+    return animator.Find<CinePopupWindow>();
+}

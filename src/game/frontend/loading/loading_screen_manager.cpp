@@ -16,13 +16,21 @@ void LoadingScreenManager::OnEnable() {
     events->requestCloseLoadingScreen.AddListener({this, &LoadingScreenManager::Close});
 }
 
-void LoadingScreenManager::OnDisable() { GameEventSystem::UnregisterFromAllEvents(this); }
+void LoadingScreenManager::OnDisable() {
+    GameEventSystem::UnregisterFromAllEvents(this);
+}
 
-void LoadingScreenManager::Open() { PopupManager::ShowLoadingScreen(false); }
+void LoadingScreenManager::Open() {
+    PopupManager::ShowLoadingScreen(false);
+}
 
-void LoadingScreenManager::OpenImmediately() { PopupManager::ShowLoadingScreen(true); }
+void LoadingScreenManager::OpenImmediately() {
+    PopupManager::ShowLoadingScreen(true);
+}
 
-void LoadingScreenManager::Close() { PopupManager::HideLoadingScreen(); }
+void LoadingScreenManager::Close() {
+    PopupManager::HideLoadingScreen();
+}
 
 void LoadingOpenState::OnStateExit(const Ref<Animator>&, const AnimatorStateInfo&) {
     GameEventSystem::Events().loadingScreenOpened.Invoke();
@@ -43,7 +51,9 @@ void CanvasCameraProvider::OnCreate() {
     events->requestCloseLoadingScreen.AddListener({this, &CanvasCameraProvider::PickCamera});
 }
 
-void CanvasCameraProvider::OnDestroy() { GameEventSystem::UnregisterFromAllEvents(this); }
+void CanvasCameraProvider::OnDestroy() {
+    GameEventSystem::UnregisterFromAllEvents(this);
+}
 
 void CanvasCameraProvider::PickCamera() {
     for (const Ref<Camera>& camera : Camera::All()) {
