@@ -22,6 +22,7 @@ public:
     const Ref<Sprite>& OverrideSprite() const { return overrideSprite ? overrideSprite : sprite; }
     void SetOverrideSprite(Ref<Sprite> value);
 
+    bool IsSliced() const;
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float value) { fillAmount = value > 0 ? std::min(value, 1.f) : 0; }
     /// Gives the rectangle the sprite's size, at 100 units to its unit.
@@ -41,7 +42,6 @@ public:
 private:
     Vector2 NativeSize() const;
     Rect DrawnRect() const;
-    bool IsSliced() const;
     /// Returns how many units a pixel of the sprite covers.
     float AddSlices(Shape& shape, const Rect& area) const;
     void AddFilledQuad(Shape& shape, const Rect& quad, const Rect& uv) const;

@@ -3,6 +3,10 @@
 #include "engine/ui/canvas.h"
 #include "framework/core/extensions/string_extensions.h"
 #include "framework/services/debug/cheat_function.h"
+#include "framework/services/windows/dialogs.h"
+#include "framework/services/windows/popup_list.h"
+#include "framework/services/windows/popup_manager.h"
+#include "game/flow/parameters/game_parameters.h"
 
 void AdsManager::Describe(Type<AdsManager>& type) {
     AddCheat(type, CheatCategory::Data, "ShowAdsRemoteValue", &ShowAdsRemoteValue)
@@ -38,6 +42,24 @@ Routine AdsManager::ShowAd(Ref<Level> level, bool /*isRewardedVideoAd*/) {
     if (UseAdsRemoteValue && !level) {
         co_await Progress();
     }
+}
+
+Routine AdsManager::WarnAboutAdsProblem() {
+    if (errorDialog) {
+        co_return;
+    }
+    errorDialog = PopupManager::PopWindow(PopupManager::popupList()->dialogPopup);
+    if (!errorDialog) {
+        co_return;
+    }
+    const Ref<GameParameters> parameters = GameParameters::Instance();
+    errorDialog->Init(CloseErrorDialog, parameters->adsNetworkErrorTitle, parameters->adsNetworkErrorMessage,
+                      {errorDialog->ok});
+    co_await Until([] { return !errorDialog; });
+}
+
+void AdsManager::CloseErrorDialog() {
+    errorDialog->Close([] { errorDialog = nullptr; });
 }
 
 void AdsManager::ShowAdsRemoteValue() {

@@ -55,6 +55,8 @@ protected:
     void OnCreate() override;
 
 private:
+    static void CloseErrorDialog();
+
     static inline Ref<BasePopupDialog> errorDialog;
     AdsStatus _status = AdsStatus::NotUsingAds;
     std::shared_ptr<AdsProgress> _progress;

@@ -3,25 +3,28 @@
 #include "framework/core/components/singleton.h"
 #include "framework/core/events/event_payloads.h"
 
+/// What is saved of one level. The fields' names are part of the saves.
+class LevelResult {
+public:
+    static void Describe(Type<LevelResult>& type);
+
+    int bestScore = 0;
+    int starsReached = 0;
+    int starsPreviouslyReached = 0;  ///< Those that the world map has shown.
+    bool mouseFound = false;
+    bool mouseDisplayedOnMap = false;
+    bool objectiveCompleted = false;
+    bool objectiveDisplayedOnMap = false;
+    bool finished = false;
+    bool reallyFinished = false;  ///< The world map has played the finish.
+    bool unlockDisplay = false;   ///< The world map has shown the level as unlocked.
+};
+
 /// Turns what happens in a shift into points, and keeps the saved results of the levels.
 /// It must have started before the first level loads.
 class ScoreSystem : public AutoSingleton<ScoreSystem> {
 public:
-    /// What is saved of one level. The fields' names are part of the saves.
-    struct LevelResult {
-        static void Describe(Type<LevelResult>& type);
-
-        int bestScore = 0;
-        int starsReached = 0;
-        int starsPreviouslyReached = 0;  ///< Those that the world map has shown.
-        bool mouseFound = false;
-        bool mouseDisplayedOnMap = false;
-        bool objectiveCompleted = false;
-        bool objectiveDisplayedOnMap = false;
-        bool finished = false;
-        bool reallyFinished = false;  ///< The world map has played the finish.
-        bool unlockDisplay = false;   ///< The world map has shown the level as unlocked.
-    };
+    using LevelResult = ::LevelResult;
 
     static void Describe(Type<ScoreSystem>& type);
 
@@ -30,7 +33,12 @@ public:
     int GetScore() const { return currentScore; }
     /// By score alone; the result screen also asks for objectives.
     int GetStarsReached() const;
-    bool HasCompletedObjective() const { return !hasCompletedObjective.empty() && hasCompletedObjective[0]; }
+    /// How many of the level's thresholds, from the first on, that score reaches.
+    static int StarsForScore(const Ref<Level>& level, int score);
+    bool HasCompletedObjective() const { return IsSlotCompleted(0); }
+    bool IsSlotCompleted(int slot) const {
+        return slot < std::ssize(hasCompletedObjective) && hasCompletedObjective[slot];
+    }
     bool HasFoundMouse() const { return hasFoundMouse; }
     void Reinitialize(Ref<Level> level);
 
@@ -63,6 +71,7 @@ public:
     std::vector<bool> hasCompletedObjective{false};
 
 protected:
+    void OnCreate() override;
     Routine Init() override;
     void OnDestroy() override;
 

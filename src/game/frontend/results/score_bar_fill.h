@@ -2,10 +2,6 @@
 
 #include "game/frontend/results/score_bar_ui.h"
 
-namespace engine {
-class Canvas;
-}
-
 /// A score bar that fills up over time, and lights its stars as it passes them.
 class ScoreBar_Fill : public ScoreBar_UI {
 public:
@@ -15,7 +11,7 @@ public:
     /// Goes on from where the bar stands. Several at once fill faster.
     Routine FillWithAnimation(int playerScore);
     /// The end of the fill, in the canvas's own space.
-    Vector2 BarPositionForCurrentFill(const Ref<Canvas>& parentCanvas) const;
+    Vector2 BarPositionForCurrentFill(const Ref<RectTransform>& parentCanvas) const;
 
 protected:
     virtual void OnAnimationFinished() {}

@@ -29,8 +29,6 @@ protected:
     Ref<ScoreBarStar> Marker(int index) const;
     void ShowScoreText(int score);
     float BackgroundWidth() const;
-    /// Whether the fill is a stretched picture with a border, and not a partly shown one.
-    bool IsSliced() const;
 
     Ref<Image> scoreImage;
     float currentScoreDisplayValue = 0;  ///< The score that the fill stands for.

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "framework/core/prelude.h"
+#include "game/characters/animation/timed_animation.h"
+
+namespace engine {
+class Animator;
+class AnimatorController;
+class Camera;
+}  // namespace engine
+class Character;
+
+/// Shows a copy of the hero cheering or sulking on the result screen, through a camera of its own.
+class EndOfShiftCamera : public Component {
+public:
+    static void Describe(Type<EndOfShiftCamera>& type);
+
+    void SetCharacter();
+    void ShowCharacter(bool show);
+    void SetCharacterAnimator(int stars);
+    /// The score bar has filled.
+    void ResultFinished();
+    void DestroyCharacter();
+
+protected:
+    void OnEnable() override { ShowCharacter(false); }
+    void OnDisable() override;
+
+private:
+    static Ref<Character> CopyHero();
+    Ref<Transform> PlacementNode() const;
+    Routine PlaceInNextFrame();
+    void ResultIdleAnimation();
+
+    Ref<Camera> selfCamera;
+    Ref<Transform> characterParent;
+    Ref<AnimatorController> endOfShiftAnimatorController;
+    bool useClipAnimations = false;
+    float clipLength = 0;  ///< Seconds from the result animation to the idle one.
+    TimedAnimation victoryAnimation;
+    TimedAnimation victoryIdleAnimation;
+    TimedAnimation failAnimation;
+    TimedAnimation failIdleAnimation;
+    TimedAnimation victoryNotKessaAnimation;
+    TimedAnimation victoryIdleNotKessaAnimation;
+    TimedAnimation failNotKessaAnimation;
+    TimedAnimation failIdleNotKessaAnimation;
+    Ref<Character> currentCharacter;
+    bool victory = false;
+    bool isKessa = false;
+    Ref<Animator> heroAnimator;
+    TimedAnimation resultAnimation;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "framework/services/windows/popup_base_window.h"
+
+class EndOfShiftCamera;
+class Level;
+class ScoreBar_Result;
+
+/// The pop-up at the end of a shift: it decides the stars, saves the result and shows it. However it is
+/// closed, it raises `resultScreenContinuePressed`.
+class ResultScreenPopup : public PopupBaseWindow {
+public:
+    static void Describe(Type<ResultScreenPopup>& type);
+
+    /// Once, right after the pop-up is made.
+    virtual void Initialize();
+    virtual void OnContinueButtonPressed();
+    virtual void OnTryAgainButtonClicked();
+    void OnOpened() override;
+    void OnClosed() override;
+
+    int StarsObtained() const { return starsObtained; }
+
+protected:
+    virtual Routine FillScore();
+    virtual void SetupCharacter();
+    /// How many of the thresholds that this shift's score reached have never been paid for.
+    int NewlyReachedStars() const;
+
+    Ref<ScoreBar_Result> scoreBar;
+    int playerScore = 0;
+    int bestPreviousStars = 0;
+    int starsObtained = 0;
+    bool hadCompletedObjective = false;  ///< In an earlier play.
+
+private:
+    int CountStars(const Ref<Level>& level) const;
+    void PlayResultMusic(const Ref<Level>& level) const;
+    void PlayVoice() const;
+
+    Ref<EndOfShiftCamera> endOfShiftCamera;
+    int starsPaidBefore = 0;
+};
+
+/// The result of a challenge: a diamond for each new star.
+class EndOfChallengePopup : public ResultScreenPopup {
+public:
+    void Initialize() override;
+    static void GiveDiamondToPlayerPerStar(int count);
+};

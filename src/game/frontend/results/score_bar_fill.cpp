@@ -1,0 +1,114 @@
+#include "game/frontend/results/score_bar_fill.h"
+
+#include "engine/data/describe.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/image.h"
+#include "framework/core/events/game_event_system.h"
+#include "framework/services/audio/sfx_singleton_player.h"
+#include "game/characters/space/plane_proj.h"
+#include "game/flow/levels/customer_level.h"
+#include "game/flow/parameters/sound_parameters.h"
+#include "game/frontend/results/score_bar_star.h"
+
+namespace {
+
+constexpr float kRestAfterFill = 0.5f;  // Seconds.
+
+}  // namespace
+
+void ScoreBar_Fill::Describe(Type<ScoreBar_Fill>& type) {
+    type.Field("scoreFillDelay", &ScoreBar_Fill::scoreFillDelay);
+    type.Field("scoreFillDuration", &ScoreBar_Fill::scoreFillDuration);
+    type.Field("starUnlockVFX", &ScoreBar_Fill::starUnlockVFX);
+}
+REGISTER_TYPE(ScoreBar_Fill);
+
+void ScoreBar_Fill::InitWithLevel(Ref<Level> level) {
+    ScoreBar_UI::InitWithLevel(level);
+    canContinueFill = true;
+    currentScoreDisplayValue = 0;
+    numeralPlayerScoreValue = 0;
+    scoreCurveEvaluation = 0;
+    scoreFillSpeed = 1 / scoreFillDuration;
+}
+
+Routine ScoreBar_Fill::FillWithAnimation(int playerScore) {
+    if (invertFillCurve.IsEmpty()) {
+        OnAnimationFinished();
+        co_return;
+    }
+    co_await Seconds(scoreFillDelay);
+    const auto score = static_cast<float>(playerScore);
+    const float maxBar = invertFillCurve.Keys().back().value;
+    while (currentScoreDisplayValue < std::min(score, maxBar) && canContinueFill) {
+        AdvanceFill(score);
+        co_await EndOfFrame();
+    }
+    // Taken once, so it must not come from a frame in which time stands still.
+    const float frame = Time::Delta() > 0 ? Time::Delta() : Time::UnscaledDelta();
+    const float pointsPerFrame = maxBar / scoreFillDuration * frame;
+    while (numeralPlayerScoreValue < score && canContinueFill) {
+        numeralPlayerScoreValue = std::min(numeralPlayerScoreValue + pointsPerFrame, score);
+        ShowScoreText(static_cast<int>(numeralPlayerScoreValue));
+        co_await EndOfFrame();
+    }
+    OnAnimationFinished();
+    co_await Seconds(kRestAfterFill);
+}
+
+void ScoreBar_Fill::AdvanceFill(float playerScore) {
+    const float previous = currentScoreDisplayValue;
+    scoreCurveEvaluation += scoreFillSpeed * Time::Delta();
+    // A smooth curve may dip; the score that it stands for must not, or a star would light twice.
+    currentScoreDisplayValue = Clamp(invertFillCurve.Evaluate(scoreCurveEvaluation), previous, playerScore);
+    FillScoreBarImage(std::min(scoreCurveEvaluation, fillCurve.Evaluate(playerScore)));
+    numeralPlayerScoreValue = currentScoreDisplayValue;
+    ShowScoreText(static_cast<int>(numeralPlayerScoreValue));
+    for (int i = 0; i < StarCount(); ++i) {
+        const auto threshold = static_cast<float>(currentCustomerLevel->GetStarsScore(i));
+        if (previous < threshold && threshold <= currentScoreDisplayValue) {
+            TriggerStar(i);
+        }
+    }
+}
+
+void ScoreBar_Fill::JumpToScore(int score) {
+    currentScoreDisplayValue = static_cast<float>(score);
+    numeralPlayerScoreValue = currentScoreDisplayValue;
+    scoreCurveEvaluation = fillCurve.Evaluate(currentScoreDisplayValue);
+    FillScoreBarImage(scoreCurveEvaluation);
+    ShowScoreText(score);
+}
+
+Vector2 ScoreBar_Fill::BarPositionForCurrentFill(const Ref<RectTransform>& parentCanvas) const {
+    const Ref<RectTransform> rect = FillRectTransform();
+    const bool isFilled = scoreImage->fill != Image::Fill::None;
+    const float toEnd = rect->Size().x * (isFilled ? scoreImage->FillAmount() - 0.5f : 1);
+    return PlaneProj::Instance()->WorldToRect(rect->Position(), parentCanvas) + Vector2(toEnd, 0);
+}
+
+void ScoreBar_Fill::ActivateStar(int i) {
+    GameEventSystem::Events().starReached.Invoke(ScoreSystem::Instance()->currentScore);
+    const Ref<ScoreBarStar> marker = Marker(i);
+    if (marker) {
+        marker->Unlock();
+    }
+    const Ref<SoundParameters> sounds = SoundParameters::Instance();
+    if (currentCustomerLevel->levelNumber != 1 && i < std::ssize(sounds->scoreStarReach)) {
+        SFXSingletonPlayer::StaticPlay(sounds->scoreStarReach[i], sounds->scoreAMG);
+    }
+    if (marker && starUnlockVFX) {
+        SpawnStarEffect(*marker);
+    }
+}
+
+void ScoreBar_Fill::SpawnStarEffect(const ScoreBarStar& marker) const {
+    const Ref<Transform> effect = Instantiate(starUnlockVFX, marker.GetTransform())->GetTransform();
+    effect->SetRotation(marker.GetTransform()->Rotation());
+    effect->SetLocalPosition({marker.GetStarCenter(), 0});
+    effect->SetLocalScale(Vector3(1));
+}
+
+bool ScoreBar_Fill::IsKeptForObjective(int i) const {
+    return currentCustomerLevel->starsBlockedByObjectives && i < currentCustomerLevel->numberOfObjectives;
+}

@@ -1,0 +1,120 @@
+#include "game/frontend/results/score_bar_in_game.h"
+
+#include "engine/animation/animator.h"
+#include "engine/data/describe.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/image.h"
+#include "framework/core/events/game_event_system.h"
+#include "game/flow/levels/customer_level.h"
+#include "game/frontend/results/score_bar_star.h"
+
+void ScoreBar_InGame::Describe(Type<ScoreBar_InGame>& type) {
+    type.Field("maxAdditiveAlpha", &ScoreBar_InGame::maxAdditiveAlpha);
+    type.Field("additiveAlphaDecreaseSpeed", &ScoreBar_InGame::additiveAlphaDecreaseSpeed);
+    type.Field("glowAlphaDecreaseSpeed", &ScoreBar_InGame::glowAlphaDecreaseSpeed);
+    type.Field("mouseUnlockedAnimator", &ScoreBar_InGame::mouseUnlockedAnimator);
+    type.Field("glowImage", &ScoreBar_InGame::glowImage);
+    type.Field("additiveScoreImage", &ScoreBar_InGame::additiveScoreImage);
+}
+REGISTER_TYPE(ScoreBar_InGame);
+REGISTER_TYPE(ScoreBar_SilentTwin);
+REGISTER_TYPE(ScoreBar_Milestone);
+
+void ScoreBar_InGame::InitWithLevel(Ref<Level> level) {
+    ScoreBar_Fill::InitWithLevel(level);
+    if (additiveScoreImage) {
+        additiveScoreImage->SetFillAmount(0);
+    }
+}
+
+void ScoreBar_InGame::FillScoreBarImage(float fill) {
+    ScoreBar_Fill::FillScoreBarImage(fill);
+    if (glowImage) {
+        glowImage->GetRect()->SetAnchoredPosition({BackgroundWidth() * fill, 0});
+        glowImage->SetColor(glowColor);
+    }
+}
+
+void ScoreBar_InGame::AnimateForScore(int score) {
+    StartRoutine(FillWithAnimation(score));
+    if (glowImage || additiveScoreImage) {
+        StartRoutine(Glow());
+    }
+}
+
+void ScoreBar_InGame::AnimateMouseFound() {
+    mouseUnlockedAnimator->SetEnabled(true);
+}
+
+void ScoreBar_InGame::ResumeAt(int score) {
+    JumpToScore(score);
+    for (int i = 0; i < ScoreSystem::StarsForScore(currentCustomerLevel, score); ++i) {
+        if (const Ref<ScoreBarStar> marker = Marker(i)) {
+            marker->Unlock();
+        }
+    }
+}
+
+Routine ScoreBar_InGame::Glow() {
+    additiveColor = Color::White().WithAlpha(maxAdditiveAlpha);
+    glowColor = Color::White();
+    do {
+        glowColor.a = Clamp01(glowColor.a - glowAlphaDecreaseSpeed * Time::Delta());
+        additiveColor.a = Clamp01(additiveColor.a - additiveAlphaDecreaseSpeed * Time::Delta());
+        if (additiveScoreImage) {
+            additiveScoreImage->SetColor(additiveColor);
+            additiveScoreImage->SetFillAmount(scoreImage->FillAmount());
+        }
+        if (glowImage) {
+            glowImage->SetColor(glowColor);
+        }
+        co_await EndOfFrame();
+    } while (glowColor.a > 0 || additiveColor.a > 0);
+}
+
+void ScoreBar_Milestone::OnEnable() {
+    GameEventSystem::Events().objectiveCompleted.AddListener({this, &ScoreBar_Milestone::ActivateFill}, this);
+}
+
+void ScoreBar_Milestone::OnDisable() {
+    GameEventSystem::UnregisterFromAllEvents(this);
+}
+
+void ScoreBar_Milestone::AnimateForScore(int score) {
+    if (canContinueFill) {
+        ScoreBar_InGame::AnimateForScore(score);
+    }
+}
+
+void ScoreBar_Milestone::ResumeAt(int score) {
+    for (int i = 0; i < ScoreSystem::StarsForScore(currentCustomerLevel, score); ++i) {
+        if (IsKeptForObjective(i) && !ScoreSystem::Instance()->IsSlotCompleted(i)) {
+            ScoreBar_InGame::ResumeAt(currentCustomerLevel->GetStarsScore(i) - 1);
+            JumpToScore(currentCustomerLevel->GetStarsScore(i));
+            canContinueFill = false;
+            starID = i;
+            return;
+        }
+    }
+    ScoreBar_InGame::ResumeAt(score);
+}
+
+void ScoreBar_Milestone::TriggerStar(int i) {
+    if (!IsKeptForObjective(i)) {
+        ActivateStar(i);
+        return;
+    }
+    canContinueFill = false;
+    starID = i;
+    if (const Ref<ScoreBarStar> marker = Marker(i)) {
+        marker->Prepare(i);
+    } else {
+        GameEventSystem::Events().starReady.Invoke(i);
+    }
+}
+
+void ScoreBar_Milestone::ActivateFill() {
+    canContinueFill = true;
+    ActivateStar(starID);
+    StartRoutine(FillWithAnimation(ScoreSystem::Instance()->currentScore));
+}

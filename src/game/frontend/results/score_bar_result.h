@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/frontend/results/score_bar_fill.h"
+
+namespace engine {
+class ParticleEmitter;
+}
+class EndOfShiftCamera;
+
+/// The result screen's bar, which also counts up the reward for each new star.
+class ScoreBar_Result : public ScoreBar_Fill {
+public:
+    static void Describe(Type<ScoreBar_Result>& type);
+
+    /// Call it before the reward is paid.
+    void InitWithLevel(Ref<Level> level) override;
+    void SetPreviousBestStars(int value) { previousBestStars = value; }
+
+    Ref<EndOfShiftCamera> endOfShiftCamera;  ///< Told when the fill ends.
+
+protected:
+    void OnAnimationFinished() override;
+    void TriggerStar(int i) override;
+    void ActivateStar(int i) override;
+
+private:
+    void ShowReward();
+
+    Ref<ParticleEmitter> moneyUnlockVFX;
+    Ref<Label> coinsReceivedText;
+    int totalCoinsDisplayValue = 0;
+    int totalDiamondDisplayValue = 0;
+};
