@@ -38,7 +38,7 @@ struct MixerInput {
 };
 
 /// What runs for one clip, or as the mixer of a track, for as long as one playing of a timeline lasts.
-/// In each frame a track's clips that have ended hear so, then the others run, and then its mixer.
+/// In each frame all clips that have ended hear so first; then each track runs its clips, and then its mixer.
 class TimelineBehaviour : public Tracked {
 public:
     /// Both come inside `TimelineDirector::Play`, for a mixer before its clips.

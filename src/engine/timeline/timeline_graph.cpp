@@ -39,6 +39,10 @@ void TimelineGraph::Evaluate(double from, double to) {
     since = from;
     time = to;
     isEvaluating = true;
+    // On every track first: the end of one clip must not undo what the next has begun on another.
+    for (size_t i = 0; i < rows.size() && !isStopped; ++i) {
+        WeighClips(rows[i]);
+    }
     for (size_t i = 0; i < rows.size() && !isStopped; ++i) {
         EvaluateRow(rows[i]);
     }
@@ -80,7 +84,7 @@ bool TimelineGraph::IsInside(const TimelineClip& clip) const {
     return time >= clip.start && (time < clip.End() || bothEnd);
 }
 
-void TimelineGraph::EvaluateRow(Row& row) {
+void TimelineGraph::WeighClips(Row& row) {
     std::vector<MixerInput>& inputs = row.mixer->mixerInputs;
     for (MixerInput& input : inputs) {
         input.weight = IsInside(*input.clip) ? input.clip->WeightAt(time) : 0;
@@ -90,6 +94,10 @@ void TimelineGraph::EvaluateRow(Row& row) {
             EndClip(row, i);
         }
     }
+}
+
+void TimelineGraph::EvaluateRow(Row& row) {
+    const std::vector<MixerInput>& inputs = row.mixer->Inputs();
     for (size_t i = 0; i < inputs.size() && !isStopped; ++i) {
         if (!IsInside(*inputs[i].clip)) {
             continue;

@@ -33,6 +33,8 @@ private:
 
     void AddRow(const std::shared_ptr<TimelineTrack>& track);
     bool IsInside(const TimelineClip& clip) const;
+    /// Sets the weights, and ends the clips that were left.
+    void WeighClips(Row& row);
     void EvaluateRow(Row& row);
     void EndClip(Row& row, size_t index);
     void PauseClips();
