@@ -1,0 +1,118 @@
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/engine_test.h"
+#include "support/pixels.h"
+
+namespace engine {
+namespace {
+
+/// The camera sees x from -4 to 4, so each letter of `Row` is one unit.
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() {
+        Screen::SetWindowSize({160, 80});
+        WriteContent("square.svg", R"(<svg width="100" height="100" data-pivot="0 0.5">
+                                      <rect width="100" height="100" fill="#FFF"/></svg>)");
+        LoadObjects(R"([{"name": "Eye", "tag": "MainCamera", "position": [0, 0, -10],
+                         "components": {"Camera": {"orthographicSize": 2}}}])");
+    }
+
+    static std::string Row() { return ColorRow(Graphics::Capture(), 8); }
+
+    static Ref<SpriteRenderer> AddStrip(float left, float width, float z, Color color) {
+        const Ref<SpriteRenderer> strip = SceneObject::Create("Strip")->Add<SpriteRenderer>();
+        strip->SetSprite(Assets::Load<Sprite>("square.svg"));
+        strip->SetColor(color);
+        strip->GetTransform()->SetPosition({left, 0, z});
+        strip->GetTransform()->SetLocalScale({width, 1, 1});
+        return strip;
+    }
+
+    /// A green unit square that faces the camera, from x = 0 to 1.
+    static Ref<SkinnedMeshRenderer> AddFigure() {
+        const Ref<Mesh> mesh = Assets::Create<Mesh>();
+        mesh->positions = {{0, -1, 0}, {0, 1, 0}, {1, 1, 0}, {1, -1, 0}};
+        mesh->indices = {0, 1, 2, 0, 2, 3};
+        mesh->RecalculateNormals();
+        const Ref<SkinnedMeshRenderer> figure = SceneObject::Create("Figure")->Add<SkinnedMeshRenderer>();
+        figure->SetMesh(mesh);
+        figure->OwnMaterial()->SetColor("_Color", {0, 1, 0});
+        return figure;
+    }
+};
+
+TEST_F(DrawingTest, SpritesGoByOrderThenDepthAndShareADrawCall) {
+    AddStrip(-3, 3, 0, {1, 0, 0});
+    AddStrip(-2, 4, 1, {0, 0, 1});
+    AddStrip(1, 2, 5, {1, 1, 0})->SetSortingOrder(1);
+    AddStrip(-4, 8, 0, Color::White())->Owner()->SetLayer(3);
+    Camera::Main()->layers = {1};
+    EXPECT_EQ(Row(), "krrrbyyk");
+    EXPECT_EQ(Graphics::DrawCallCount(), 1);
+}
+
+TEST_F(DrawingTest, AFlattenedFigurePassesBehindOneSpriteAndInFrontOfAnother) {
+    AddFigure()->GetTransform()->SetLocalScale({3, 1, 0.005f});
+    AddStrip(-1, 2, 1, {1, 0, 0});
+    AddStrip(2, 2, -1, {0, 0, 1});
+    EXPECT_EQ(Row(), "kkkrggbb");
+}
+
+TEST_F(DrawingTest, ASkinnedMeshFollowsItsBoneAndItsBlendShape) {
+    const Ref<SkinnedMeshRenderer> figure = AddFigure();
+    Mesh& mesh = *figure->GetMesh();
+    mesh.bones = {{"Arm"}};
+    mesh.influences.assign(4, {.weights = {1, 0, 0, 0}});
+    mesh.blendShapes = {{"Wide", {{2, {4, 0, 0}}, {3, {4, 0, 0}}}}};
+    SceneObject::Create("Arm", figure->GetTransform())->GetTransform()->SetPosition({-3, 0, 0});
+    EXPECT_EQ(Row(), "kgkkkkkk");
+    figure->SetBlendShapeWeight(0, 50);
+    EXPECT_EQ(Row(), "kgggkkkk");
+}
+
+TEST_F(DrawingTest, MaterialCopiesAndPropertyBlocksChangeOneRendererOnly) {
+    AddStrip(-4, 1, 0, Color::White());
+    AddStrip(-3, 1, 0, Color::White())->OwnMaterial()->SetColor("_Color", {1, 0, 0});
+    PropertyBlock block;
+    block.SetFloat("_Emission", 1);
+    AddStrip(-2, 1, 0, {0, 0, 1})->SetPropertyBlock(block);
+    AddStrip(-1, 1, 0, {0, 0, 1});
+    AddStrip(-1, 1, -1, {0, 1, 0})->SetSharedMaterial(Assets::Create<Material>(Shading::Additive));
+    EXPECT_EQ(Row(), "wrwckkkk");
+}
+
+TEST_F(DrawingTest, ViewportsAndPerspectiveAgreeWithTheirConversions) {
+    Camera& camera = *Camera::Main();
+    camera.viewport = {0.5f, 0, 0.5f, 1};
+    camera.background = {0, 0, 1};
+    AddStrip(1, 1, 0, {1, 0, 0});
+    EXPECT_EQ(Row(), "kkkkbbbr");
+    EXPECT_TRUE(Approximately(camera.ScreenToWorld({150, 40, 10}), {1.5f, 0, 0}));
+    camera.orthographic = false;
+    camera.fieldOfView = 2 * std::atan(0.2f) * kRadToDeg;
+    EXPECT_EQ(Row(), "kkkkbbbr");
+    EXPECT_NEAR(camera.WorldToScreen({1.5f, 0, 10}).x, 135, 1e-3);
+}
+
+TEST_F(DrawingTest, ARenderTextureIsReadBackAndSurvivesPngCoding) {
+    const Ref<RenderTexture> texture = Assets::Create<RenderTexture>(Vector2Int(32, 16));
+    Camera::Main()->target = texture;
+    AddStrip(0, 4, 0, {1, 0, 0})->GetTransform()->SetPosition({0, 1, 0});
+    const Bitmap picture = Bitmap::Decode(texture->Pixels().EncodePng());
+    EXPECT_EQ(ColorRow(picture, 2, 0.75f) + ColorRow(picture, 2, 0.25f), "krkk");
+    EXPECT_EQ(Row(), "kkkkkkkk");
+}
+
+TEST_F(DrawingTest, ADamagedFileIsOneErrorThatNamesIt) {
+    for (std::string file : {"bad.svg", "bad.png", "bad.jpg", "bad.glb"}) {
+        WriteContent(file, "<svg not really");
+        EXPECT_FALSE(Assets::Load<Asset>(file));
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith(file)));
+    }
+}
+
+}  // namespace
+}  // namespace engine

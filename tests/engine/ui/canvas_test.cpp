@@ -1,0 +1,191 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/data/describe.h"
+#include "engine/render/graphics.h"
+#include "engine/render/screen.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_dispatcher.h"
+#include "support/engine_test.h"
+#include "support/pixels.h"
+
+namespace engine {
+namespace {
+
+std::string heard;
+
+class PointerEar : public Component, public PressHandler, public HoverHandler, public DragHandler {
+    void OnPointerDown(const PointerEvent&) override { Note("down"); }
+    void OnPointerUp(const PointerEvent&) override { Note("up"); }
+    void OnPointerClick(const PointerEvent&) override { Note("click"); }
+    void OnPointerEnter(const PointerEvent&) override { Note("enter"); }
+    void OnPointerExit(const PointerEvent&) override { Note("exit"); }
+    void OnBeginDrag(const PointerEvent&) override { Note("begin"); }
+    void OnDrag(const PointerEvent&) override { Note("drag"); }
+    void OnEndDrag(const PointerEvent&) override { Note("end"); }
+    void Note(std::string_view what) { heard += Format("{}.{} ", Name(), what); }
+};
+REGISTER_TYPE(PointerEar);
+
+/// An overlay of 400 by 100 pixels, one unit each.
+class CanvasTest : public EngineTest {
+protected:
+    void LoadCanvas(const std::string& children) {
+        Screen::SetWindowSize({400, 100});
+        LoadObjects(R"([{"name": "Canvas", "rect": "fill", "components": {"Canvas": {}, "HitTester": {}, "UiDispatcher": {}},
+                         "children": [)" + children + "]}]");
+        RunFrames();
+    }
+
+    /// An object of full height between two x positions.
+    static std::string Box(std::string name, int left, int right, std::string components, std::string children = "") {
+        return Format(R"({{"name": "{}", "rect": {{"anchor": "left", "position": [{}, 0], "size": [{}, 100]}},
+                         "components": {{{}}}, "children": [{}]}})", name, left, right - left, components, children);
+    }
+
+    static void Point(float x) {
+        Input::FeedPointer({x, 50});
+        RunFrames();
+    }
+
+    static void Hold(bool down) {
+        Input::FeedButton(PointerButton::Primary, down);
+        RunFrames();
+    }
+
+    static void Drag(float from, float to, int frames) {
+        Point(from);
+        Hold(true);
+        for (int frame = 1; frame <= frames; ++frame) {
+            Point(Lerp(from, to, static_cast<float>(frame) / frames));
+        }
+        Hold(false);
+    }
+};
+
+TEST_F(CanvasTest, OrderMasksAndGroupsDecideBothThePictureAndTheHit) {
+    const std::string red = R"("Image": {"color": "#F00"})";
+    const std::string green = R"("Image": {"color": "#0F0"})";
+    LoadCanvas(Box("Top", 0, 50, R"("Canvas": {"overrideSorting": true, "sortingOrder": 1}, "HitTester": {}, "Image": {})") + "," +
+               Box("Red", 0, 200, red) + "," +
+               Box("Window", 100, 250, R"("Mask": {})", Box("Inner", 50, 300, R"("Mask": {})", Box("Green", -99, 999, green))) + "," +
+               Box("Ghost", 300, 350, R"("CanvasGroup": {"alpha": 0.2, "catchesPointer": false}, )" + red) + "," +
+               Box("Off", 350, 400, R"("Canvas": {"enabled": false}, )" + red));
+    EXPECT_EQ(ColorRow(Graphics::Capture(), 8), "wrrggkkk");
+    std::string hits;
+    for (float x = 25; x < 400; x += 50) {
+        const Ref<SceneObject> hit = UiHit::At({x, 50}).object;
+        hits += hit ? hit->Name()[0] : '-';
+    }
+    EXPECT_EQ(hits, "TRRGG---");
+}
+
+TEST_F(CanvasTest, FillsAndSlicesShowTheRightPart) {
+    WriteContent("frame.svg", R"(<svg width="30" height="30" data-border="10 10 10 10"><rect width="30" height="30" fill="#F00"/>
+                                 <rect x="10" y="10" width="10" height="10" fill="#00F"/></svg>)");
+    LoadCanvas(Box("Image", 0, 400, R"("Image": {"fillAmount": 0.25})"));
+    Image& image = *Named<Image>("Image");
+    auto rows = [] {
+        const Bitmap picture = Graphics::Capture();
+        return ColorRow(picture, 4, 0.8f) + "/" + ColorRow(picture, 4, 0.2f);
+    };
+    image.fill = Image::Fill::FromRight;
+    EXPECT_EQ(rows(), "kkkw/kkkw");
+    image.fill = Image::Fill::Radial;
+    EXPECT_EQ(rows(), "kkww/kkkk");
+    image.fillClockwise = false;
+    image.SetFillAmount(0.75f);
+    EXPECT_EQ(rows(), "wwkk/wwww");
+    image.fill = Image::Fill::None;
+    image.SetOverrideSprite(Assets::Load<Sprite>("frame.svg"));
+    EXPECT_EQ(rows(), "bbbb/bbbb");
+    EXPECT_EQ(ColorRow(Graphics::Capture(), 4, 0.05f), "rrrr");
+}
+
+TEST_F(CanvasTest, PointerEventsComeInTheirOrder) {
+    const std::string ear = R"("Graphic": {}, "PointerEar": {})";
+    LoadCanvas(Box("A", 0, 100, ear) + "," + Box("B", 100, 200, ear));
+    Input::FeedPointer({50, 50});
+    Input::FeedButton(PointerButton::Primary, true);
+    Input::FeedButton(PointerButton::Primary, false);
+    RunFrames(2);
+    EXPECT_EQ(std::exchange(heard, ""), "A.enter A.down A.up A.click ");
+    Drag(50, 150, 1);
+    EXPECT_EQ(std::exchange(heard, ""), "A.down A.exit B.enter A.begin A.drag A.up A.end ");
+    Hold(true);
+    Named<UiDispatcher>("Canvas")->SetEnabled(false);
+    Hold(false);
+    EXPECT_EQ(heard, "B.down B.exit B.up ");
+}
+
+TEST_F(CanvasTest, ControlsActOnlyWhileInteractableAndAnnounceValuesSetByCode) {
+    LoadCanvas(Box("Group", 0, 400, R"("CanvasGroup": {})",
+                   Box("Toggle", 0, 100, R"("Image": {}, "Toggle": {})") + "," +
+                       Box("Slider", 200, 400, R"("Image": {}, "Slider": {"maxValue": 4, "wholeNumbers": true})")));
+    const Ref<Slider> slider = Named<Slider>("Slider");
+    std::vector<float> values;
+    slider->onValueChanged.AddListener([&](float value) { values.push_back(value); });
+    Drag(50, 50, 0);
+    Drag(260, 390, 1);
+    slider->SetValue(-7);
+    Named<CanvasGroup>("Group")->interactable = false;
+    Drag(50, 50, 0);
+    Drag(260, 390, 1);
+    EXPECT_TRUE(Named<Toggle>("Toggle")->IsOn());
+    EXPECT_THAT(values, testing::ElementsAre(1, 4, 0));
+}
+
+TEST_F(CanvasTest, ALayoutFollowsItsChildren) {
+    LoadCanvas(Box("Row", 0, 10, R"("HorizontalLayoutGroup": {"spacing": 10, "padding": 5}, "ContentSizeFitter": {"horizontal": "Preferred"})",
+                   Box("One", 0, 40, "") + "," + Box("Two", 0, 60, "")) + "," +
+               Box("Shared", 0, 400, R"("HorizontalLayoutGroup": {"controlWidth": true})",
+                   Box("Fixed", 0, 1, R"("LayoutElement": {"preferred": [100, -1]})") + "," +
+                       Box("Rest", 0, 1, R"("LayoutElement": {"flexible": [1, -1]})")));
+    auto left = [](const char* name) { return Named<RectTransform>(name)->WorldCorners()[0].x; };
+    EXPECT_EQ(std::tuple(left("One"), left("Two"), Named<RectTransform>("Row")->Size().x), std::tuple(5, 55, 120));
+    EXPECT_EQ(std::tuple(left("Rest"), Named<RectTransform>("Rest")->Size().x), std::tuple(100, 300));
+    FindObject("One")->SetActive(false);
+    RunFrames();
+    EXPECT_EQ(std::tuple(left("Two"), Named<RectTransform>("Row")->Size().x), std::tuple(5, 70));
+}
+
+TEST_F(CanvasTest, AScrollViewCoastsSpringsBackAndCancelsTheClickUnderIt) {
+    LoadCanvas(Box("View", 0, 400, R"("Graphic": {}, "ScrollView": {"content": "List", "horizontal": true, "vertical": false})",
+                   Box("List", 0, 4000, R"("Image": {}, "Toggle": {})")));
+    const Ref<ScrollView> view = Named<ScrollView>("View");
+    Drag(300, 100, 10);
+    const float released = view->NormalizedPosition(0);
+    RunSeconds(1);
+    EXPECT_GT(view->NormalizedPosition(0), released + 0.05f);
+    EXPECT_FALSE(Named<Toggle>("List")->IsOn());
+    view->SetNormalizedPosition(1.2f, 0);
+    RunSeconds(2);
+    EXPECT_NEAR(view->NormalizedPosition(0), 1, 1e-4);
+}
+
+TEST_F(CanvasTest, AShortSwipeTurnsOnePage) {
+    LoadCanvas(Box("View", 0, 400, R"("Graphic": {}, "ScrollView": {"content": "Pages", "horizontal": true, "vertical": false}, "PageSnapper": {})",
+                   Box("Pages", 0, 1, "", Box("First", 0, 1, "") + "," + Box("Second", 0, 1, "") + "," + Box("Third", 0, 1, ""))));
+    Drag(300, 220, 4);
+    RunSeconds(2);
+    EXPECT_EQ(Named<PageSnapper>("View")->CurrentPage(), 1);
+    EXPECT_NEAR(Named<RectTransform>("Second")->WorldCorners()[0].x, 0, 0.01);
+}
+
+TEST_F(CanvasTest, ACameraCanvasFillsItsViewAndAWorldCanvasIsHitInTheWorld) {
+    Screen::SetWindowSize({960, 540});
+    LoadObjects(R"([{"tag": "MainCamera", "position": [3, 0, -10], "components": {"Camera": {"orthographicSize": 5.4}}},
+        {"name": "Hud", "rect": "fill", "components": {"Canvas": {"mode": "Camera"}, "CanvasScaler": {}}},
+        {"name": "Sign", "rect": {"position": [4, 0]}, "scale": [0.01, -0.01, 0],
+         "components": {"Canvas": {"mode": "World"}, "HitTester": {}, "Image": {}}}])");
+    RunFrames();
+    EXPECT_EQ(Named<RectTransform>("Hud")->Size(), Vector2(1920, 1080));
+    EXPECT_TRUE(Approximately(Named<RectTransform>("Hud")->WorldCorners()[2], {12.6f, 5.4f, 0}));
+    EXPECT_EQ(UiHit::At({530, 270}).object, FindObject("Sign"));
+    EXPECT_FALSE(UiHit::At({560, 270}).object);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,136 @@
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/selectable.h"
+#include "framework/core/events/game_event_system.h"
+#include "framework/services/debug/base_cheat_manager.h"
+#include "framework/services/pointer/pointer_manager.h"
+#include "framework/services/windows/dialogs.h"
+#include "framework/services/windows/popup_list.h"
+#include "framework/services/windows/popup_manager.h"
+#include "support/engine_test.h"
+
+namespace {
+
+class PopupTest : public EngineTest, public Tracked {
+protected:
+    PopupTest() {
+        LoadObjects(R"([{"name": "MainCanvas", "rect": "fill", "components": {"Canvas": {}}},
+            {"template": "templates/kept/escape"}, {"template": "templates/kept/loading_screen"},
+            {"components": {"Camera": {}, "PointerManager": {"myCamera": "."}}}])");
+        const auto events = GameEventSystem::Context(this);
+        events->loadingScreenOpened.AddListener([this] { heard += "opened "; });
+        events->loadingScreenClosed.AddListener([this] { heard += "closed "; });
+        events->OnBackButtonPressed.AddListener([this] { heard += "back "; });
+    }
+
+    Ref<PopupBaseWindow> Pop(const std::string& name, const std::string& fields) {
+        WriteContent(name + ".template.json",
+                     R"({"template": "templates/ui/popup", "components": {"PopupBaseWindow": {)" + fields + "}}}");
+        const auto popup = PopupManager::PopWindow(Assets::Load<PopupBaseWindow>(name));
+        RunSeconds(0.5f);
+        return popup;
+    }
+
+    static std::string Stack() {
+        std::string names;
+        for (const Ref<PopupBaseWindow>& popup : PopupManager::stack()) {
+            names += popup->Name() + (popup->IsVisible() ? " " : "(hidden) ");
+        }
+        return names;
+    }
+
+    static void Back() {
+        Input::FeedKey(Key::Escape, true);
+        Input::FeedKey(Key::Escape, false);
+        RunSeconds(0.5f);
+    }
+
+    std::string heard;
+};
+
+TEST_F(PopupTest, TheBlockerFollowsTheTopmostPopupThatUsesIt) {
+    Time::SetScale(0);
+    const auto low = Pop("Low", R"("usesBlocker": true)");
+    const auto high = Pop("High", R"("usesBlocker": true)");
+    EXPECT_EQ(Stack(), "Low blocker High ");
+    low->Close();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(low);
+    EXPECT_EQ(PopupManager::GetBlocker()->GetTransform()->SiblingIndex() + 1, high->GetTransform()->SiblingIndex());
+    EXPECT_TRUE(PointerManager::Instance()->IsBlocked());
+    Back();
+    EXPECT_EQ(Stack(), "");
+    EXPECT_FALSE(PointerManager::Instance()->IsBlocked());
+    Back();
+    EXPECT_EQ(heard, "back ");
+}
+
+TEST_F(PopupTest, AFullScreenPopupHidesTheOthersAndClearKeepsOnlyReusableOnes) {
+    const auto kept = Pop("Kept", R"("reuseWindow": true, "closeOnBackButton": false)");
+    Pop("Full", R"("isFullScreen": true)")->ForceClose();
+    EXPECT_EQ(Stack(), "Kept ");
+    EXPECT_EQ(Pop("Kept", ""), kept);
+    EXPECT_TRUE(Logged("Reusing an already active Popup (Kept)."));
+    Back();
+    EXPECT_EQ(heard, "back ");
+    const auto full = Pop("Full", "");
+    EXPECT_EQ(Stack(), "Kept(hidden) Full ");
+    GameEventSystem::Events().onClearLevel.Invoke();
+    RunFrames();
+    EXPECT_TRUE(kept && !full && Stack().empty());
+}
+
+TEST_F(PopupTest, PopupsComeFromTheFolderOrFromAScene) {
+    EXPECT_THROW(PopupManager::PopWindow<TextPopupDialog>(), std::runtime_error);
+    WriteContent("Popups/Only.template.json", R"({"template": "templates/ui/dialog"})");
+    WriteContent("Stored.scene.json", R"({"objects": [{"template": "templates/ui/input_dialog", "active": false}]})");
+    EXPECT_EQ(PopupManager::PopWindow<TextPopupDialog>(), PopupManager::GetFromStack<TextPopupDialog>());
+    PopupManager::PopWindowFromScenePath<TextInputDialog>({"Stored"});
+    RunSeconds(0.5f);
+    EXPECT_EQ(Stack(), "Only blocker input_dialog ");
+    EXPECT_FALSE(Scenes::Find("Stored") || BaseCheatManager::keysActive);
+    Back();
+    EXPECT_TRUE(BaseCheatManager::keysActive);
+}
+
+TEST_F(PopupTest, AnInformationBoxCallsBackOnceHoweverItCloses) {
+    const std::function<void()> ways[] = {Back, [] { Named<Button>("GUI_Global_Ok")->onClick.Invoke(); },
+                                          [] { Named<Button>("Close")->onClick.Invoke(); }};
+    int calls = 0;
+    for (const auto& close : ways) {
+        BasePopupDialog::ShowInfo("Yes", "No", [&] { ++calls; });
+        RunSeconds(0.5f);
+        close();
+        RunSeconds(0.5f);
+        EXPECT_EQ(std::exchange(calls, 0), 1);
+    }
+    DestroyNow(FindObject("MainCanvas"));
+    DestroyNow(FindObject("LoadingCanvas"));
+    BasePopupDialog::ShowInfo("Yes", "No", [&] { ++calls; });
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(PopupTest, ASecondInitLeavesNothingOfTheFirst) {
+    const auto dialog = PopupManager::PopWindow(PopupManager::popupList()->dialogPopup);
+    dialog->Init([&](int) { heard += "old "; }, "Ok", "Ok", {"Yes", "No", "Cancel"});
+    dialog->Init([&](int index) { heard += Format("{} ", index); }, "Ok", "Ok", {"Yes", "No"});
+    for (const Ref<Button>& button : dialog->FindAllInChildren<Button>()) {
+        button->onClick.Invoke();
+    }
+    EXPECT_EQ(heard, "0 1 -1 ");
+}
+
+TEST_F(PopupTest, EachLoadingFadeFirstCompletesTheOtherAndUnfreezesTime) {
+    Time::SetScale(0);
+    PopupManager::ShowLoadingScreen();
+    PopupManager::ShowLoadingScreen();
+    PopupManager::HideLoadingScreen();
+    RunFrames(5);
+    PopupManager::ShowLoadingScreen();
+    EXPECT_EQ(heard, "opened closed ");
+    RunSeconds(0.3f);
+    EXPECT_EQ(heard, "opened closed opened ");
+    EXPECT_TRUE(Named<Canvas>("LoadingCanvas")->IsEnabled());
+}
+
+}  // namespace

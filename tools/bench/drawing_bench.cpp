@@ -1,0 +1,40 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/core/random.h"
+#include "engine/data/content_files.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+
+using namespace engine;
+
+static void Draw2000SpritesAnd200Labels(benchmark::State& state) {
+    const Ref<Scene> scene = Scenes::CreateEmpty("Drawing");
+    Scenes::SetActive(scene);
+    SceneObject::Create("Camera")->Add<Camera>()->GetTransform()->SetPosition({0, 0, -10});
+    const std::vector<std::string> pictures = ContentFiles::List("art/products", ".svg");
+    for (size_t i = 0; i < 2000; ++i) {
+        const Ref<SpriteRenderer> sprite = SceneObject::Create("Sprite")->Add<SpriteRenderer>();
+        sprite->SetSprite(Assets::Load<Sprite>(pictures[i % pictures.size()]));
+        sprite->GetTransform()->SetPosition(Random().InsideUnitSphere() * 5.f);
+        sprite->GetTransform()->SetLocalScale(Vector3(0.3f));
+    }
+    const Ref<Canvas> canvas = SceneObject::CreateRect("Canvas")->Add<Canvas>();
+    for (int i = 0; i < 200; ++i) {
+        const Ref<Label> label = SceneObject::CreateRect("Label", canvas->GetTransform())->Add<Label>();
+        label->SetText("Room " + std::to_string(i));
+        label->GetRect()->SetAnchoredPosition(Random().InsideUnitCircle() * 350.f);
+    }
+    Frame::Run(1.f / 60);
+    Graphics::DrawOffScreen();
+    for (auto _ : state) {
+        Graphics::DrawOffScreen();
+    }
+    state.counters["drawCalls"] = Graphics::DrawCallCount();
+    DestroyNow(scene);
+}
+BENCHMARK(Draw2000SpritesAnd200Labels)->Unit(benchmark::kMillisecond)->UseRealTime();
