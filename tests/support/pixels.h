@@ -15,7 +15,8 @@ inline char ColorLetter(Color32 pixel) {
 inline std::string ColorRow(const Bitmap& picture, int count, float height = 0.5f) {
     std::string row;
     for (int i = 0; i < count; ++i) {
-        row += ColorLetter(picture.At(picture.size.x * (2 * i + 1) / (2 * count), TruncateToInt(picture.size.y * height)));
+        row += ColorLetter(
+            picture.At(picture.size.x * (2 * i + 1) / (2 * count), TruncateToInt(picture.size.y * height)));
     }
     return row;
 }

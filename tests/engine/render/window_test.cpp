@@ -23,7 +23,8 @@ protected:
         const std::string descriptor = std::to_string(pipeEnds[1]);
         if (fork() == 0) {
             prctl(PR_SET_PDEATHSIG, SIGTERM);
-            execlp("Xvfb", "Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", "1280x800x24", "-noreset", nullptr);
+            execlp("Xvfb", "Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", "1280x800x24",
+                   "-noreset", nullptr);
             _exit(1);
         }
         close(pipeEnds[1]);
@@ -59,7 +60,8 @@ protected:
 TEST_F(WindowTest, ARealClickPressesTheButtonUnderItAlsoAfterAResize) {
     ASSERT_NO_FATAL_FAILURE(StartDisplay());
     Window::Open("Test", {640, 360});
-    LoadObjects(R"([{"rect": "fill", "components": {"Canvas": {}, "HitTester": {}, "UiDispatcher": {}}, "children": [
+    LoadObjects(
+        R"([{"rect": "fill", "components": {"Canvas": {}, "HitTester": {}, "UiDispatcher": {}}, "children": [
         {"name": "Left", "rect": {"anchor": [0, 0, 0.5, 0.5]}, "components": {"Image": {}, "Button": {}}},
         {"name": "Right", "rect": {"anchor": [0.5, 0, 1, 0.5]}, "components": {"Image": {}, "Button": {}}},
         {"name": "Top", "rect": {"anchor": [0, 0.5, 0.5, 1]}, "components": {"Image": {}, "Button": {}}}]}])");

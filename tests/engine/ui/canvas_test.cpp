@@ -34,15 +34,19 @@ class CanvasTest : public EngineTest {
 protected:
     void LoadCanvas(const std::string& children) {
         Screen::SetWindowSize({400, 100});
-        LoadObjects(R"([{"name": "Canvas", "rect": "fill", "components": {"Canvas": {}, "HitTester": {}, "UiDispatcher": {}},
-                         "children": [)" + children + "]}]");
+        LoadObjects(
+            R"([{"name": "Canvas", "rect": "fill", "components": {"Canvas": {}, "HitTester": {}, "UiDispatcher": {}},
+                         "children": [)" +
+            children + "]}]");
         RunFrames();
     }
 
     /// An object of full height between two x positions.
-    static std::string Box(std::string name, int left, int right, std::string components, std::string children = "") {
+    static std::string Box(std::string name, int left, int right, std::string components,
+                           std::string children = "") {
         return Format(R"({{"name": "{}", "rect": {{"anchor": "left", "position": [{}, 0], "size": [{}, 100]}},
-                         "components": {{{}}}, "children": [{}]}})", name, left, right - left, components, children);
+                         "components": {{{}}}, "children": [{}]}})",
+                      name, left, right - left, components, children);
     }
 
     static void Point(float x) {
@@ -68,11 +72,14 @@ protected:
 TEST_F(CanvasTest, OrderMasksAndGroupsDecideBothThePictureAndTheHit) {
     const std::string red = R"("Image": {"color": "#F00"})";
     const std::string green = R"("Image": {"color": "#0F0"})";
-    LoadCanvas(Box("Top", 0, 50, R"("Canvas": {"overrideSorting": true, "sortingOrder": 1}, "HitTester": {}, "Image": {})") + "," +
-               Box("Red", 0, 200, red) + "," +
-               Box("Window", 100, 250, R"("Mask": {})", Box("Inner", 50, 300, R"("Mask": {})", Box("Green", -99, 999, green))) + "," +
-               Box("Ghost", 300, 350, R"("CanvasGroup": {"alpha": 0.2, "catchesPointer": false}, )" + red) + "," +
-               Box("Off", 350, 400, R"("Canvas": {"enabled": false}, )" + red));
+    LoadCanvas(
+        Box("Top", 0, 50,
+            R"("Canvas": {"overrideSorting": true, "sortingOrder": 1}, "HitTester": {}, "Image": {})") +
+        "," + Box("Red", 0, 200, red) + "," +
+        Box("Window", 100, 250, R"("Mask": {})",
+            Box("Inner", 50, 300, R"("Mask": {})", Box("Green", -99, 999, green))) +
+        "," + Box("Ghost", 300, 350, R"("CanvasGroup": {"alpha": 0.2, "catchesPointer": false}, )" + red) +
+        "," + Box("Off", 350, 400, R"("Canvas": {"enabled": false}, )" + red));
     EXPECT_EQ(ColorRow(Graphics::Capture(), 8), "wrrggkkk");
     std::string hits;
     for (float x = 25; x < 400; x += 50) {
@@ -83,7 +90,9 @@ TEST_F(CanvasTest, OrderMasksAndGroupsDecideBothThePictureAndTheHit) {
 }
 
 TEST_F(CanvasTest, FillsAndSlicesShowTheRightPart) {
-    WriteContent("frame.svg", R"(<svg width="30" height="30" data-border="10 10 10 10"><rect width="30" height="30" fill="#F00"/>
+    WriteContent(
+        "frame.svg",
+        R"(<svg width="30" height="30" data-border="10 10 10 10"><rect width="30" height="30" fill="#F00"/>
                                  <rect x="10" y="10" width="10" height="10" fill="#00F"/></svg>)");
     LoadCanvas(Box("Image", 0, 400, R"("Image": {"fillAmount": 0.25})"));
     Image& image = *Named<Image>("Image");
@@ -121,9 +130,10 @@ TEST_F(CanvasTest, PointerEventsComeInTheirOrder) {
 }
 
 TEST_F(CanvasTest, ControlsActOnlyWhileInteractableAndAnnounceValuesSetByCode) {
-    LoadCanvas(Box("Group", 0, 400, R"("CanvasGroup": {})",
-                   Box("Toggle", 0, 100, R"("Image": {}, "Toggle": {})") + "," +
-                       Box("Slider", 200, 400, R"("Image": {}, "Slider": {"maxValue": 4, "wholeNumbers": true})")));
+    LoadCanvas(
+        Box("Group", 0, 400, R"("CanvasGroup": {})",
+            Box("Toggle", 0, 100, R"("Image": {}, "Toggle": {})") + "," +
+                Box("Slider", 200, 400, R"("Image": {}, "Slider": {"maxValue": 4, "wholeNumbers": true})")));
     const Ref<Slider> slider = Named<Slider>("Slider");
     std::vector<float> values;
     slider->onValueChanged.AddListener([&](float value) { values.push_back(value); });
@@ -138,13 +148,17 @@ TEST_F(CanvasTest, ControlsActOnlyWhileInteractableAndAnnounceValuesSetByCode) {
 }
 
 TEST_F(CanvasTest, ALayoutFollowsItsChildren) {
-    LoadCanvas(Box("Row", 0, 10, R"("HorizontalLayoutGroup": {"spacing": 10, "padding": 5}, "ContentSizeFitter": {"horizontal": "Preferred"})",
-                   Box("One", 0, 40, "") + "," + Box("Two", 0, 60, "")) + "," +
-               Box("Shared", 0, 400, R"("HorizontalLayoutGroup": {"controlWidth": true})",
-                   Box("Fixed", 0, 1, R"("LayoutElement": {"preferred": [100, -1]})") + "," +
-                       Box("Rest", 0, 1, R"("LayoutElement": {"flexible": [1, -1]})")));
+    LoadCanvas(
+        Box("Row", 0, 10,
+            R"("HorizontalLayoutGroup": {"spacing": 10, "padding": 5}, "ContentSizeFitter": {"horizontal": "Preferred"})",
+            Box("One", 0, 40, "") + "," + Box("Two", 0, 60, "")) +
+        "," +
+        Box("Shared", 0, 400, R"("HorizontalLayoutGroup": {"controlWidth": true})",
+            Box("Fixed", 0, 1, R"("LayoutElement": {"preferred": [100, -1]})") + "," +
+                Box("Rest", 0, 1, R"("LayoutElement": {"flexible": [1, -1]})")));
     auto left = [](const char* name) { return Named<RectTransform>(name)->WorldCorners()[0].x; };
-    EXPECT_EQ(std::tuple(left("One"), left("Two"), Named<RectTransform>("Row")->Size().x), std::tuple(5, 55, 120));
+    EXPECT_EQ(std::tuple(left("One"), left("Two"), Named<RectTransform>("Row")->Size().x),
+              std::tuple(5, 55, 120));
     EXPECT_EQ(std::tuple(left("Rest"), Named<RectTransform>("Rest")->Size().x), std::tuple(100, 300));
     FindObject("One")->SetActive(false);
     RunFrames();
@@ -152,8 +166,10 @@ TEST_F(CanvasTest, ALayoutFollowsItsChildren) {
 }
 
 TEST_F(CanvasTest, AScrollViewCoastsSpringsBackAndCancelsTheClickUnderIt) {
-    LoadCanvas(Box("View", 0, 400, R"("Graphic": {}, "ScrollView": {"content": "List", "horizontal": true, "vertical": false})",
-                   Box("List", 0, 4000, R"("Image": {}, "Toggle": {})")));
+    LoadCanvas(
+        Box("View", 0, 400,
+            R"("Graphic": {}, "ScrollView": {"content": "List", "horizontal": true, "vertical": false})",
+            Box("List", 0, 4000, R"("Image": {}, "Toggle": {})")));
     const Ref<ScrollView> view = Named<ScrollView>("View");
     Drag(300, 100, 10);
     const float released = view->NormalizedPosition(0);
@@ -166,8 +182,11 @@ TEST_F(CanvasTest, AScrollViewCoastsSpringsBackAndCancelsTheClickUnderIt) {
 }
 
 TEST_F(CanvasTest, AShortSwipeTurnsOnePage) {
-    LoadCanvas(Box("View", 0, 400, R"("Graphic": {}, "ScrollView": {"content": "Pages", "horizontal": true, "vertical": false}, "PageSnapper": {})",
-                   Box("Pages", 0, 1, "", Box("First", 0, 1, "") + "," + Box("Second", 0, 1, "") + "," + Box("Third", 0, 1, ""))));
+    LoadCanvas(Box(
+        "View", 0, 400,
+        R"("Graphic": {}, "ScrollView": {"content": "Pages", "horizontal": true, "vertical": false}, "PageSnapper": {})",
+        Box("Pages", 0, 1, "",
+            Box("First", 0, 1, "") + "," + Box("Second", 0, 1, "") + "," + Box("Third", 0, 1, ""))));
     Drag(300, 220, 4);
     RunSeconds(2);
     EXPECT_EQ(Named<PageSnapper>("View")->CurrentPage(), 1);
@@ -176,7 +195,8 @@ TEST_F(CanvasTest, AShortSwipeTurnsOnePage) {
 
 TEST_F(CanvasTest, ACameraCanvasFillsItsViewAndAWorldCanvasIsHitInTheWorld) {
     Screen::SetWindowSize({960, 540});
-    LoadObjects(R"([{"tag": "MainCamera", "position": [3, 0, -10], "components": {"Camera": {"orthographicSize": 5.4}}},
+    LoadObjects(
+        R"([{"tag": "MainCamera", "position": [3, 0, -10], "components": {"Camera": {"orthographicSize": 5.4}}},
         {"name": "Hud", "rect": "fill", "components": {"Canvas": {"mode": "Camera"}, "CanvasScaler": {}}},
         {"name": "Sign", "rect": {"position": [4, 0]}, "scale": [0.01, -0.01, 0],
          "components": {"Canvas": {"mode": "World"}, "HitTester": {}, "Image": {}}}])");

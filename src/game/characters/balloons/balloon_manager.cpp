@@ -1,5 +1,3 @@
 #include "game/characters/balloons/balloon_manager.h"
 
 #include "engine/data/describe.h"
-
-REGISTER_TYPE(BalloonManager);

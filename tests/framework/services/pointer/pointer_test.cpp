@@ -12,7 +12,8 @@ protected:
     PointerTest() { LoadManager(); }
 
     void LoadManager() {
-        LoadObjects(R"([{"name": "Eye", "components": {"Camera": {}, "VRAXPointerManager": {"myCamera": "."}}}])");
+        LoadObjects(
+            R"([{"name": "Eye", "components": {"Camera": {}, "VRAXPointerManager": {"myCamera": "."}}}])");
     }
 
     Ref<Pointable> Add(std::string name, Vector3 position) {

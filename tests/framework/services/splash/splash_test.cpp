@@ -21,8 +21,10 @@ REGISTER_TYPE(CountingSplashManager);
 class SplashTest : public EngineTest {
 protected:
     void Start(const std::string& splashes) {
-        LoadObjects(R"([{"name": "Splash", "rect": "fill", "components": {"Canvas": {}, "CountingSplashManager": {"_canvas": "."},
-                         "SplashScreenParameters": {"canTapToSkip": true, "splashs": )" + splashes + "}}}]");
+        LoadObjects(
+            R"([{"name": "Splash", "rect": "fill", "components": {"Canvas": {}, "CountingSplashManager": {"_canvas": "."},
+                         "SplashScreenParameters": {"canTapToSkip": true, "splashs": )" +
+            splashes + "}}}]");
         manager = Named<CountingSplashManager>("Splash");
         manager->StartDisplayingSplashes();
     }
@@ -61,7 +63,8 @@ TEST_F(SplashTest, TapsSkipItOnce) {
 TEST_F(SplashTest, TheFixedSplashCrossFadesAndLoadsTheNextScene) {
     WriteContent("project.json", R"({"scenes": ["Logos", "Next"], "layers": []})");
     WriteContent("Next.scene.json", R"({"objects": []})");
-    WriteContent("Logos.scene.json", R"({"objects": [{"name": "First", "rect": "fill", "components": {"Image": {}}},
+    WriteContent("Logos.scene.json",
+                 R"({"objects": [{"name": "First", "rect": "fill", "components": {"Image": {}}},
         {"rect": "fill", "components": {"Image": {}, "SceneLoader": {"qvSplashComponents": ["First"], "QXFSplash": "."}}}]})");
     Scenes::LoadNow("Logos");
     RunSeconds(5.5f);

@@ -24,8 +24,9 @@ protected:
     }
 
     Ref<PopupBaseWindow> Pop(const std::string& name, const std::string& fields) {
-        WriteContent(name + ".template.json",
-                     R"({"template": "templates/ui/popup", "components": {"PopupBaseWindow": {)" + fields + "}}}");
+        WriteContent(
+            name + ".template.json",
+            R"({"template": "templates/ui/popup", "components": {"PopupBaseWindow": {)" + fields + "}}}");
         const auto popup = PopupManager::PopWindow(Assets::Load<PopupBaseWindow>(name));
         RunSeconds(0.5f);
         return popup;
@@ -56,7 +57,8 @@ TEST_F(PopupTest, TheBlockerFollowsTheTopmostPopupThatUsesIt) {
     low->Close();
     RunSeconds(0.5f);
     EXPECT_FALSE(low);
-    EXPECT_EQ(PopupManager::GetBlocker()->GetTransform()->SiblingIndex() + 1, high->GetTransform()->SiblingIndex());
+    EXPECT_EQ(PopupManager::GetBlocker()->GetTransform()->SiblingIndex() + 1,
+              high->GetTransform()->SiblingIndex());
     EXPECT_TRUE(PointerManager::Instance()->IsBlocked());
     Back();
     EXPECT_EQ(Stack(), "");
@@ -83,7 +85,8 @@ TEST_F(PopupTest, AFullScreenPopupHidesTheOthersAndClearKeepsOnlyReusableOnes) {
 TEST_F(PopupTest, PopupsComeFromTheFolderOrFromAScene) {
     EXPECT_THROW(PopupManager::PopWindow<TextPopupDialog>(), std::runtime_error);
     WriteContent("Popups/Only.template.json", R"({"template": "templates/ui/dialog"})");
-    WriteContent("Stored.scene.json", R"({"objects": [{"template": "templates/ui/input_dialog", "active": false}]})");
+    WriteContent("Stored.scene.json",
+                 R"({"objects": [{"template": "templates/ui/input_dialog", "active": false}]})");
     EXPECT_EQ(PopupManager::PopWindow<TextPopupDialog>(), PopupManager::GetFromStack<TextPopupDialog>());
     PopupManager::PopWindowFromScenePath<TextInputDialog>({"Stored"});
     RunSeconds(0.5f);
