@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/format.h"
+#include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "engine/device/preferences.h"
 #include "engine/render/graphics.h"
@@ -60,7 +61,9 @@ Clock::duration FramePeriod() {
     const double rate = Screen::VerticalSync() > 0 ? 1.02 * Screen::RefreshRate() / Screen::VerticalSync()
                         : Screen::TargetFrameRate() > 0 ? Screen::TargetFrameRate()
                                                         : Screen::RefreshRate();
-    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / rate));
+    // A shorter frame would count for more than it took, and the game would run fast.
+    const double seconds = std::max<double>(1 / rate, Time::kShortestFrame);
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
 }
 
 const bool added = Frame::AddSystem(Phase::Draw, 0, [] {
@@ -117,6 +120,18 @@ void Window::Run() {
         }
         due = std::max(due + FramePeriod(), Clock::now());
         std::this_thread::sleep_until(due);
+    }
+}
+
+void Window::Resize(Vector2Int size) {
+    if (!isVisible) {
+        Screen::SetWindowSize(size);
+    } else if (!Screen::IsFullScreen()) {
+        // On a high-density display the desktop counts in larger units.
+        Vector2Int units;
+        SDL_GetWindowSize(window, &units.x, &units.y);
+        units = units * size / Screen::WindowSize();
+        SDL_SetWindowSize(window, units.x, units.y);
     }
 }
 

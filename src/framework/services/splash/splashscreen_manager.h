@@ -23,6 +23,8 @@ protected:
     void OnUpdate() override;
     virtual Routine LoadFirstScene() { return {}; }
 
+    Ref<Canvas> _canvas;
+
 private:
     void PrepareVideo(const std::string& video);
     void DestroyVideoCamera();
@@ -31,7 +33,6 @@ private:
     Routine DisplayImage(SplashScreenParameters::Splash splash);
 
     Ref<VideoPlayer> _currentVideoPlayer;
-    Ref<Canvas> _canvas;
     float _waitTime = 20;  ///< Scaled seconds that a video may take to get ready.
     std::vector<Ref<VideoPlayer>> _videoPlayers;
     Ref<Image> bgImage;

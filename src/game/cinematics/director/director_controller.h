@@ -3,7 +3,7 @@
 #include "framework/core/components/qxf_component.h"
 #include "framework/core/events/event_payloads.h"
 
-class CinematicComposition;
+struct CinematicComposition;
 
 /// The base of the components that play a level's cinematics.
 class DirectorController : public QXFComponent {

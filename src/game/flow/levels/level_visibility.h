@@ -39,7 +39,7 @@ public:
     /// An object that is hidden in some level is also hidden in every level of any other location.
     bool ShouldHide(const Ref<Level>& level) const;
     bool LocationIsDifferent(const Ref<Level>& level) const;
-    void Activate();
+    virtual void Activate();
     void ApplyVisibilityForCine(int levelNumber, bool isIntro);
     void OnCineLoaded(bool isIntro);
 

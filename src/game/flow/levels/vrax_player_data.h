@@ -1,19 +1,14 @@
 #pragma once
 
-#include "framework/core/prelude.h"
-
-class Level;
-class LevelResult;
+#include "game/floor/score/score_system.h"
 
 /// A profile's progress through the levels.
 class VRAXPlayerData {
 public:
     /// The debug menu's choice of a saved result.
     struct CheatLevelAndResult {
-        std::string ToString() const;
-
         Ref<Level> level;
-        std::shared_ptr<LevelResult> result;
+        std::optional<LevelResult> result;
     };
 
     static constexpr const char* kMoneyKey = "PlayerMoney";

@@ -2,6 +2,8 @@
 
 #include "engine/data/describe.h"
 #include "framework/services/localization/localization.h"
+#include "framework/services/pointer/pointable.h"
+#include "game/characters/animation/timed_animation.h"
 #include "game/flow/parameters/game_difficulty.h"
 
 namespace {
@@ -25,6 +27,7 @@ void DescribeFlow(Type<GameParameters>& type) {
 
 void DescribeCharacters(Type<GameParameters>& type) {
     type.Field("defaultHeroAnimator", &GameParameters::defaultHeroAnimator);
+    type.Field("defaultWork", &GameParameters::defaultWork);
     type.Field("DefaultCharacterParameters", &GameParameters::DefaultCharacterParameters);
     type.Field("defaultCharacterZSize", &GameParameters::defaultCharacterZSize);
     type.Field("mouthMoveSpeedRatio", &GameParameters::mouthMoveSpeedRatio);
@@ -62,6 +65,7 @@ void DescribeCheckout(Type<GameParameters>& type) {
                &GameParameters::stationaryCheckoutDelayBeforeGoldMessage);
     type.Field("stationaryCheckoutGoldMessageOffset", &GameParameters::stationaryCheckoutGoldMessageOffset);
     type.Field("StationaryCheckoutIcon", &GameParameters::StationaryCheckoutIcon);
+    type.Field("stationaryCheckoutHeroAnimation", &GameParameters::stationaryCheckoutHeroAnimation);
     type.Field("stationaryCheckoutHeroSpeedFactor", &GameParameters::stationaryCheckoutHeroSpeedFactor);
 }
 
@@ -147,4 +151,6 @@ void GameParameters::Describe(Type<GameParameters>& type) {
 REGISTER_TYPE(GameParameters);
 REGISTER_ENUM(GameParameters::CheckoutMethod, Classic, Stationary, Immediate);
 
-void GameParameters::OnLoaded() {}
+void GameParameters::OnLoaded() {
+    Pointable::safetyMargin = pointableSafetyMargin;
+}

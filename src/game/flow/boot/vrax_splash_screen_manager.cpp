@@ -1,0 +1,107 @@
+#include "game/flow/boot/vrax_splash_screen_manager.h"
+
+#include "engine/data/describe.h"
+#include "engine/device/device.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/selectable.h"
+#include "framework/core/events/game_event_system.h"
+#include "framework/core/saves/saved_values.h"
+#include "framework/services/debug/cheat_manager.h"
+#include "framework/services/localization/localization.h"
+#include "platform/sdk/sdk_bootstrap.h"
+
+namespace {
+
+constexpr int kBootScene = 1;
+
+SavedBool Consent() {
+    return {"GDPRAccepted", false};
+}
+
+void LoadBootScene() {
+    LogInfo("Loading the boot scene");
+    GameEventSystem::Events().requestOpenLoadingScreen.Invoke();
+    Scenes::Load(kBootScene);
+    GameEventSystem::Events().requestCloseLoadingScreen.Invoke();
+}
+
+}  // namespace
+
+void VRAXSplashScreenManager::Describe(Type<VRAXSplashScreenManager>& type) {
+    type.Field("_gdpr", &VRAXSplashScreenManager::_gdpr);
+    type.Field("_acceptGdprButton", &VRAXSplashScreenManager::_acceptGdprButton);
+    type.Field("_privacyPolicyButton", &VRAXSplashScreenManager::_privacyPolicyButton);
+    type.Field("_termsOfServiceButton", &VRAXSplashScreenManager::_termsOfServiceButton);
+    type.Field("_languageButton", &VRAXSplashScreenManager::_languageButton);
+    type.Field("_privacyPolicyLink", &VRAXSplashScreenManager::_privacyPolicyLink);
+    type.Field("_termsOfServiceLink", &VRAXSplashScreenManager::_termsOfServiceLink);
+}
+REGISTER_TYPE(VRAXSplashScreenManager);
+
+void VRAXSplashScreenManager::OnEnable() {
+    CheatManager::Instance()->SetShow(false);
+    GameEventSystem::Events().localizationLoaded.AddListener({this, [this] { locaLoaded = true; }}, this);
+    Localization::Instance()->CurrentLanguage();
+    Wire(_acceptGdprButton, {this, &VRAXSplashScreenManager::OnAcceptButtonGdpr});
+    Wire(_privacyPolicyButton, {this, &VRAXSplashScreenManager::OnPrivacyPolicyLink});
+    Wire(_termsOfServiceButton, {this, &VRAXSplashScreenManager::OnTermsOfServiceLink});
+    if (_gdpr && _gdpr->IsActiveSelf()) {
+        ShowConsentPanel(false);
+    }
+}
+
+void VRAXSplashScreenManager::OnDisable() {
+    GameEventSystem::UnregisterFromAllEvents(this);
+}
+
+void VRAXSplashScreenManager::Wire(const Ref<Button>& button, const Action<>& handler) {
+    if (button) {
+        button->onClick.RemoveListener(handler);
+        button->onClick.AddListener(handler);
+    }
+}
+
+void VRAXSplashScreenManager::ShowConsentPanel(bool shown) {
+    if (_gdpr) {
+        _gdpr->SetActive(shown);
+    }
+    if (_languageButton) {
+        _languageButton->Owner()->SetActive(shown);
+    }
+}
+
+Routine VRAXSplashScreenManager::LoadFirstScene() {
+    while (!locaLoaded) {
+        co_await NextFrame();
+    }
+    if (disableSDKs || HasAcceptedGDPR()) {
+        LaunchGame();
+    } else {
+        _canvas->SetEnabled(true);
+        ShowConsentPanel(true);
+    }
+}
+
+bool VRAXSplashScreenManager::HasAcceptedGDPR() {
+    return Consent().Value();
+}
+
+void VRAXSplashScreenManager::OnAcceptButtonGdpr() {
+    if (!std::exchange(accepted, true)) {
+        Consent().SetValue(true);
+        LaunchGame();
+    }
+}
+
+void VRAXSplashScreenManager::OnPrivacyPolicyLink() const {
+    Device::OpenLink(_privacyPolicyLink);
+}
+
+void VRAXSplashScreenManager::OnTermsOfServiceLink() const {
+    Device::OpenLink(_termsOfServiceLink);
+}
+
+void VRAXSplashScreenManager::LaunchGame() {
+    LogInfo("Launching the game");
+    SdkBootstrap::Init(&LoadBootScene);
+}
