@@ -1,10 +1,12 @@
 #pragma once
 
-#include "framework/core/prelude.h"
+#include "game/floor/services/result_game.h"
 
 /// A kind of minigame. It also holds the outcome of its last run, for those who hear of that run.
-class MiniGame : public Asset {
+class MiniGame : public ResultGame {
 public:
+    int GetMaxMoodGain() const override;
+
     int FinalScore() const { return finalScore; }
     void SetFinalScore(int hearts) { finalScore = hearts; }
     int ChallengeScore() const { return challengeScore; }
