@@ -4,24 +4,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "framework/core/events/game_event_system.h"
-#include "game/floor/hud/call_customer_ui.h"
-#include "game/floor/hud/create_customer_ui.h"
 #include "game/flow/levels/customer_level.h"
 #include "game/flow/scheduling/level_scheduler.h"
 #include "game/frontend/pause/pause_menu.h"
 #include "game/frontend/results/score_bar_in_game.h"
 #include "platform/pause/pause_manager.h"
-
-/// What a bar leaves to the one that replaces it.
-struct GameBarUI::Handover {
-    int frame = 0;
-    bool wasInShift = false;
-    bool updateClock = false;
-    bool pauseAllowed = false;
-    float clockFill = 0;
-    CallCustomer_UI::ShiftState callButton;
-    CreateCustomer_UI::ShiftState callGauge;
-};
 
 void GameBarUI::Describe(Type<GameBarUI>& type) {
     type.Field("scoreBar", &GameBarUI::scoreBar);
@@ -66,35 +53,23 @@ void GameBarUI::OnEnable() {
     events->tellStoryStarted.AddListener({this, &GameBarUI::ForbidPause});
     events->tellStoryFinished.AddListener({this, &GameBarUI::AllowPause});
     _pauseAllowed = false;
-    if (lastHandover && lastHandover->frame == Time::FrameCount()) {
-        inherited = std::exchange(lastHandover, nullptr);
-    }
-}
-
-void GameBarUI::OnStart() {
-    if (const std::shared_ptr<Handover> old = std::exchange(inherited, nullptr)) {
-        TakeOver(*old);
-    }
 }
 
 void GameBarUI::OnDisable() {
     GameEventSystem::UnregisterFromAllEvents(this);
 }
 
-void GameBarUI::ForceClose() {
+GameBarUI::Handover GameBarUI::HandOver() const {
     const Ref<CallCustomer_UI> button = FindInChildren<CallCustomer_UI>();
     const Ref<CreateCustomer_UI> gauge = FindInChildren<CreateCustomer_UI>();
-    lastHandover = inherited ? inherited
-                             : std::make_shared<Handover>(Handover{
-                                   .wasInShift = shiftStarted && IsShown() && !IsClosing(),
-                                   .updateClock = updateClock,
-                                   .pauseAllowed = _pauseAllowed,
-                                   .clockFill = clockImage->FillAmount(),
-                                   .callButton = button ? button->State() : CallCustomer_UI::ShiftState(),
-                                   .callGauge = gauge ? gauge->State() : CreateCustomer_UI::ShiftState(),
-                               });
-    lastHandover->frame = Time::FrameCount();
-    BaseWindow::ForceClose();
+    return {
+        .wasInShift = shiftStarted && IsShown() && !IsClosing(),
+        .updateClock = updateClock,
+        .pauseAllowed = _pauseAllowed,
+        .clockFill = clockImage->FillAmount(),
+        .callButton = button ? button->State() : CallCustomer_UI::ShiftState(),
+        .callGauge = gauge ? gauge->State() : CreateCustomer_UI::ShiftState(),
+    };
 }
 
 void GameBarUI::TakeOver(const Handover& old) {

@@ -2,6 +2,8 @@
 
 #include "framework/core/events/event_payloads.h"
 #include "framework/services/windows/base_window.h"
+#include "game/floor/hud/call_customer_ui.h"
+#include "game/floor/hud/create_customer_ui.h"
 
 namespace engine {
 class Canvas;
@@ -10,11 +12,19 @@ class Image;
 class ScoreBar_InGame;
 class ScoreBar_SilentTwin;
 
-/// The bar of a running shift: its score, its clock, and the rule of when it may be paused. A bar that is
-/// made in the frame in which another was forced to close, as for a new screen ratio, takes over that one's
-/// shift.
+/// The bar of a running shift: its score, its clock, and the rule of when it may be paused.
 class GameBarUI : public BaseWindow {
 public:
+    /// What a bar leaves to the one that replaces it for a new screen ratio.
+    struct Handover {
+        bool wasInShift = false;
+        bool updateClock = false;
+        bool pauseAllowed = false;
+        float clockFill = 0;
+        CallCustomer_UI::ShiftState callButton;
+        CreateCustomer_UI::ShiftState callGauge;
+    };
+
     static void Describe(Type<GameBarUI>& type);
 
     bool PauseAllowed() const { return _pauseAllowed && !levelForbidPause; }
@@ -24,21 +34,21 @@ public:
     void ResetClock();
     void OnEndOfShift();
     void CloseGameUI() { Close(); }
-    void ForceClose() override;
+
+    /// Take it before this bar is closed.
+    Handover HandOver() const;
+    /// Catches up with the level, whose events a new bar has missed.
+    void TakeOver(const Handover& old);
 
     Ref<ScoreBar_InGame> scoreBar;
 
 protected:
     void OnEnable() override;
-    void OnStart() override;
     void OnUpdate() override { UpdateClock(); }
     void OnDisable() override;
     void OnFocusChanged(bool focused) override;
 
 private:
-    struct Handover;
-
-    void TakeOver(const Handover& old);
     void OnLevelReady(Ref<Level> level);
     void OnStartOfService(Ref<Level> level);
     void OnScoreChanged(int score);
@@ -50,8 +60,6 @@ private:
     void UpdateClock();
     void SetClockPointer(float progress);
     Routine AnimateFill(float end, float duration);
-
-    static inline std::shared_ptr<Handover> lastHandover;
 
     Ref<ScoreBar_SilentTwin> scoreBarGhost;
     Ref<Image> clockImage;
@@ -74,5 +82,4 @@ private:
     bool levelForbidPause = false;
     bool _pauseAllowed = false;
     bool shiftStarted = false;
-    std::shared_ptr<Handover> inherited;  ///< Until the start, when the widgets below are ready for it.
 };
