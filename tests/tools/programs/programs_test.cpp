@@ -68,5 +68,21 @@ TEST_F(ProgramsTest, AContentErrorFailsBothToolsUnlessItIsClaimed) {
     EXPECT_EQ(Shell("echo expect error is no component | playtest - --content content").status, 0);
 }
 
+TEST_F(ProgramsTest, BakeNamesTheLineOfAMistake) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"sound a\nkazoo C4", "a.recipe:2: 'kazoo' is no keyword or instrument"},
+        {"sound a\nbell H4", "a.recipe:2: 'H4' is no note"},
+        {"sound a bar=4\n\nbell C4:3 | D4", "a.recipe:3: the bar line after 3 steps"},
+        {"sound a ending=loop\nbell C4:4\ndrum C2:3", "a.recipe:3: 3 steps do not fill a loop of 4"},
+        {"sound ../a\nbell C4", "a.recipe:1: a sound's name is a plain path"},
+    };
+    for (const auto& [recipe, message] : cases) {
+        WriteContent("sounds/a.recipe", recipe);
+        const Outcome outcome = Shell("bake . out");
+        EXPECT_EQ(outcome.status, 1) << recipe;
+        EXPECT_THAT(outcome.output, HasSubstr(message));
+    }
+}
+
 }  // namespace
 }  // namespace engine
