@@ -51,8 +51,8 @@ TEST_F(MediaFilesTest, ADamagedSoundIsOneErrorAtItsFirstUse) {
     std::vector<std::string> holed = EncodeVorbis(MakeTone(500, 1));
     holed.erase(holed.begin() + 10);
     const std::pair<std::string, std::string> files[] = {
-        {"empty.wav", ""},       {"text.wav", "no sound at all"}, {"cut.wav", wav.substr(0, 999)},
-        {"mistaken.ogg", wav},   {"holed.ogg", Interleave(holed)},
+        {"empty.wav", ""},     {"text.wav", "no sound at all"},  {"cut.wav", wav.substr(0, 999)},
+        {"mistaken.ogg", wav}, {"holed.ogg", Interleave(holed)},
     };
     for (const auto& [name, bytes] : files) {
         WriteContent(name, bytes);

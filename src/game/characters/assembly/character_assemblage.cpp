@@ -9,7 +9,7 @@ void CharacterAssemblage::TexturesSet::Describe(Type<TexturesSet>& type) {
     type.Field("texture", &TexturesSet::texture);
     type.Field("colorMask", &TexturesSet::colorMask);
 }
-REGISTER_TYPE(TexturesSet);
+REGISTER_TYPE(CharacterAssemblage::TexturesSet);
 
 void CharacterAssemblage::Describe(Type<CharacterAssemblage>& type) {
     type.Field("assemblyName", &CharacterAssemblage::assemblyName);

@@ -71,7 +71,7 @@ void CharacterBuilder::Indices::Describe(Type<Indices>& type) {
     type.Field("main", &Indices::main);
     type.Field("sub", &Indices::sub);
 }
-REGISTER_TYPE(Indices);
+REGISTER_TYPE(CharacterBuilder::Indices);
 
 void CharacterBuilder::BuildParameters::Describe(Type<BuildParameters>& type) {
     type.Field("bodyIndices", &BuildParameters::bodyIndices);
@@ -82,7 +82,7 @@ void CharacterBuilder::BuildParameters::Describe(Type<BuildParameters>& type) {
     type.Field("eyeIndex", &BuildParameters::eyeIndex);
     type.Field("addMaterialController", &BuildParameters::addMaterialController);
 }
-REGISTER_TYPE(BuildParameters);
+REGISTER_TYPE(CharacterBuilder::BuildParameters);
 
 void CharacterBuilder::BuildParameters::Randomize(const CharacterBuilder& builder) {
     GetRandomIndices(bodyIndices, builder.bodies, &CharacterAssemblage::textureSets);
@@ -100,8 +100,8 @@ void CharacterBuilder::BuildParameters::SetSceneObject(const Ref<SceneObject>& f
 }
 
 std::string CharacterBuilder::BuildParameters::AllIndices() const {
-    return Format("h{}H{}B{}C{}E{}V{}", hairIndices.ToString(), headIndices.ToString(), bodyIndices.ToString(),
-                  colorIndices.ToString(), eyeIndex, voiceIndex);
+    return Format("h{}H{}B{}C{}E{}V{}", hairIndices.ToString(), headIndices.ToString(),
+                  bodyIndices.ToString(), colorIndices.ToString(), eyeIndex, voiceIndex);
 }
 
 void CharacterBuilder::Describe(Type<CharacterBuilder>& type) {
@@ -124,7 +124,8 @@ REGISTER_TYPE(CharacterBuilder);
 template <class T>
 T CharacterBuilder::Chosen(const std::vector<T>& list, int index, std::string_view listName) const {
     if (index < 0 || index >= std::ssize(list)) {
-        LogError(Format("The character builder {} has no entry {} among its {}", DebugPath(), index, listName));
+        LogError(
+            Format("The character builder {} has no entry {} among its {}", DebugPath(), index, listName));
         return {};
     }
     return list[index];
@@ -192,7 +193,8 @@ void CharacterBuilder::BuildBody(BuildParameters& parameters) const {
 }
 
 void CharacterBuilder::BuildHair(BuildParameters& parameters) const {
-    const Ref<CharacterAssemblage_SkinnedMesh> hair = Chosen(hairCuts, parameters.hairIndices.main, "hairCuts");
+    const Ref<CharacterAssemblage_SkinnedMesh> hair =
+        Chosen(hairCuts, parameters.hairIndices.main, "hairCuts");
     if (!hair) {
         return;
     }
@@ -212,8 +214,9 @@ void CharacterBuilder::BuildHead(BuildParameters& parameters) const {
     if (!head) {
         return;
     }
-    const Ref<HeadGroup> group = PlaceHeadGroup(FindRecursive(parameters.sceneObject->GetTransform(), "Meshes"),
-                                                head->headGroup, parameters.keepOldHead);
+    const Ref<HeadGroup> group =
+        PlaceHeadGroup(FindRecursive(parameters.sceneObject->GetTransform(), "Meshes"), head->headGroup,
+                       parameters.keepOldHead);
     parameters.headRenderer = group->FindInChildren<SkinnedMeshRenderer>(Search::All);
     parameters.character->headSkinnedMeshRenderer = parameters.headRenderer;
     if (headMaterial) {

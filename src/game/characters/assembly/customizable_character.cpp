@@ -23,14 +23,16 @@ T ClampedEntry(const std::vector<T>& list, int& index) {
 
 /// The last entry whose outfit has that name; null, with a warning, if there is none.
 template <class T, class OutfitOf>
-const T* FindNamed(const std::string& name, const Asset& list, const std::vector<T>& entries, OutfitOf outfitOf) {
+const T* FindNamed(const std::string& name, const Asset& list, const std::vector<T>& entries,
+                   OutfitOf outfitOf) {
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
         const Ref<Outfit>& outfit = std::invoke(outfitOf, *entry);
         if (outfit && outfit->outfitName == name) {
             return &*entry;
         }
     }
-    LogWarning(Format("Outfit \"{}\" has not been found in list {} and cannot be assigned.", name, list.Name()));
+    LogWarning(
+        Format("Outfit \"{}\" has not been found in list {} and cannot be assigned.", name, list.Name()));
     return nullptr;
 }
 
@@ -73,8 +75,9 @@ Ref<Outfit> CustomizableCharacter::GetOutfit(const std::string& name, const Ref<
 }
 
 bool CustomizableCharacter::CheckOutfit(const Ref<Outfit>& outfit) {
-    return outfit && WarnUnless(outfit->outfitMesh && outfit->outfitMaterial,
-                                "Outfit " + outfit->Name() + " is missing an attribute and cannot be assigned.");
+    return outfit &&
+           WarnUnless(outfit->outfitMesh && outfit->outfitMaterial,
+                      "Outfit " + outfit->Name() + " is missing an attribute and cannot be assigned.");
 }
 
 void CustomizableCharacter::SetOutfit(int index) {
@@ -162,11 +165,13 @@ void CustomizableCharacter::ShowOutline(bool show) {
 }
 
 bool CustomizableCharacter::CheckOutfitMeshRenderer() const {
-    return WarnUnless(bool(outfitMeshRenderer), "Outfit MeshRenderer (" + Name() + ") has not been assigned and cannot be edited.");
+    return WarnUnless(bool(outfitMeshRenderer),
+                      "Outfit MeshRenderer (" + Name() + ") has not been assigned and cannot be edited.");
 }
 
 bool CustomizableCharacter::CheckShoesMeshRenderer() const {
-    return WarnUnless(bool(shoesMeshRenderer), "Shoes MeshRenderer (" + Name() + ") has not been assigned and cannot be edited.");
+    return WarnUnless(bool(shoesMeshRenderer),
+                      "Shoes MeshRenderer (" + Name() + ") has not been assigned and cannot be edited.");
 }
 
 bool CustomizableCharacter::CheckHatMeshRenderer() const {

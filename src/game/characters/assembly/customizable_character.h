@@ -8,8 +8,8 @@ class MeshRenderer;
 class SkinnedMeshRenderer;
 }  // namespace engine
 
-/// Changes a figure's clothes, shoes and hat. An index is clamped to its list, and of two entries with one name
-/// the later is taken. What cannot be worn gives a warning and changes nothing.
+/// Changes a figure's clothes, shoes and hat. An index is clamped to its list, and of two entries with one
+/// name the later is taken. What cannot be worn gives a warning and changes nothing.
 class CustomizableCharacter : public QXFComponent {
 public:
     static void Describe(Type<CustomizableCharacter>& type);

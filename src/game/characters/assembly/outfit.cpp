@@ -27,7 +27,7 @@ void HatsList::OutfitHat::Describe(Type<OutfitHat>& type) {
     type.Field("_outfit", &OutfitHat::_outfit);
     type.Field("_transformData", &OutfitHat::_transformData);
 }
-REGISTER_TYPE(OutfitHat);
+REGISTER_TYPE(HatsList::OutfitHat);
 
 void HatsList::Describe(Type<HatsList>& type) {
     type.Field("_hats", &HatsList::_hats);

@@ -39,7 +39,8 @@ void ForEachField(F visit) {
 
 Settings Blend(const Settings& from, const Settings& to, float t) {
     Settings blend;
-    ForEachField([&](const auto& field) { blend.*field.value = Lerp(from.*field.value, to.*field.value, t); });
+    ForEachField(
+        [&](const auto& field) { blend.*field.value = Lerp(from.*field.value, to.*field.value, t); });
     return blend;
 }
 

@@ -43,8 +43,9 @@ public:
     /// These two do nothing if an expression is missing.
     static void ApplyExpressionToSkinnedMesh(const Ref<FacialExpression>& expression,
                                              const Ref<SkinnedMeshRenderer>& renderer);
-    static void BlendExpressionsOnSkinnedMesh(const Ref<FacialExpression>& from, const Ref<FacialExpression>& to,
-                                              float t, const Ref<SkinnedMeshRenderer>& renderer);
+    static void BlendExpressionsOnSkinnedMesh(const Ref<FacialExpression>& from,
+                                              const Ref<FacialExpression>& to, float t,
+                                              const Ref<SkinnedMeshRenderer>& renderer);
     void ApplyToSkinnedMesh(const Ref<SkinnedMeshRenderer>& renderer) const;
 
 #define SHAPE(field, index)                    \

@@ -40,7 +40,8 @@ void HeadGroup::AutoCorrectHeadOutlineWidth() {
         return;
     }
     if (const float scale = MeanScale(*GetTransform()) * MeanScale(*head); scale != 0) {
-        headMaterial->SetFloat(Properties::outlineWidth, bodyMaterial->GetFloat(Properties::outlineWidth) / scale);
+        headMaterial->SetFloat(Properties::outlineWidth,
+                               bodyMaterial->GetFloat(Properties::outlineWidth) / scale);
     }
 }
 

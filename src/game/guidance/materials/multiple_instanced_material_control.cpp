@@ -48,7 +48,8 @@ void MultipleInstancedMaterialControl::StopHighlightBlink() {
     OnAll([](auto& control) { control.StopHighlightBlink(); });
 }
 
-void MultipleInstancedMaterialControl::BlinkEmission(float emission, int numberOfBlinks, int blinkDurationMs) {
+void MultipleInstancedMaterialControl::BlinkEmission(float emission, int numberOfBlinks,
+                                                     int blinkDurationMs) {
     SimpleInstancedMaterialControl::BlinkEmission(emission, numberOfBlinks, blinkDurationMs);
     OnAll([&](auto& control) { control.BlinkEmission(emission, numberOfBlinks, blinkDurationMs); });
 }
@@ -58,7 +59,8 @@ void MultipleInstancedMaterialControl::CheckForMaterialsToControl() {
     std::erase(controlled, this);
 }
 
-void MultipleInstancedMaterialControl::OnAll(const std::function<void(SimpleInstancedMaterialControl&)>& action) const {
+void MultipleInstancedMaterialControl::OnAll(
+    const std::function<void(SimpleInstancedMaterialControl&)>& action) const {
     for (const Ref<SimpleInstancedMaterialControl>& control : controlled) {
         if (control && control->Owner()->IsActive()) {
             action(*control);

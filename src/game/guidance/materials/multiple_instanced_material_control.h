@@ -2,7 +2,8 @@
 
 #include "game/guidance/materials/simple_instanced_material_control.h"
 
-/// A material control that passes each effect on to the active controls below it. `ResetValues` is not passed on.
+/// A material control that passes each effect on to the active controls below it. `ResetValues` is not passed
+/// on.
 class MultipleInstancedMaterialControl : public SimpleInstancedMaterialControl {
 public:
     static void Describe(Type<MultipleInstancedMaterialControl>& type);

@@ -173,7 +173,8 @@ void SimpleInstancedMaterialControl::OnCreate() {
     InitPropertyBlock();
 }
 
-Routine SimpleInstancedMaterialControl::Blink(int numberOfBlinks, int blinkDurationMs, std::function<void(float)> write) {
+Routine SimpleInstancedMaterialControl::Blink(int numberOfBlinks, int blinkDurationMs,
+                                              std::function<void(float)> write) {
     const float half = blinkDurationMs / 1000.f / 2;
     // Blinks of no length would all be spun through in one frame.
     for (int i = 0; i < numberOfBlinks && half > 0; ++i) {

@@ -9,8 +9,8 @@ class Sprite;
 class SpriteRenderer;
 }  // namespace engine
 
-/// Tints, hides, highlights and blinks the renderer on its object, leaving its shared material alone. The tint
-/// shows only on a sprite. Durations are milliseconds of scaled time; an inactive object does not blink.
+/// Tints, hides, highlights and blinks the renderer on its object, leaving its shared material alone. The
+/// tint shows only on a sprite. Durations are milliseconds of scaled time; an inactive object does not blink.
 class SimpleInstancedMaterialControl : public QXFComponent {
 public:
     static void Describe(Type<SimpleInstancedMaterialControl>& type);
