@@ -167,6 +167,7 @@ void PerformanceManager::SetUpProbing(bool startImmediately) {
     events.customerSpawned.AddListener({this, &PerformanceManager::OnCustomerSpawned}, this);
     events.onClearLevel.AddListener({this, &PerformanceManager::OnClearLevel}, this);
     pauseQualityProbing = !startImmediately;
+    probing.Stop();
     probing = StartRoutine(ProbeQuality());
 }
 

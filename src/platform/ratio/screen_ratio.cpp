@@ -63,12 +63,15 @@ void ScreenRatio::SwapBar(const Ref<GameBarUI>& barTemplate) {
         Destroy(currentBar ? currentBar->Owner() : nullptr);
         return;
     }
-    // The new bar takes the shift over from the one that is closed this way.
+    const auto handover = currentBar ? std::optional(currentBar->HandOver()) : std::nullopt;
     if (currentBar) {
         currentBar->ForceClose();
     }
     currentBarTemplate = barTemplate;
     currentBar = PopupManager::PopWindow(barTemplate);
+    if (handover && currentBar) {
+        currentBar->TakeOver(*handover);
+    }
 }
 
 REGISTER_TYPE(ScreenMaxRatio);
