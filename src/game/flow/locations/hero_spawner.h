@@ -19,6 +19,7 @@ public:
 
     void Spawn();
     void SetHero(Ref<Character> source) { characterTemplate = std::move(source); }
+    Ref<Hero> InstantiateHero();
     void DestroyHero();
     bool ShouldEditShadowLayer() const;
 
@@ -29,8 +30,6 @@ protected:
     void OnEnable() override;
 
 private:
-    Ref<Hero> InstantiateHero();
-
     float speed = 8;  ///< World units a second.
     Ref<OverrideController> characterOverrideAnimator;
     HeroType heroType;

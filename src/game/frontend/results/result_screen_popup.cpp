@@ -1,0 +1,159 @@
+#include "game/frontend/results/result_screen_popup.h"
+
+#include "engine/data/describe.h"
+#include "framework/core/events/game_event_system.h"
+#include "framework/services/audio/music_manager.h"
+#include "framework/services/audio/sfx_singleton_player.h"
+#include "game/floor/currency/currency.h"
+#include "game/flow/levels/customer_level.h"
+#include "game/flow/parameters/sound_parameters.h"
+#include "game/flow/scheduling/level_scheduler.h"
+#include "game/frontend/results/end_of_shift_camera.h"
+#include "game/frontend/results/score_bar_result.h"
+
+class Customer;
+
+namespace {
+
+constexpr float kPauseBeforeVoice = 0.7f;  // Seconds.
+
+LevelResult Merged(LevelResult saved, const ScoreSystem& shift, int stars) {
+    saved.bestScore = std::max(saved.bestScore, shift.currentScore);
+    saved.starsReached = std::max(saved.starsReached, stars);
+    saved.mouseFound |= shift.hasFoundMouse;
+    saved.objectiveCompleted |= shift.HasCompletedObjective();
+    saved.finished |= saved.starsReached != 0;
+    return saved;
+}
+
+}  // namespace
+
+void ResultScreenPopup::Describe(Type<ResultScreenPopup>& type) {
+    type.Field("scoreBar", &ResultScreenPopup::scoreBar);
+    type.Field("endOfShiftCamera", &ResultScreenPopup::endOfShiftCamera);
+    type.Method("OnContinueButtonPressed", &ResultScreenPopup::OnContinueButtonPressed);
+    type.Method("OnTryAgainButtonClicked", &ResultScreenPopup::OnTryAgainButtonClicked);
+}
+REGISTER_TYPE(ResultScreenPopup);
+REGISTER_TYPE(EndOfChallengePopup);
+
+void ResultScreenPopup::Initialize() {
+    if (!LevelScheduler::Exists()) {
+        return;
+    }
+    for (const Ref<Component>& customer : FindAllOfType(TypeOf<Customer>())) {
+        Destroy(customer->Owner());
+    }
+    const Ref<Level> level = LevelScheduler::CurrentLevel();
+    playerScore = ScoreSystem::Instance()->currentScore;
+    scoreBar->InitWithLevel(level);
+    starsObtained = CountStars(level);
+
+    const std::optional<LevelResult> stored =
+        level->location() ? ScoreSystem::GetLevelResult(level) : std::nullopt;
+    const LevelResult saved = stored.value_or(LevelResult());
+    hadCompletedObjective = saved.objectiveCompleted;
+    bestPreviousStars = saved.starsReached;
+    // Rewards go by score, while the first star is saved only with its objective.
+    starsPaidBefore =
+        std::max(bestPreviousStars, stored ? ScoreSystem::StarsForScore(level, saved.bestScore) : 0);
+    PlayResultMusic(level);
+    scoreBar->SetPreviousBestStars(starsPaidBefore);
+
+    ScoreSystem::SaveLevelResult(level, Merged(saved, *ScoreSystem::Instance(), starsObtained));
+    GameEventSystem::Events().onResultScreen.Invoke(level);
+}
+
+int ResultScreenPopup::CountStars(const Ref<Level>& level) const {
+    const Ref<CustomerLevel> shift = level.As<CustomerLevel>();
+    if (!shift) {
+        LogError("I think we need another type of result screen for this kind of levels");
+        return 0;
+    }
+    const std::vector<bool>& objectives = ScoreSystem::Instance()->hasCompletedObjective;
+    for (int i = shift->GetStarsCount() - 1; i >= 0; --i) {
+        if (i < std::ssize(objectives) ? objectives[i] : playerScore >= shift->GetStarsScore(i)) {
+            return i + 1;
+        }
+    }
+    return 0;
+}
+
+int ResultScreenPopup::NewlyReachedStars() const {
+    return ScoreSystem::Instance()->GetStarsReached() - starsPaidBefore;
+}
+
+void ResultScreenPopup::PlayResultMusic(const Ref<Level>& level) const {
+    if (const Ref<MusicManager> music = MusicManager::Instance()) {
+        const Ref<SoundParameters> sounds = SoundParameters::Instance();
+        music->Play(starsObtained == 0 ? sounds->dayEndFailedMusic : sounds->dayEndSuccessMusic, true);
+    }
+    if (starsObtained > 0 && bestPreviousStars == 0) {
+        GameEventSystem::Events().levelCompletedForTheFirstTime.Invoke(level);
+    }
+}
+
+void ResultScreenPopup::OnOpened() {
+    SetupCharacter();
+    StartRoutine(FillScore());
+    PopupBaseWindow::OnOpened();
+}
+
+void ResultScreenPopup::SetupCharacter() {
+    if (endOfShiftCamera) {
+        endOfShiftCamera->SetCharacter();
+        endOfShiftCamera->ShowCharacter(true);
+        endOfShiftCamera->SetCharacterAnimator(starsObtained);
+        scoreBar->endOfShiftCamera = endOfShiftCamera;
+    }
+}
+
+Routine ResultScreenPopup::FillScore() {
+    co_await scoreBar->FillWithAnimation(playerScore);
+    co_await Seconds(kPauseBeforeVoice);
+    PlayVoice();
+}
+
+void ResultScreenPopup::PlayVoice() const {
+    const std::vector<Ref<SFX>>& voices = SoundParameters::Instance()->resultVoices;
+    const int index = starsObtained - 1;
+    const int count = static_cast<int>(voices.size());
+    if (index < 0 || count == 0) {
+        return;
+    }
+    if (index >= count) {
+        LogWarning(Format("Not enough voices in soundParameters for ResultScreen Popup {}/{}", index, count));
+    }
+    SFXSingletonPlayer::StaticPlay(voices[std::min(index, count - 1)], audioMixerGroup);
+}
+
+void ResultScreenPopup::OnContinueButtonPressed() {
+    if (SFXSingletonPlayer::HasInstance()) {
+        SFXSingletonPlayer::Instance()->StopAll();
+    }
+    if (const Ref<MusicManager> music = MusicManager::Instance()) {
+        music->Stop(true);
+    }
+    Close();
+}
+
+void ResultScreenPopup::OnTryAgainButtonClicked() {
+    Close(LevelScheduler::RestartLevel);
+    GameEventSystem::Events().pauseMenuAlpha.Invoke(0);
+}
+
+void ResultScreenPopup::OnClosed() {
+    PopupBaseWindow::OnClosed();
+    GameEventSystem::Events().resultScreenContinuePressed.Invoke();
+}
+
+void EndOfChallengePopup::Initialize() {
+    ResultScreenPopup::Initialize();
+    GiveDiamondToPlayerPerStar(NewlyReachedStars());
+}
+
+void EndOfChallengePopup::GiveDiamondToPlayerPerStar(int count) {
+    if (count > 0) {
+        Currency::Earn(eCurrency::diamond, count);
+    }
+}
