@@ -4,6 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "framework/core/events/game_event_system.h"
 #include "game/flow/scheduling/level_scheduler.h"
+#include "game/guidance/materials/simple_instanced_material_control.h"
 
 void SpritePerVisibility::SpriteVisibility::Describe(Type<SpriteVisibility>& type) {
     type.Field("originalSprite", &SpriteVisibility::originalSprite);
@@ -42,6 +43,9 @@ void SpritePerVisibility::ApplyOnSpriteRenderers(bool shouldHide) {
             if (originalSprite && newSprite &&
                 renderer->GetSprite() == (shouldHide ? originalSprite : newSprite)) {
                 renderer->SetSprite(shouldHide ? newSprite : originalSprite);
+                if (const auto control = Find<SimpleInstancedMaterialControl>()) {
+                    control->InitPropertyBlock();
+                }
             }
         }
     }
