@@ -8,6 +8,7 @@
 #include "framework/core/extensions/string_extensions.h"
 #include "framework/services/debug/cheat_function.h"
 #include "framework/services/debug/cheat_messages.h"
+#include "game/floor/customers/customer_spawner.h"
 #include "platform/quality/game_quality.h"
 
 namespace {
@@ -172,7 +173,7 @@ void PerformanceManager::SetUpProbing(bool startImmediately) {
 }
 
 void PerformanceManager::OnCustomerSpawned() {
-    if (std::ssize(FindAllOfType(TypeOf<Customer>())) >= minimumCustomerToStartProbing) {
+    if (std::ssize(CustomerSpawner::Instance()->activeCustomers) >= minimumCustomerToStartProbing) {
         pauseQualityProbing = false;
     }
 }
