@@ -158,6 +158,7 @@ private:
     void UpdateLookAtOrientation();
 
     void FacialExpressionFunction();
+    void BlendFace();
     Routine EyeBlinkRoutine();
     Routine EyeBlink();
     void EyeBlinkFunction();
@@ -171,6 +172,7 @@ private:
     void StopCineAnimationRoutine(bool destroy);
 
     Routine UpdatePropVisibility(AnimationPropsSettings settings);
+    Ref<AnimationProp> ObtainProp(const AnimationPropsSettings& settings) const;
     void AddPropInternal(const AnimationPropsSettings& settings);
 
     float rotateSpeed = 1600;  ///< Degrees a second.

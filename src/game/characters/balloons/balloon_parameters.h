@@ -38,6 +38,8 @@ public:
         Ref<DialogBalloon> balloonTemplate;  ///< "template" in content.
     };
 
+    static constexpr std::string_view kPath = "Parameters/BalloonParameters";
+
     static void Describe(Type<BalloonParameters>& type);
     /// Of the manager's parameters, for tools.
     static std::vector<std::string> AllPointersName();

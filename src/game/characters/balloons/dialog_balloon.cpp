@@ -1,0 +1,156 @@
+#include "game/characters/balloons/dialog_balloon.h"
+
+#include "engine/data/describe.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "framework/core/events/game_event_system.h"
+#include "game/characters/balloons/balloon_manager.h"
+
+namespace {
+
+constexpr float kFitDelay = 0.05f;  // Seconds.
+constexpr float kExclamationFontSize = 100;
+constexpr float kExclamationWidth = 120;
+
+bool IsExclamation(std::string text) {
+    std::erase(text, ' ');
+    return text == "!";
+}
+
+/// From the middle of the label.
+float RightEdgeOf(const Label& label) {
+    float right = 0;
+    for (const CharacterPlace& character : label.Layout().Characters()) {
+        right = std::max(right, character.area.Max().x - label.GetRect()->LocalRect().x);
+    }
+    return right - label.GetRect()->Size().x / 2;
+}
+
+void TurnOver(Transform& transform) {
+    transform.SetLocalScale(transform.LocalScale() * Vector3(1, -1, 1));
+}
+
+}  // namespace
+
+REGISTER_ENUM(DialogBalloon::eTypeOfDialog, balloon, subtitle, none);
+
+void DialogBalloon::Describe(Type<DialogBalloon>& type) {
+    type.Field("pointerImage", &DialogBalloon::pointerImage);
+    type.Field("bubbleOffset", &DialogBalloon::bubbleOffset);
+    type.Field("dialogText", &DialogBalloon::dialogText);
+    type.Field("textRect", &DialogBalloon::textRect);
+    type.Field("sizeFitter", &DialogBalloon::sizeFitter);
+    type.Field("balloonRect", &DialogBalloon::balloonRect);
+    type.Field("balloonMargins", &DialogBalloon::balloonMargins);
+    type.Field("pausesGame", &DialogBalloon::pausesGame);
+}
+REGISTER_TYPE(DialogBalloon);
+
+void PhoneDialogBalloon::Describe(Type<PhoneDialogBalloon>& type) {
+    type.Field("characterImage", &PhoneDialogBalloon::characterImage);
+    type.Field("characterNameText", &PhoneDialogBalloon::characterNameText);
+    type.Field("hourText", &PhoneDialogBalloon::hourText);
+    type.Field("pointerRealHeight", &PhoneDialogBalloon::pointerRealHeight);
+}
+REGISTER_TYPE(PhoneDialogBalloon);
+REGISTER_TYPE(CineAttentionBalloon);
+
+Routine DialogBalloon::Init() {
+    ApplyWantedWidth();
+    return Balloon::Init();
+}
+
+void DialogBalloon::OnEnable() {
+    ScheduleFit();
+    if (pausesGame) {
+        GameEventSystem::Events().dialogShown.Invoke();
+    }
+}
+
+void DialogBalloon::ScheduleFit() {
+    CallLater(kFitDelay, {this, &DialogBalloon::FitToText});
+}
+
+float DialogBalloon::WantedWidth() {
+    if (!_ww) {
+        _ww = BalloonManager::Instance()->Parameters()->maxWidth;
+    }
+    return *_ww;
+}
+
+void DialogBalloon::ApplyWantedWidth() {
+    if (sizeFitter) {
+        sizeFitter->SetSizeDelta({WantedWidth(), sizeFitter->SizeDelta().y});
+    }
+}
+
+void DialogBalloon::OverrideDefaultWidth(float width) {
+    _ww = width;
+    ApplyWantedWidth();
+}
+
+void DialogBalloon::SetText(const std::string& text) {
+    dialogText->SetText(text);
+    FitToText();
+}
+
+void DialogBalloon::FitToText() {
+    const bool exclaims = IsExclamation(dialogText->Text());
+    if (exclaims) {
+        dialogText->SetFontSize(kExclamationFontSize);
+    }
+    Layout::Rebuild(sizeFitter);
+    const Vector2 room = textRect->Size();
+    const float width = std::min(RightEdgeOf(*dialogText) + sizeFitter->Size().x / 2, room.x);
+    sizeFitter->SetAnchoredPosition(Vector2((room.x - width) / 2, sizeFitter->AnchoredPosition().y) + TextOffset());
+    balloonRect->SetSizeDelta(Vector2(exclaims ? kExclamationWidth : width, room.y) + balloonMargins);
+    RecenterOnPointer();
+}
+
+void DialogBalloon::SetPointer(const BalloonPointer& pointer) {
+    if (!pointerImage) {
+        return;
+    }
+    _pointer = pointer;
+    const MinMaxRange& centered = BalloonManager::Instance()->Parameters()->minMaxCenterPointerOffset;
+    if (bubbleOffset < centered.rangeStart) {
+        pointerImage->SetSprite(pointer.rightSprite);
+    } else {
+        pointerImage->SetSprite(bubbleOffset > centered.rangeEnd ? pointer.leftSprite : pointer.centerSprite);
+    }
+    pointerImage->SetNativeSize();
+    RecenterOnPointer();
+}
+
+void DialogBalloon::SetOffset(float offset) {
+    bubbleOffset = offset;
+    RecenterOnPointer();
+}
+
+void DialogBalloon::RecenterOnPointer() {
+    const Vector2 bubble = balloonRect ? balloonRect->Size() : Vector2();
+    if (!pointerImage || bubble.x <= 0) {
+        return;
+    }
+    RectTransform& pointer = *pointerImage->GetRect();
+    const float pointerX = bubbleOffset * bubble.x / 2;
+    pointer.SetAnchoredPosition({pointerX, pointer.AnchoredPosition().y});
+    parentCanvas->GetRect()->SetPivot({0.5f, 0});
+    GetRect()->SetSizeDelta({bubble.x, GetPointerHeight() + bubble.y});
+    GetRect()->SetPivot({pointerX / bubble.x + 0.5f, 0});
+}
+
+void DialogBalloon::Flip() {
+    TurnOver(*parentCanvas->GetTransform());
+    TurnOver(*textRect);
+}
+
+void PhoneDialogBalloon::SetCharacterSpriteAndName(Ref<Sprite> sprite, const std::string& characterName) {
+    characterImage->SetSprite(std::move(sprite));
+    characterNameText->SetText(characterName);
+}
+
+void PhoneDialogBalloon::SetTimeText(const std::string& text) {
+    hourText->SetText(text);
+}
