@@ -10,7 +10,6 @@
 #include "game/characters/space/plane_proj.h"
 #include "game/characters/states/character_state.h"
 #include "game/characters/states/move_to_param.h"
-#include "game/floor/stations/station.h"
 
 namespace {
 
@@ -139,12 +138,6 @@ void CharacterBehaviour::SetLookAt(Vector3 point, bool instant) {
 
 void CharacterBehaviour::SetLookAtCamera(bool instant) {
     SetLookAt(kCameraPoint, instant);
-}
-
-void CharacterBehaviour::OrientForNextStation() {
-    if (currentStation && !currentStation->ignoreCamForNextStation) {
-        SetLookAtCamera(false);
-    }
 }
 
 void CharacterBehaviour::OffsetLookAt(float angleDegree, std::string_view forAnim) {

@@ -38,7 +38,6 @@ protected:
     void OnUpdate() override;
 
 private:
-    void ChooseColors();
     Routine ErrorBlink();
 
     Ref<Image> serviceImage;

@@ -54,6 +54,8 @@ public:
     void SkipTo(const TypeInfo& stepType);
     void Stop();
     bool IsRunning() const { return static_cast<bool>(playRoutine); }
+    /// Whether the level clock may run.
+    bool ShouldUpdate() const;
     bool GameStarted() const { return gameStarted; }
     /// Stopped from outside, until the next run begins.
     bool Stopped() const { return stopped; }
@@ -89,7 +91,6 @@ private:
     void LevelFailed();
     void Finish();
     void SetPlayingCineTo(bool playing);
-    bool ShouldUpdate() const;
 
     static inline int _intLevelTime = 0;
     static inline bool _bLevelTimeFlows = false;  ///< The clock advanced in the last fixed step.
