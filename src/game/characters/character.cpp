@@ -50,7 +50,8 @@ void Character::Describe(Type<Character>& type) {
 }
 REGISTER_TYPE(Character);
 
-Ref<SceneObject> Character::LoadCharacter(const Ref<SceneObject>& characterTemplate, const Ref<Transform>& parent,
+Ref<SceneObject> Character::LoadCharacter(const Ref<SceneObject>& characterTemplate,
+                                          const Ref<Transform>& parent,
                                           const std::vector<const TypeInfo*>& components) {
     const Ref<SceneObject> copy = Instantiate(characterTemplate, parent, Keep::Local);
     for (const TypeInfo* component : components) {
@@ -187,8 +188,8 @@ Ref<DialogBalloon> Character::CreateDialogBalloon(const BalloonPointer& pointer,
     if (!overrideAnchor.empty()) {
         OverrideBalloonAnchorPosition(overrideAnchor);
     }
-    const Ref<DialogBalloon> dialog =
-        BalloonManager::Instance()->CreateDialogBalloon(GetBalloonAnchorPosition(), pointer, text, balloonTemplate);
+    const Ref<DialogBalloon> dialog = BalloonManager::Instance()->CreateDialogBalloon(
+        GetBalloonAnchorPosition(), pointer, text, balloonTemplate);
     balloon = dialog;
     return dialog;
 }
@@ -196,7 +197,8 @@ Ref<DialogBalloon> Character::CreateDialogBalloon(const BalloonPointer& pointer,
 void Character::OverrideBalloonAnchorPosition(const std::string& anchorName) {
     balloonAnchorOverrideTransform = TransformExtensions::FindRecursive(GetTransform(), anchorName);
     if (!balloonAnchorOverrideTransform) {
-        LogWarning("Could find override anchor named " + anchorName + ". Using default balloon anchor instead");
+        LogWarning("Could find override anchor named " + anchorName +
+                   ". Using default balloon anchor instead");
     }
 }
 
@@ -229,12 +231,14 @@ const Ref<MultipleInstancedMaterialControl>& Character::materialControlers() {
 
 void Character::OnPointerEnter() {
     const GameParameters& parameters = *GameParameters::Instance();
-    materialControlers()->FadeInEmission(parameters.materialHighlightEmission, parameters.materialHighlightFadeSpeed);
+    materialControlers()->FadeInEmission(parameters.materialHighlightEmission,
+                                         parameters.materialHighlightFadeSpeed);
 }
 
 void Character::OnPointerExit() {
     const GameParameters& parameters = *GameParameters::Instance();
-    materialControlers()->FadeOutEmission(parameters.materialHighlightEmission, parameters.materialHighlightFadeSpeed);
+    materialControlers()->FadeOutEmission(parameters.materialHighlightEmission,
+                                          parameters.materialHighlightFadeSpeed);
 }
 
 void Character::HighlightBlink() {

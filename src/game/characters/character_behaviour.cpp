@@ -10,6 +10,7 @@
 #include "game/characters/space/plane_proj.h"
 #include "game/characters/states/character_state.h"
 #include "game/characters/states/move_to_param.h"
+#include "game/floor/stations/station.h"
 
 namespace {
 
@@ -100,7 +101,8 @@ void CharacterBehaviour::EnqueueStateParams(const std::vector<Param>& params) {
     _stateQueue->insert(_stateQueue->end(), params.begin(), params.end());
 }
 
-std::shared_ptr<MoveToParam> CharacterBehaviour::EnqueueCharacterDestination(Ref<ICharacterDestination> destination) {
+std::shared_ptr<MoveToParam> CharacterBehaviour::EnqueueCharacterDestination(
+    Ref<ICharacterDestination> destination) {
     const auto walk = std::make_shared<MoveToParam>(std::move(destination));
     EnqueueStateParam(walk);
     return walk;
@@ -138,6 +140,12 @@ void CharacterBehaviour::SetLookAt(Vector3 point, bool instant) {
 
 void CharacterBehaviour::SetLookAtCamera(bool instant) {
     SetLookAt(kCameraPoint, instant);
+}
+
+void CharacterBehaviour::OrientForNextStation() {
+    if (currentStation && !currentStation->ignoreCamForNextStation) {
+        SetLookAtCamera(false);
+    }
 }
 
 void CharacterBehaviour::OffsetLookAt(float angleDegree, std::string_view forAnim) {

@@ -72,8 +72,8 @@ void Character::BlendFace() {
                                              : CharacterParameters::kUsualBlendDuration;
     const int end = facialExpressionBlendStartTime + duration;
     const Face& from = previousFacialExpression ? previousFacialExpression : blendingFacialExpressionSettings;
-    currentFacialExpression =
-        FacialExpression::Settings::Lerp(*from, *blendingFacialExpressionSettings, 1 - ShareLeft(end, duration));
+    currentFacialExpression = FacialExpression::Settings::Lerp(*from, *blendingFacialExpressionSettings,
+                                                               1 - ShareLeft(end, duration));
     if (end < timeMilli()) {
         blendingFacialExpressionSettings = nullptr;
     }
@@ -130,8 +130,9 @@ void Character::EyeBlinkFunction() {
 // It only ever closes the lid further: the clips and the face open it again in each frame.
 void Character::BlinkEye(int count, int index) {
     if (index >= count) {
-        LogError(Format("Character {} has only {} blend shapes but tries to blink eye using index {} from parameters {}",
-                        Name(), count, index, characterParameters->Name()));
+        LogError(Format(
+            "Character {} has only {} blend shapes but tries to blink eye using index {} from parameters {}",
+            Name(), count, index, characterParameters->Name()));
     } else if (eyeBlendShapeWeight > headSkinnedMeshRenderer->BlendShapeWeight(index)) {
         headSkinnedMeshRenderer->SetBlendShapeWeight(index, eyeBlendShapeWeight);
     }
@@ -150,7 +151,8 @@ void Character::StopMouthMovement() {
 void Character::MoveMouthFunction() {
     if (!characterParameters) {
         if (!std::exchange(warnedAboutMouth, true)) {
-            const std::string problem = "MoveMouthFunction : No character parameters for mouth movement on " + Name();
+            const std::string problem =
+                "MoveMouthFunction : No character parameters for mouth movement on " + Name();
             LogError(problem);
             CheatMessages::Display(StringExtensions::InRed(problem));
         }
@@ -165,7 +167,8 @@ void Character::MoveMouthFunction() {
         StopMouthMovement();
         return;
     }
-    const int phase = TruncateToInt(parameters.mouthMouvementSpeed * static_cast<float>(timeMilli())) % kMouthCycle;
+    const int phase =
+        TruncateToInt(parameters.mouthMouvementSpeed * static_cast<float>(timeMilli())) % kMouthCycle;
     const float weight = parameters.mouthOpenAnimationCurve.Evaluate(static_cast<float>(phase) / kMouthCycle);
     headSkinnedMeshRenderer->SetBlendShapeWeight(parameters.mouthOpenIndex, weight);
 }

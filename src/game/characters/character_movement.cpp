@@ -34,8 +34,8 @@ bool Character::LookAtPosition(Vector3 point, bool immediate) {
     if (Dot(wanted, current) > kSameRotation) {
         return true;
     }
-    characterTransform->SetRotation(immediate ? wanted
-                                              : RotateTowards(current, wanted, Time::Delta() * GetRotateSpeed()));
+    characterTransform->SetRotation(
+        immediate ? wanted : RotateTowards(current, wanted, Time::Delta() * GetRotateSpeed()));
     return false;
 }
 

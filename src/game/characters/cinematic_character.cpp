@@ -29,8 +29,8 @@ void CinematicCharacter::CinematicMoveTo(Vector3 worldPosition, float walkSpeed)
     if (walkSpeed > 0) {
         cineSpeed = walkSpeed;
     }
-    Machine()->changeState(std::make_shared<CineMoveToParam>(worldPosition.x, worldPosition.y, worldPosition.z,
-                                                             NavmeshPoint::SpaceParam::WorldSpace));
+    Machine()->changeState(std::make_shared<CineMoveToParam>(
+        worldPosition.x, worldPosition.y, worldPosition.z, NavmeshPoint::SpaceParam::WorldSpace));
 }
 
 void CinematicCharacter::OnActionFinished() {

@@ -28,26 +28,29 @@ Ref<AnimationProp> AnimationsPropsManager::CreateProp(const Ref<SceneObject>& pr
     if (!std::exchange(registered, true)) {
         GameEventSystem::Events().onClearLevel.DirectAddListener(&DestroyAll);
     }
-    const auto pooled = std::find_if(propsPool.rbegin(), propsPool.rend(), [&](const Ref<AnimationProp>& free) {
-        return free && free->propTemplate == propTemplate;
-    });
-    const Ref<AnimationProp> prop = pooled != propsPool.rend()
-                                        ? *pooled
-                                        : SceneObjectExtensions::EnsureExists<AnimationProp>(Instantiate(propTemplate));
+    const auto pooled = std::find_if(
+        propsPool.rbegin(), propsPool.rend(),
+        [&](const Ref<AnimationProp>& free) { return free && free->propTemplate == propTemplate; });
+    const Ref<AnimationProp> prop =
+        pooled != propsPool.rend()
+            ? *pooled
+            : SceneObjectExtensions::EnsureExists<AnimationProp>(Instantiate(propTemplate));
     std::erase(propsPool, prop);
     prop->propTemplate = propTemplate;
     propsInstances.push_back(prop);
     return prop;
 }
 
-Ref<AnimationProp> AnimationsPropsManager::GetProp(const Ref<SceneObject>& propTemplate, bool pickupExistingOne) {
+Ref<AnimationProp> AnimationsPropsManager::GetProp(const Ref<SceneObject>& propTemplate,
+                                                   bool pickupExistingOne) {
     if (!pickupExistingOne) {
         return CreateProp(propTemplate);
     }
     LogInfo("Tying to pickup a " + propTemplate->Name() + " instance");
     for (const Ref<AnimationProp>& prop : propsInstances) {
         if (prop && prop->propTemplate == propTemplate && !prop->locked) {
-            LogInfo("Picking it up from " + (prop->carrier ? prop->carrier.As<Object>()->Name() : "the ground"));
+            LogInfo("Picking it up from " +
+                    (prop->carrier ? prop->carrier.As<Object>()->Name() : "the ground"));
             return prop;
         }
     }

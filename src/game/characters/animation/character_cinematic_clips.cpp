@@ -25,7 +25,8 @@ void Character::ChangeCinematicAnimation(std::vector<Ref<AnimationClip>> clips, 
     cineAnimationRoutine = StartRoutine(PlayPauseCinematicAnimations(std::move(clips), stopPreviousOnes));
 }
 
-Routine Character::PlayPauseCinematicAnimations(std::vector<Ref<AnimationClip>> clips, bool stopPreviousOnes) {
+Routine Character::PlayPauseCinematicAnimations(std::vector<Ref<AnimationClip>> clips,
+                                                bool stopPreviousOnes) {
     if (stopPreviousOnes || clips.empty()) {
         StopAllClipPlayerStates(clips.empty());
     }
@@ -87,9 +88,8 @@ void Character::CrossfadeTo(const std::string& stateName, float duration) {
     if (state->Weight() < kRestartBelowWeight) {
         state->SetNormalizedTime(0);
     }
-    const auto weighted = std::ranges::count_if(cineClipPlayer->States(), [](const Ref<ClipState>& other) {
-        return other->Weight() > 0;
-    });
+    const auto weighted = std::ranges::count_if(
+        cineClipPlayer->States(), [](const Ref<ClipState>& other) { return other->Weight() > 0; });
     if (weighted >= 2) {
         StopAllAnimations(stateName);
     } else if (std::abs(duration) >= kNoFade) {

@@ -5,9 +5,8 @@
 namespace {
 
 auto MadeFrom(const Ref<SceneObject>& propTemplate) {
-    return [propTemplate](const Ref<AnimationProp>& prop) {
-        return prop && prop->propTemplate == propTemplate;
-    };
+    return
+        [propTemplate](const Ref<AnimationProp>& prop) { return prop && prop->propTemplate == propTemplate; };
 }
 
 }  // namespace
@@ -36,7 +35,8 @@ Ref<AnimationProp> Character::ObtainProp(const AnimationPropsSettings& settings)
         return AnimationsPropsManager::GetProp(settings.propTemplate, settings.pickupExistingOne);
     }
     if (props) {
-        if (const auto own = std::ranges::find_if(*props, MadeFrom(settings.propTemplate)); own != props->end()) {
+        if (const auto own = std::ranges::find_if(*props, MadeFrom(settings.propTemplate));
+            own != props->end()) {
             return *own;
         }
     }

@@ -8,7 +8,8 @@
 TimedAnimation::SlerpAnim::SlerpAnim(Ref<Character> figure) : character(std::move(figure)) {
     const Ref<Transform> skeleton = TransformExtensions::FindRecursive(character->GetTransform(), "Skeleton");
     for (const Ref<Transform>& bone : skeleton->FindAllInChildren<Transform>()) {
-        list.push_back({bone, bone->LocalRotation(), bone->LocalRotation(), bone->LocalPosition(), bone->LocalPosition()});
+        list.push_back({bone, bone->LocalRotation(), bone->LocalRotation(), bone->LocalPosition(),
+                        bone->LocalPosition()});
     }
 }
 
@@ -41,7 +42,8 @@ void TimedAnimation::SlerpAnim::Interpolate(float fraction) {
     }
 }
 
-std::shared_ptr<TimedAnimation::IInterpolable> TimedAnimation::CreateInterpolable(const Ref<Character>& character) {
+std::shared_ptr<TimedAnimation::IInterpolable> TimedAnimation::CreateInterpolable(
+    const Ref<Character>& character) {
     return std::make_shared<SlerpAnim>(character);
 }
 

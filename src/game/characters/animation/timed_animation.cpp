@@ -102,7 +102,8 @@ Ref<engine::ClipPlayer> TimedAnimation::ClipPlayer(const Ref<Character>& charact
     if (!ClipToPlay()) {
         return {};
     }
-    const auto player = SceneObjectExtensions::EnsureExists<engine::ClipPlayer>(character->GetAnimator()->Owner());
+    const auto player =
+        SceneObjectExtensions::EnsureExists<engine::ClipPlayer>(character->GetAnimator()->Owner());
     player->SetPlaysAutomatically(false);
     player->SetEnabled(true);
     return player;

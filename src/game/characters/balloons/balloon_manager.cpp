@@ -134,7 +134,8 @@ void BalloonManager::OnCompoundStarting(Ref<CompoundAssembler> assembler) {
 
 void BalloonManager::OnCompoundFirstStep(Step step) {
     CloseCompoundBalloon();
-    const Vector3 place = PlaneProj::Instance()->ScreenToWorld(step->button.As<Component>()->GetTransform()->Position());
+    const Vector3 place =
+        PlaneProj::Instance()->ScreenToWorld(step->button.As<Component>()->GetTransform()->Position());
     compoundBalloon = CreateBalloonInNewCanvas(place, Parameters()->compoundBalloonTemplate, true);
     compoundBalloon->SetForStep(*step, true);
 }

@@ -103,7 +103,8 @@ void DialogBalloon::FitToText() {
     Layout::Rebuild(sizeFitter);
     const Vector2 room = textRect->Size();
     const float width = std::min(RightEdgeOf(*dialogText) + sizeFitter->Size().x / 2, room.x);
-    sizeFitter->SetAnchoredPosition(Vector2((room.x - width) / 2, sizeFitter->AnchoredPosition().y) + TextOffset());
+    sizeFitter->SetAnchoredPosition(Vector2((room.x - width) / 2, sizeFitter->AnchoredPosition().y) +
+                                    TextOffset());
     balloonRect->SetSizeDelta(Vector2(exclaims ? kExclamationWidth : width, room.y) + balloonMargins);
     RecenterOnPointer();
 }

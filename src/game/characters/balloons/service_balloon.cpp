@@ -3,6 +3,7 @@
 #include "engine/data/describe.h"
 #include "engine/ui/image.h"
 #include "framework/core/events/game_event_system.h"
+#include "game/floor/customers/customer.h"
 #include "game/floor/services/service.h"
 #include "game/floor/services/service_result.h"
 #include "game/flow/parameters/game_parameters.h"
@@ -82,10 +83,9 @@ void ServiceBalloon::OnUpdate() {
     }
 }
 
-void ServiceBalloon::ReplaceWithFakeService(Ref<Sprite> sprite, const std::vector<Ref<Service>>* unavailableServices) {
-    const auto isMine = [this](const Ref<Service>& listed) {
-        return Service::AreEqual(listed, service);
-    };
+void ServiceBalloon::ReplaceWithFakeService(Ref<Sprite> sprite,
+                                            const std::vector<Ref<Service>>* unavailableServices) {
+    const auto isMine = [this](const Ref<Service>& listed) { return Service::AreEqual(listed, service); };
     if (!unavailableServices || std::ranges::any_of(*unavailableServices, isMine)) {
         ChangeBalloonDisplayedSprite(sprite ? sprite : service->GetBalloonSprite());
     }
@@ -120,5 +120,28 @@ void ServiceBalloon::OnClic() {
         GameEventSystem::Events().serviceBalloonClicked.Invoke(customer);
     } else {
         LogError("Station balloon was clicked but it has no customer");
+    }
+}
+
+void ServiceBalloon::OnPointerEnter() {
+    if (!customer || !customer->currentStation) {
+        return;
+    }
+    const bool isPersistent = customer->Parameters() && customer->Parameters()->IsPersistant();
+    if (customer->currentStation->IsOccupied() && (isPersistent || customer->IsAskingForStation())) {
+        customer->OnPointerEnter();
+    } else {
+        customer->currentStation->OnPointerEnter();
+    }
+}
+
+void ServiceBalloon::OnPointerExit() {
+    if (!customer || !customer->currentStation) {
+        return;
+    }
+    if (customer->currentStation->IsOccupied() && customer->IsAskingForStation()) {
+        customer->OnPointerExit();
+    } else {
+        customer->currentStation->OnPointerExit();
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/data/describe.h"
 #include "engine/ui/image.h"
 #include "framework/core/events/game_event_system.h"
+#include "game/floor/customers/customer.h"
 
 void StationBalloon::Describe(Type<StationBalloon>& type) {
     type.Field("stationImage", &StationBalloon::stationImage);
@@ -21,5 +22,24 @@ void StationBalloon::OnClic() {
         GameEventSystem::Events().stationBalloonClicked.Invoke(customer);
     } else {
         LogError("Station balloon was clicked but it has no customer");
+    }
+}
+
+void StationBalloon::InitWithStationParameters(const Ref<StationParameters>& parameters) {
+    ChangeBalloonDisplayedSprite(parameters->balloonSprite);
+    ActivatePointable();
+}
+
+void StationBalloon::Hover(bool entering) {
+    if (!customer) {
+        return;
+    }
+    const Ref<Station> station = customer->currentStation;
+    if (!station) {
+        LogError("Customer " + customer->Name() + "has no station");
+    } else if (station->IsOccupied() && customer->IsAskingForStation()) {
+        entering ? customer->OnPointerEnter() : customer->OnPointerExit();
+    } else {
+        entering ? station->OnPointerEnter() : station->OnPointerExit();
     }
 }

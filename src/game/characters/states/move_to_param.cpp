@@ -29,10 +29,12 @@ std::string MoveToParam::ToString() const {
 }
 
 bool MoveToParam::HaveSameParams(const BaseParam& other) const {
-    return BaseParam::HaveSameParams(other) && _destination == static_cast<const MoveToParam&>(other)._destination;
+    return BaseParam::HaveSameParams(other) &&
+           _destination == static_cast<const MoveToParam&>(other)._destination;
 }
 
-CineMoveToParam::CineMoveToParam(Ref<ICharacterDestination> destination) : MoveToParam(std::move(destination)) {
+CineMoveToParam::CineMoveToParam(Ref<ICharacterDestination> destination)
+    : MoveToParam(std::move(destination)) {
     stateType = &TypeOf<CineMoveToState>();
 }
 

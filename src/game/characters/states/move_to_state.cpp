@@ -185,7 +185,8 @@ void MoveToState::DrawPath() const {
     const PlaneProj& projection = *PlaneProj::Instance();
     for (int i = 1; i < std::ssize(agentPathCorners); ++i) {
         DebugLines::Draw(projection.NavmeshToWorld(agentPathCorners[i - 1]),
-                         projection.NavmeshToWorld(agentPathCorners[i]), i == currentSegmentIndex ? kCyan : kMagenta);
+                         projection.NavmeshToWorld(agentPathCorners[i]),
+                         i == currentSegmentIndex ? kCyan : kMagenta);
     }
 }
 

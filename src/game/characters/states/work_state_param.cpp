@@ -3,7 +3,8 @@
 #include "game/flow/objectives/base_objective.h"
 
 std::string StationWorkStateParam::ToString() const {
-    return WorkStateParam::ToString() + " customer " + (customer ? customer.As<Object>()->Name() : "DESTROYED");
+    return WorkStateParam::ToString() + " customer " +
+           (customer ? customer.As<Object>()->Name() : "DESTROYED");
 }
 
 bool StationWorkStateParam::HaveSameParams(const BaseParam& other) const {
@@ -11,7 +12,8 @@ bool StationWorkStateParam::HaveSameParams(const BaseParam& other) const {
            customer.Target() == static_cast<const StationWorkStateParam&>(other).customer.Target();
 }
 
-WorkOnObjectiveStateParam::WorkOnObjectiveStateParam(Ref<BaseObjective> objective) : WorkStateParam(objective) {
+WorkOnObjectiveStateParam::WorkOnObjectiveStateParam(Ref<BaseObjective> objective)
+    : WorkStateParam(objective) {
     stateType = &TypeOf<WorkOnObjectiveState>();
     timedAnimation = objective->workAnimation;
 }

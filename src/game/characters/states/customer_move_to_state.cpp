@@ -1,0 +1,49 @@
+#include "game/characters/states/customer_move_to_state.h"
+
+#include "framework/core/events/game_event_system.h"
+#include "game/characters/character.h"
+#include "game/floor/customers/customer.h"
+#include "game/floor/stations/station.h"
+#include "game/flow/scheduling/level_scheduler.h"
+
+void CustomerMoveToState::begin() {
+    _customer = _context.As<Customer>();
+    delayedArrived = false;
+    // Before the walk, which may arrive at once and take up the next pose.
+    _customer->SetCurrentWaitingAnimation("", false);
+    MoveToState::begin();
+}
+
+void CustomerMoveToState::OnStartMoving() {
+    MoveToState::OnStartMoving();
+    GameEventSystem::Events().customerStartedMoving.Invoke(_customer);
+    _customer->ChangeLuggageParent(_customer->GetCharacter()->rightHand, 1);
+}
+
+void CustomerMoveToState::update(float dt) {
+    if (!delayedArrived) {
+        MoveToState::update(dt == 0 ? Time::Delta() : dt);
+    } else if (!LevelScheduler::IsPlayingCinematic()) {
+        delayedArrived = false;
+        Arrived();
+    }
+}
+
+void CustomerMoveToState::Arrived() {
+    const Ref<Station> station = myParam->Destination().As<Station>();
+    if (station) {
+        _customer->SetCurrentWaitingAnimation(station->customerWaitingAnimation, true);
+        if (_customer->currentStation) {
+            _customer->ChangeLuggageParent(_customer->currentStation->luggagePoint);
+        }
+    }
+    StopAndFaceDestination();
+    if (LevelScheduler::IsPlayingCinematic()) {
+        delayedArrived = true;
+        return;
+    }
+    if (station) {
+        station->CustomerHasArrived(_customer);
+    }
+    _context->OnActionFinished();
+}
