@@ -10,6 +10,7 @@ class DeliveryObjective;
 class HeroCheckoutState;
 class HeroRestockState;
 class HeroSimpleGameState;
+class HeroStationaryCheckoutState;
 class RestockButton;
 class Station;
 class WorkOnObjectiveState;
@@ -18,6 +19,14 @@ class WorkState;
 
 /// The hero's order to check out the customers in line.
 class HeroCheckoutParam : public ParamForState<HeroCheckoutState> {};
+
+/// The hero's order to check out a customer at its seat.
+class HeroStationaryCheckoutStateParam : public ParamForState<HeroStationaryCheckoutState> {
+public:
+    explicit HeroStationaryCheckoutStateParam(Ref<Station> station) : station(std::move(station)) {}
+
+    Ref<Station> station;
+};
 
 /// The hero's order to work at a button of kind `T`. Only orders for stations ever compare equal.
 template <class T>

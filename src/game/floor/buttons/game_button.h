@@ -102,6 +102,7 @@ protected:
     std::vector<Ref<ShopUpgrade>> availableUpgrades;
 
 private:
+    void ShowSprite(Ref<Sprite> sprite);
     PlayerData::ProfileBool& TipShown();
     void SendNewItemEvent();
     void OpenNewItemTip();

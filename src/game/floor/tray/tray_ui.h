@@ -10,6 +10,7 @@ class Label;
 }  // namespace engine
 
 class ProductToInventory;
+class SFX;
 
 /// The panel that shows the tray and the level's number. Its slots are a column along the local y axis.
 class TrayUI : public QXFComponent {
@@ -34,16 +35,19 @@ private:
 
     void OnLevelReady(const Ref<Level>& level);
     void InitWithInventory(const Ref<Inventory>& inventory);
+    void RemoveLastTray();
     void CreateBackgrounds();
-    Routine CreateItemsContainer(Ref<Inventory> inventory);
+    Routine CreateItemsContainer(std::vector<Slot> slots);
     void PlaceItems();
     void OnLootToInventory(const LootAndInventorySlot& looted);
     void AnimateProductToTray(const Ref<Product>& product, Vector3 worldPosition,
                               const Ref<TrayItemUI>& item);
     void OnProductArrived();
+    void OnProductRemoved(const Slot& slot) { DeleteProduct(slot, false); }
+    void OnProductThrownAway(const Slot& slot) { DeleteProduct(slot, true); }
     void DeleteProduct(const Slot& slot, bool animated);
     void ErrorBlink();
-    Ref<TrayItemUI> ItemOf(const Slot& slot) const;
+    void Announce(std::string_view trigger, const Ref<SFX>& sound) const;
 
     static inline Ref<TrayUI> instance;
 
@@ -59,6 +63,8 @@ private:
     Ref<Label> dayText;
     Ref<Label> challengeNumberText;
     Ref<Animator> myAnimator;
+    std::vector<Ref<SceneObject>> backgrounds;
     Ref<SceneObject> itemsContainer;
+    RoutineHandle building;
     int size = 0;  ///< Slots in use.
 };
