@@ -58,6 +58,16 @@ TEST_F(ProgramsTest, PlaytestNamesTheLineThatEndsAScript) {
     EXPECT_EQ(Shell("playtest s.play --sead 1").status, 2);
 }
 
+TEST_F(ProgramsTest, PlaytestCountsAndTracesEvents) {
+    WriteContent("s.play", "debug GiveMoney\nuntil event OnCurrencyChange\nexpect count OnCurrencyChange 1\n"
+                           "until event OnCurrencyChange 1");
+    const Outcome outcome = Shell("playtest s.play --content content --trace trace; cat trace");
+    EXPECT_THAT(outcome.output, HasSubstr("s.play:4: until event OnCurrencyChange 1: not within 1 s"));
+    EXPECT_THAT(outcome.output, HasSubstr(R"(,"event":"OnCurrencyChange"})"));
+    EXPECT_EQ(Shell("echo expect count levelReady 1 | playtest - --content content").status, 1);
+    EXPECT_EQ(Shell("echo until event teaTime | playtest - --content content").status, 2);
+}
+
 TEST_F(ProgramsTest, AContentErrorFailsBothToolsUnlessItIsClaimed) {
     WriteContent("content/Hall.scene.json", "{\"objects\": [\n{\"components\": {\"Ghost\": {}}}]}");
     for (std::string line : {"checkcontent content", "echo wait 1 | playtest - --content content"}) {
