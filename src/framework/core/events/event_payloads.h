@@ -105,6 +105,9 @@ struct StationaryCheckoutData {
 
 /// One instalment of the bonus for finishing a shift early.
 struct TimeBonus {
+    /// Pays for what is left of the current level's time. The step that serves the customers defines it.
+    static Routine GiveBonus();
+
     Ref<VFXTextWithScoreFeedbackUI> FeedbackVfxText;  ///< The score text that counts the bonus up.
     int messageIndex = 0;
     int messageCount = 0;

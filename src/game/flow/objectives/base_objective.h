@@ -59,6 +59,8 @@ public:
     void OverrideDescription(const std::string& key);
 
     static void WinNextObjective();
+    /// For the debug commands: ends it with success, unless it has succeeded already.
+    void WinByCheat();
 
     Ref<ObjectiveGauge> gauge;  ///< The template, and from `Initialize` on the window.
     Ref<Sprite> descriptionSprite;
@@ -88,6 +90,9 @@ protected:
     void OnDisable() override;
 
 private:
+    /// In this level no objective raises `objectiveEnded`.
+    static constexpr int kLevelWithoutRewards = 1;
+
     void ExecuteAtLevelEnd() { End(atLevelEnd == AtLevelEnd::Succeed); }
     void InvokeRatioEvents(float progress);
     void InvokeSequentialEvent();

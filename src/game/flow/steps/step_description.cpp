@@ -1,5 +1,6 @@
 #include "game/flow/steps/step_description.h"
 
+#include "engine/data/content_check.h"
 #include "engine/data/node.h"
 
 void StepDescription::ReadFrom(const Node& node, Reader&) {
@@ -28,4 +29,12 @@ std::string StepDescription::Problem(const TypeInfo& base) const {
         return "Can't find any constructor for " + fullClassName;
     }
     return Type()->IsA(base) ? "" : fullClassName + " isn't a ILevelStep";
+}
+
+void StepDescription::Check(const Object& list, const std::vector<StepDescription>& entries, const TypeInfo& base) {
+    for (const StepDescription& entry : entries) {
+        if (const std::string problem = entry.Problem(base); !problem.empty()) {
+            ContentCheck::Report(list, problem);
+        }
+    }
 }

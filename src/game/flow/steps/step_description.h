@@ -13,6 +13,8 @@ public:
     const TypeInfo* Type() const;
     void SetType(const TypeInfo* type);
 
+    /// Reports each entry of a list in content that names no `base` that can be made.
+    static void Check(const Object& list, const std::vector<StepDescription>& entries, const TypeInfo& base);
     /// Why it names no `base` that can be made; empty if it does.
     std::string Problem(const TypeInfo& base) const;
     /// Throws that problem.

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "framework/services/windows/popup_base_window.h"
+
+namespace engine {
+class CanvasGroup;
+class Image;
+class Label;
+class Sprite;
+}  // namespace engine
+
+class BaseObjective;
+
+/// Shows an objective's icon, its progress as an arc, its description for a while, and at last its result.
+class ObjectiveGauge : public PopupBaseWindow {
+public:
+    static void Describe(Type<ObjectiveGauge>& type);
+
+    /// `description` is a text key; empty for the level's own. A gauge keeps its first objective.
+    void Init(const Ref<BaseObjective>& objective, const std::string& description);
+    void SoftInit(const Ref<BaseObjective>& objective);
+    void SetProgress(float progress);
+    void SetDescription(const std::string& key);
+    void SetSprite(const Ref<Sprite>& sprite);
+
+    void ShowDescription();
+    void HideDescription();
+    /// In scaled time.
+    Routine ShowDescriptionForAWhile(int milliseconds);
+    void LaunchShowDescriptionForAWhile() { StartRoutine(ShowDescriptionForAWhile(descriptionTime)); }
+    Routine ShowResult(bool success, bool isPartOfComposite);
+    void End(bool success, bool isPartOfComposite) { StartRoutine(ShowResult(success, isPartOfComposite)); }
+    void PlayProgressAnimation();
+    void HideIcons();
+    void AllowPause(bool allowed);
+
+    bool UnBlocable() const override;
+    void OnClosed() override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool ShowsMission() const;
+    void GenerateBrackets(int count);
+    void PlayProgressVFX();
+    void OnPauseClicked();
+    void FadeTo(int alpha);
+
+    Ref<Label> objectiveDescription;
+    Ref<Image> objectiveImage;
+    Ref<Image> progressImage;
+    Ref<Image> progressAdditiveImage;
+    Ref<Image> resultImage;
+    Ref<Sprite> successSprite;
+    Ref<Sprite> failureSprite;
+    float maxFillAmount = 0.845f;  ///< Of the arc at full progress. It begins as far from the other end.
+    Ref<SceneObject> bracket;      ///< A divider of the arc, copied for more steps.
+    int descriptionTime = 10000;   ///< Milliseconds of scaled time.
+    int showResultTime = 2000;     ///< Milliseconds of level time.
+    Ref<SceneObject> iconsGroup;
+    Ref<SceneObject> objectiveProgressVFX;
+    Ref<Transform> VFXposition;
+
+    Ref<BaseObjective> baseObjective;
+    float minFillAmount = 0;
+    bool minigameOpened = false;
+    bool pauseAllowed = true;
+    Ref<CanvasGroup> canvasGroup;
+};
