@@ -5,8 +5,8 @@
 #include "game/floor/buttons/item_button.h"
 #include "game/floor/customers/customer.h"
 #include "game/floor/mood/customer_mood.h"
-#include "game/floor/services/product_request.h"
-#include "game/floor/services/restock.h"
+#include "game/floor/services/service.h"
+#include "game/floor/services/service_result.h"
 #include "game/floor/stations/station.h"
 #include "game/floor/stations/station_parameters.h"
 #include "game/floor/tray/inventory.h"
@@ -86,7 +86,7 @@ void LotOfServicesTracker::ShutDown() {
 
 void LotOfServicesTracker::OnCustomerFinishedWork(const Ref<Customer>& customer) {
     const Ref<Service> service = CurrentService(customer);
-    if (service && !service->IsAutomatic() && Allows(servicesToPerform, service)) {
+    if (service && !service->IsAutomatic && Allows(servicesToPerform, service)) {
         deathTimes.push_back(LevelScheduler::LevelTime() + duration);
         Count(1);
     }
@@ -113,8 +113,8 @@ void MinigameHeartsTracker::InitInternal() {
 }
 
 void MinigameHeartsTracker::OnMiniGameFinished(const Ref<MiniGame>& minigame) {
-    if (Holds(minigames, minigame) && minigame->FinalScore != 0) {
-        Count(minigame->FinalScore);
+    if (Holds(minigames, minigame) && minigame->FinalScore() != 0) {
+        Count(minigame->FinalScore());
     }
 }
 
@@ -222,7 +222,7 @@ void RefillTracker::OnRestock(const std::shared_ptr<Restock>& restock) {
         if (buttonNames.empty()) {
             units += restock->quantity;
         } else if (Holds(buttonNames, button->Name())) {
-            units += std::min(restock->quantity, button->maxQuantity - button->currentQuantity);
+            units += std::min(restock->quantity, button->maxQuantity - button->CurrentQuantity());
         }
     }
     if (units > 0) {

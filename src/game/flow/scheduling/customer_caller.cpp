@@ -8,13 +8,13 @@
 #include "game/floor/customers/customer_parameters.h"
 #include "game/floor/customers/customer_spawner.h"
 #include "game/floor/stations/checkout_station.h"
-#include "game/floor/stations/persistent_customer_spawn_station.h"
 #include "game/floor/stations/station_parameters.h"
-#include "game/floor/stations/waiting_station.h"
 #include "game/flow/levels/customer_level.h"
 #include "game/flow/scheduling/level_scheduler.h"
 #include "game/flow/scheduling/usage_list.h"
 #include "game/flow/scheduling/wait_for_next_client.h"
+
+class PersistentCustomerSpawnStation;
 
 REGISTER_TYPE(NextCustomerCaller);
 REGISTER_TYPE(NextCustomerCreator);
@@ -115,19 +115,22 @@ struct FloorUsage {
         std::ranges::reverse(customers);
         for (const Ref<Customer>& customer : customers) {
             if (UsageList* list = ListFor(customer->currentStation)) {
-                list->AddUsage(*customer->parameters);
+                list->AddUsage(*customer->Parameters());
             }
         }
     }
 
     UsageList* ListFor(const Ref<Station>& station) {
-        if (station.As<CheckoutStation>() || station.As<PersistentCustomerSpawnStation>()) {
+        if (!station) {
+            return nullptr;
+        }
+        if (station.As<CheckoutStation>() || station->GetType().IsA<PersistentCustomerSpawnStation>()) {
             return &excluded;
         }
         if (station.As<WaitingStation>()) {
             return &usedByWaitingClients;
         }
-        return station && OffersServices(station) ? &usedByOtherClients : nullptr;
+        return OffersServices(station) ? &usedByOtherClients : nullptr;
     }
 
     UsageList excluded;
@@ -201,7 +204,8 @@ void NextCustomerCreator::CallCustomer(WaitForNextClient& nextClient) {
     const Orders later = NonPersistent(Slice(orders, nextClient.currentCustomerIndex() + 1));
     const std::vector<Ref<Customer>> customers = ActiveCustomers();
     const Orders availableOrders = Where(NonPersistent(orders), [&](const Order& order) {
-        const auto cameWithIt = [&](const Ref<Customer>& customer) { return customer->parameters->IsCopyOf(*order); };
+        // A customer's copy of its parameters shares the requests.
+        const auto cameWithIt = [&](const Ref<Customer>& customer) { return customer->Parameters()->orderList == order->orderList; };
         return (later.empty() || order != later.front()) && std::ranges::none_of(customers, cameWithIt);
     });
     CallLog log;

@@ -150,7 +150,7 @@ Routine LevelScheduler::PlayLevel(Ref<Level> level, const TypeInfo* skipTo) {
                                  : std::make_shared<LevelStepsContainer::StepInstances>();
     for (const std::shared_ptr<LevelStep>& step : *steps) {
         currentLevelStep = step;
-        debugState = Instance::Of(*step).type->Name();
+        debugState = engine::Instance::Of(*step).type->Name();
         co_await step->Run(this, level);
         // A routine that is stopped from inside runs on to its next wait.
         if (run != runNumber) {

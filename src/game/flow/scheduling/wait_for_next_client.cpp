@@ -2,11 +2,13 @@
 
 #include "framework/core/events/game_event_system.h"
 #include "game/floor/customers/customer_parameters.h"
-#include "game/floor/customers/persistent_customer.h"
+#include "game/floor/customers/customer.h"
 #include "game/flow/levels/customer_level.h"
 #include "game/flow/parameters/game_parameters.h"
 #include "game/flow/scheduling/customer_caller.h"
 #include "game/flow/scheduling/level_scheduler.h"
+
+class PersistentCustomer;
 
 WaitForNextClient::WaitForNextClient()
     : WaitForLevelTime(0), level(LevelScheduler::CurrentLevel().As<CustomerLevel>()) {
@@ -66,5 +68,5 @@ WaitForAllClientExited::~WaitForAllClientExited() {
 }
 
 void WaitForAllClientExited::OneClient(const Ref<Customer>& customer) {
-    --(!customer || customer.As<PersistentCustomer>() ? persistentClientCount : normalClientCount);
+    --(!customer || customer->GetType().IsA<PersistentCustomer>() ? persistentClientCount : normalClientCount);
 }

@@ -3,7 +3,6 @@
 #include "framework/core/events/game_event_system.h"
 #include "game/floor/customers/customer_parameters.h"
 #include "game/floor/customers/customer_spawner.h"
-#include "game/floor/customers/persistent_customer_manager.h"
 #include "game/flow/levels/customer_level.h"
 #include "game/flow/scheduling/level_scheduler.h"
 #include "game/flow/scheduling/wait_for_next_client.h"
@@ -26,7 +25,7 @@ void AnimateBonusText(const TimeBonus& bonus, bool animated) {
 }  // namespace
 
 bool ServeCustomersLevelStep::AnyRemainingClients() {
-    return PersistentCustomerManager::ActiveClients() || CustomerSpawner::ActiveClients();
+    return CustomerSpawner::ActiveClients();
 }
 
 Routine ServeCustomersLevelStep::Run(Ref<LevelScheduler>, Ref<Level> level) {
