@@ -59,8 +59,9 @@ TEST_F(ProgramsTest, PlaytestNamesTheLineThatEndsAScript) {
 }
 
 TEST_F(ProgramsTest, PlaytestCountsAndTracesEvents) {
-    WriteContent("s.play", "debug GiveMoney\nuntil event OnCurrencyChange\nexpect count OnCurrencyChange 1\n"
-                           "until event OnCurrencyChange 1");
+    WriteContent("s.play",
+                 "debug GiveMoney\nuntil event OnCurrencyChange\nexpect count OnCurrencyChange 1\n"
+                 "until event OnCurrencyChange 1");
     const Outcome outcome = Shell("playtest s.play --content content --trace trace; cat trace");
     EXPECT_THAT(outcome.output, HasSubstr("s.play:4: until event OnCurrencyChange 1: not within 1 s"));
     EXPECT_THAT(outcome.output, HasSubstr(R"(,"event":"OnCurrencyChange"})"));

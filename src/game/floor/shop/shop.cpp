@@ -14,7 +14,8 @@ namespace {
 std::optional<Shop::Purchase> ParsePurchase(std::string_view entry) {
     const size_t separator = entry.find(';');
     int level = 0;
-    if (separator == entry.npos || std::from_chars(entry.begin() + separator + 1, entry.end(), level).ec != std::errc()) {
+    if (separator == entry.npos ||
+        std::from_chars(entry.begin() + separator + 1, entry.end(), level).ec != std::errc()) {
         return std::nullopt;
     }
     return Shop::Purchase{std::string(entry.substr(0, separator)), level};
@@ -22,7 +23,8 @@ std::optional<Shop::Purchase> ParsePurchase(std::string_view entry) {
 
 /// Applies the entries from `first` up to, but without, `last`, as far as there are any.
 void ApplyLevels(IUpgradable& upgradable, int first, int last) {
-    for (int level = std::max(first, 0); level < last && level < std::ssize(upgradable.AvailableUpgrades()); ++level) {
+    for (int level = std::max(first, 0); level < last && level < std::ssize(upgradable.AvailableUpgrades());
+         ++level) {
         upgradable.ApplyUpgradeLevel(level);
     }
 }
@@ -31,8 +33,8 @@ void ApplyPurchases(IUpgradable& upgradable, const std::vector<Shop::Purchase>& 
     if (upgradable.GetSceneObject()->IsActive()) {
         ApplyLevels(upgradable, 0, upgradable.CurrentUpgradeLevel());
     }
-    const auto purchase =
-        std::ranges::find(purchases.rbegin(), purchases.rend(), upgradable.GetIdentifier(), &Shop::Purchase::identifier);
+    const auto purchase = std::ranges::find(purchases.rbegin(), purchases.rend(), upgradable.GetIdentifier(),
+                                            &Shop::Purchase::identifier);
     if (purchase != purchases.rend()) {
         const int level = std::min(purchase->level, static_cast<int>(upgradable.AvailableUpgrades().size()));
         ApplyLevels(upgradable, upgradable.CurrentUpgradeLevel(), level);
@@ -74,7 +76,8 @@ std::vector<Ref<IUpgradable>> Shop::FindAllUpgradables() {
     std::vector<Ref<IUpgradable>> collected = FindAllOfType<IUpgradable>();
     for (const char* rootName : {"_____LD", "_____ENVIRONMENT_____"}) {
         if (const Ref<SceneObject> root = FindObject(rootName)) {
-            std::ranges::copy(root->FindAllInChildren<IUpgradable>(Search::All), std::back_inserter(collected));
+            std::ranges::copy(root->FindAllInChildren<IUpgradable>(Search::All),
+                              std::back_inserter(collected));
         }
     }
     std::vector<Ref<IUpgradable>> upgradables;

@@ -16,7 +16,8 @@ public:
     /// Makes the shop from the game parameters' template, and raises `openShop`.
     static void StartShop();
 
-    /// Applies every upgrade that the scenes' objects have or that was bought for them, and shows or hides them.
+    /// Applies every upgrade that the scenes' objects have or that was bought for them, and shows or hides
+    /// them.
     static void LoadAndApplyLocationPurchases(const std::string& locationName);
     /// Leaves out entries that cannot be read.
     static std::vector<Purchase> LoadLocationPurchases(const std::string& locationName);

@@ -149,7 +149,8 @@ void BaseObjective::End(bool success) {
     }
     isSuccessfull = success;
     isFinished = true;
-    LogInfo("Objective " + Name() + (success ? StringExtensions::InGreen(" success") : StringExtensions::InRed(" failure")));
+    LogInfo("Objective " + Name() +
+            (success ? StringExtensions::InGreen(" success") : StringExtensions::InRed(" failure")));
     const Ref<SoundParameters> sounds = SoundParameters::Instance();
     SFXSingletonPlayer::StaticPlay(success ? sounds->objectiveCompletedSFX : sounds->objectiveFailedSFX,
                                    sounds->objectiveAMG);
@@ -166,7 +167,8 @@ void BaseObjective::End(bool success) {
 
 void BaseObjective::WinNextObjective() {
     const auto composite = FindOfType<CompositeObjective>();
-    if (const Ref<BaseObjective> target = composite ? composite->CurrentMilestone() : FindOfType<BaseObjective>()) {
+    if (const Ref<BaseObjective> target =
+            composite ? composite->CurrentMilestone() : FindOfType<BaseObjective>()) {
         target->WinByCheat();
     }
 }

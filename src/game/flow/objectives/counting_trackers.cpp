@@ -57,7 +57,8 @@ REGISTER_TYPE(GoldHeartsTracker);
 
 void GoldHeartsTracker::InitInternal() {
     count = 0;
-    GameEventSystem::Events().customerCheckout.AddListener({this, &GoldHeartsTracker::OnCustomerCheckout}, this);
+    GameEventSystem::Events().customerCheckout.AddListener({this, &GoldHeartsTracker::OnCustomerCheckout},
+                                                           this);
 }
 
 void GoldHeartsTracker::OnCustomerCheckout(const Ref<Customer>& customer) {
@@ -75,7 +76,8 @@ REGISTER_TYPE(LotOfServicesTracker);
 void LotOfServicesTracker::InitInternal() {
     count = 0;
     deathTimes.clear();
-    GameEventSystem::Events().customerFinishedWork.AddListener({this, &LotOfServicesTracker::OnCustomerFinishedWork}, this);
+    GameEventSystem::Events().customerFinishedWork.AddListener(
+        {this, &LotOfServicesTracker::OnCustomerFinishedWork}, this);
     expiring = owner->StartRoutine(ExpireServices());
 }
 
@@ -94,7 +96,8 @@ void LotOfServicesTracker::OnCustomerFinishedWork(const Ref<Customer>& customer)
 
 Routine LotOfServicesTracker::ExpireServices() {
     for (;;) {
-        size_t expired = std::erase_if(deathTimes, [](int time) { return time < LevelScheduler::LevelTime(); });
+        size_t expired =
+            std::erase_if(deathTimes, [](int time) { return time < LevelScheduler::LevelTime(); });
         for (; expired > 0; --expired) {
             Count(-1);
         }
@@ -109,7 +112,8 @@ REGISTER_TYPE(MinigameHeartsTracker);
 
 void MinigameHeartsTracker::InitInternal() {
     count = 0;
-    GameEventSystem::Events().miniGameFinished.AddListener({this, &MinigameHeartsTracker::OnMiniGameFinished}, this);
+    GameEventSystem::Events().miniGameFinished.AddListener({this, &MinigameHeartsTracker::OnMiniGameFinished},
+                                                           this);
 }
 
 void MinigameHeartsTracker::OnMiniGameFinished(const Ref<MiniGame>& minigame) {
@@ -125,7 +129,8 @@ REGISTER_TYPE(PrepareAProductTracker);
 
 void PrepareAProductTracker::InitInternal() {
     count = 0;
-    GameEventSystem::Events().productAddedToInventory.AddListener({this, &PrepareAProductTracker::OnProductAdded}, this);
+    GameEventSystem::Events().productAddedToInventory.AddListener(
+        {this, &PrepareAProductTracker::OnProductAdded}, this);
 }
 
 void PrepareAProductTracker::OnProductAdded(const std::shared_ptr<InventorySlot>& slot) {
@@ -179,7 +184,8 @@ void QuickUseTracker::OnProductServed(const IntAndCustomer& served) {
         return;
     }
     RemoveExpiredUses();
-    const auto use = std::find_if(uses.rbegin(), uses.rend(), [&](const Use& each) { return each.product == request->product; });
+    const auto use = std::find_if(uses.rbegin(), uses.rend(),
+                                  [&](const Use& each) { return each.product == request->product; });
     if (use != uses.rend()) {
         uses.erase(std::prev(use.base()));
         Count(1);

@@ -66,7 +66,8 @@ void ObjectiveGauge::OnEnable() {
     events->levelFinished.AddListener({this, [this] { Close(); }});
     events->onClearLevel.AddListener({this, [this] { Destroy(Owner()); }});
     events->pauseMenuAlpha.AddListener({this, &ObjectiveGauge::FadeTo});
-    events->levelReady.AddListener({this, [this](const Ref<Level>& level) { AllowPause(!level->forbidPause); }});
+    events->levelReady.AddListener(
+        {this, [this](const Ref<Level>& level) { AllowPause(!level->forbidPause); }});
 }
 
 void ObjectiveGauge::OnDisable() {
@@ -101,7 +102,8 @@ void ObjectiveGauge::GenerateBrackets(int count) {
     }
     const float gap = minFillAmount * 360;
     for (int i = 1; i < count; ++i) {
-        const Ref<SceneObject> divider = i == 1 ? bracket : Instantiate(bracket, bracket->GetTransform()->Parent());
+        const Ref<SceneObject> divider =
+            i == 1 ? bracket : Instantiate(bracket, bracket->GetTransform()->Parent());
         const float angle = gap + static_cast<float>(i) * (360 - 2 * gap) / static_cast<float>(count);
         divider->GetTransform()->SetLocalEuler({0, 0, -angle});
     }

@@ -32,7 +32,9 @@ public:
     ~CallLog() { LogInfo(text); }
 
     void Line(const std::string& line) { text += line + "\n"; }
-    void Section(std::string_view heading, const std::string& body) { Line(StringExtensions::InYellow(heading) + body); }
+    void Section(std::string_view heading, const std::string& body) {
+        Line(StringExtensions::InYellow(heading) + body);
+    }
 
 private:
     std::string text;
@@ -45,7 +47,8 @@ std::string KindName(const Ref<StationParameters>& kind) {
 std::string TextOf(const Orders& orders) {
     std::string text;
     for (const Order& order : orders) {
-        text += Format("  [{} {} {}]", KindName(order->FirstStation()), order->GetTime(), order->IsPersistant() ? "P" : "N");
+        text += Format("  [{} {} {}]", KindName(order->FirstStation()), order->GetTime(),
+                       order->IsPersistant() ? "P" : "N");
     }
     return text;
 }
@@ -71,7 +74,9 @@ Orders NonPersistent(Orders orders) {
 
 /// The orders from index `first` up to, but without, `last`, as far as there are any.
 Orders Slice(const Orders& orders, int first, int last = std::numeric_limits<int>::max()) {
-    const auto at = [&](int index) { return orders.begin() + std::min<ptrdiff_t>(index, std::ssize(orders)); };
+    const auto at = [&](int index) {
+        return orders.begin() + std::min<ptrdiff_t>(index, std::ssize(orders));
+    };
     return {at(first), at(last)};
 }
 
@@ -205,7 +210,9 @@ void NextCustomerCreator::CallCustomer(WaitForNextClient& nextClient) {
     const std::vector<Ref<Customer>> customers = ActiveCustomers();
     const Orders availableOrders = Where(NonPersistent(orders), [&](const Order& order) {
         // A customer's copy of its parameters shares the requests.
-        const auto cameWithIt = [&](const Ref<Customer>& customer) { return customer->Parameters()->orderList == order->orderList; };
+        const auto cameWithIt = [&](const Ref<Customer>& customer) {
+            return customer->Parameters()->orderList == order->orderList;
+        };
         return (later.empty() || order != later.front()) && std::ranges::none_of(customers, cameWithIt);
     });
     CallLog log;
@@ -256,7 +263,8 @@ void SurchargeCustomerCreator::CallCustomer(WaitForNextClient& nextClient) {
     log.Section("Avoid : ", avoidStations.ToString());
 
     Orders candidates = NonPersistent(Slice(orders, 0, awaited));
-    std::ranges::copy(NonPersistent(Slice(orders, awaited + FutureClientsRange)), std::back_inserter(candidates));
+    std::ranges::copy(NonPersistent(Slice(orders, awaited + FutureClientsRange)),
+                      std::back_inserter(candidates));
     for (const Usage& usage : StationUsage(avoidStations, log)) {
         log.Section("Eligible list for ", usage.stationParameters->Name());
         const auto beginsThere = [&](const Order& order) {

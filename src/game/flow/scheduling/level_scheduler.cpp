@@ -238,7 +238,8 @@ void LevelScheduler::RestartLevel() {
 void LevelScheduler::FinishLevelWithAllStars() {
     constexpr int kPointsToSpare = 100;
     if (const auto level = CurrentLevel().As<CustomerLevel>()) {
-        ScoreSystem::Instance()->IncreaseScore(level->GetStarsScore(level->GetStarsCount() - 1) + kPointsToSpare);
+        ScoreSystem::Instance()->IncreaseScore(level->GetStarsScore(level->GetStarsCount() - 1) +
+                                               kPointsToSpare);
     }
     FinishLevel();
 }

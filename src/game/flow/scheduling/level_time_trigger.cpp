@@ -54,7 +54,8 @@ void LevelTimeTrigger::OnStartOfShift(const Ref<Level>& level) {
         StartRoutine(CallAt(trigger.MomentIn(*level, trigger.time()), &trigger));
     }
     for (const RandomTimeTrigger& trigger : randomTimeTriggers) {
-        const int target = Random().Range(trigger.MomentIn(*level, trigger.from), trigger.MomentIn(*level, trigger.to));
+        const int target =
+            Random().Range(trigger.MomentIn(*level, trigger.from), trigger.MomentIn(*level, trigger.to));
         StartRoutine(CallAt(target, &trigger));
     }
     if (multipleAppearance.appearanceCount > 0 && !multipleAppearenceEvents.empty()) {

@@ -1,8 +1,8 @@
 #include "game/flow/scheduling/wait_for_next_client.h"
 
 #include "framework/core/events/game_event_system.h"
-#include "game/floor/customers/customer_parameters.h"
 #include "game/floor/customers/customer.h"
+#include "game/floor/customers/customer_parameters.h"
 #include "game/flow/levels/customer_level.h"
 #include "game/flow/parameters/game_parameters.h"
 #include "game/flow/scheduling/customer_caller.h"
@@ -68,5 +68,6 @@ WaitForAllClientExited::~WaitForAllClientExited() {
 }
 
 void WaitForAllClientExited::OneClient(const Ref<Customer>& customer) {
-    --(!customer || customer->GetType().IsA<PersistentCustomer>() ? persistentClientCount : normalClientCount);
+    --(!customer || customer->GetType().IsA<PersistentCustomer>() ? persistentClientCount
+                                                                  : normalClientCount);
 }

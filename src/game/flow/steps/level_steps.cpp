@@ -57,8 +57,8 @@ void ReportLevelFinish(const Level& level) {
         return;
     }
     const bool won = ScoreSystem::Instance()->GetStarsReached() >= 1;
-    const auto checkpoint = qvsdk::Checkpoint::levelFinish(Format("{}_regular", level.levelNumber),
-                                                           won ? qvsdk::LevelStatus::Won : qvsdk::LevelStatus::Lost);
+    const auto checkpoint = qvsdk::Checkpoint::levelFinish(
+        Format("{}_regular", level.levelNumber), won ? qvsdk::LevelStatus::Won : qvsdk::LevelStatus::Lost);
     QuorvaneSDK::run(checkpoint, [](const qvsdk::CheckpointResult& result) {
         if (result.shouldNotifyUser) {
             BasePopupDialog::ShowInfo(result.notificationTitle, result.notificationDescription);
@@ -94,7 +94,8 @@ std::shared_ptr<EventWait> PlayCineLevelStep::WaitForOutro(EventHolder& events) 
 }
 
 bool PlayOutroLevelStep::ShouldPlay() const {
-    return !LevelScheduler::CurrentLevel().As<CustomerLevel>() || ScoreSystem::Instance()->GetStarsReached() > 0;
+    return !LevelScheduler::CurrentLevel().As<CustomerLevel>() ||
+           ScoreSystem::Instance()->GetStarsReached() > 0;
 }
 
 Routine ShowShopLevelStep::Run(Ref<LevelScheduler>, Ref<Level>) {
@@ -172,7 +173,8 @@ Routine CreditsLevelStep::Run(Ref<LevelScheduler>, Ref<Level>) {
         co_await Until([this] { return promotionComplete; });
     }
     LogInfo("Popping credits");
-    const auto credits = PopupManager::PopWindow<CreditsWindow>(PopupManager::popupList()->endOfGameCreditsWindow);
+    const auto credits =
+        PopupManager::PopWindow<CreditsWindow>(PopupManager::popupList()->endOfGameCreditsWindow);
     credits->PlayMusic();
     showingCredits = true;
     credits->onDone.AddListener({this, [this] { showingCredits = false; }});

@@ -31,13 +31,15 @@ LevelStep::TypeList LevelStepsContainer::DefaultStepsForLevelWithCustomers() {
 }
 
 LevelStep::TypeList LevelStepsContainer::DefaultStepsForLevelWithoutCustomers() {
-    return TypesOf<CloseLoadingScreenLevelStep, StartShiftLevelStep, WaitForTimeLevelStep, ResultScreenLevelStep>();
+    return TypesOf<CloseLoadingScreenLevelStep, StartShiftLevelStep, WaitForTimeLevelStep,
+                   ResultScreenLevelStep>();
 }
 
 std::shared_ptr<LevelStepsContainer::StepInstances> LevelStepsContainer::CreateStepInstances(
     const Ref<LevelScheduler>& scheduler, const Ref<Level>& level, const TypeInfo* skipTo) {
     const auto steps = std::make_shared<StepInstances>();
-    const auto first = skipTo ? std::ranges::find(levelsSteps, skipTo, &StepDescription::Type) : levelsSteps.begin();
+    const auto first =
+        skipTo ? std::ranges::find(levelsSteps, skipTo, &StepDescription::Type) : levelsSteps.begin();
     for (const StepDescription& description : std::span(first, levelsSteps.end())) {
         steps->push_back(description.GetStepInstance<LevelStep>());
     }

@@ -31,7 +31,8 @@ std::string StepDescription::Problem(const TypeInfo& base) const {
     return Type()->IsA(base) ? "" : fullClassName + " isn't a ILevelStep";
 }
 
-void StepDescription::Check(const Object& list, const std::vector<StepDescription>& entries, const TypeInfo& base) {
+void StepDescription::Check(const Object& list, const std::vector<StepDescription>& entries,
+                            const TypeInfo& base) {
     for (const StepDescription& entry : entries) {
         if (const std::string problem = entry.Problem(base); !problem.empty()) {
             ContentCheck::Report(list, problem);

@@ -18,7 +18,8 @@ void WorldMapStepsContainer::Describe(Type<WorldMapStepsContainer>& type) {
 }
 REGISTER_TYPE(WorldMapStepsContainer);
 
-WorldMapStepsContainer::StepInstances WorldMapStepsContainer::CreateStepInstances(const Ref<WorldMapScheduler>&) {
+WorldMapStepsContainer::StepInstances WorldMapStepsContainer::CreateStepInstances(
+    const Ref<WorldMapScheduler>&) {
     instances.clear();
     for (const StepDescription& description : levelsSteps) {
         instances.push_back(description.GetStepInstance<WorldMapStep>());

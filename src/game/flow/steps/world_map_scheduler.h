@@ -23,7 +23,9 @@ public:
     StepInstances CreateStepInstances(const Ref<WorldMapScheduler>& scheduler);
     /// Of the latest run.
     int InstanceCount() const { return static_cast<int>(instances.size()); }
-    std::shared_ptr<WorldMapStep> operator[](int index) const { return instances.empty() ? nullptr : instances.at(index); }
+    std::shared_ptr<WorldMapStep> operator[](int index) const {
+        return instances.empty() ? nullptr : instances.at(index);
+    }
     void SetElements(const std::vector<const TypeInfo*>& types);
 
     std::vector<StepDescription> levelsSteps;

@@ -12,7 +12,8 @@ PlayerData::ProfileString lastPlayedLevel("LAST_PLAYED_LEVEL", "");
 
 Ref<Level> WorldMap_UI::lastSelectedlevel() {
     const std::string name = lastPlayedLevel;
-    return name.empty() || !LevelsManifest::Instance() ? nullptr : LevelsManifest::Instance()->GetLevelByName(name);
+    return name.empty() || !LevelsManifest::Instance() ? nullptr
+                                                       : LevelsManifest::Instance()->GetLevelByName(name);
 }
 
 void WorldMap_UI::SetLastSelectedlevel(const Ref<Level>& level) {

@@ -46,9 +46,10 @@ TEST_F(PlayerDataTest, ProfilesKeepApartAcrossARestart) {
     EXPECT_EQ(PlayerData::LoadObject<SavedMedal>("medal"), (SavedMedal{-950, true}));
     EXPECT_EQ(PlayerData::ProfileDate("seen", {}).Value(), date);
     const std::pair<const char*, const char*> stored[] = {
-        {"PROFILE_INDEX", "7"},    {"PROFILE_COUNT", "2"},   {"PROFILE_NAME", "Ann"},
-        {"PROFILE_KEYS", "coins"}, {"coins", "1"},           {"volume", "0.5"},
-        {"Profile_07coins", "2"},  {"Profile_07PROFILE_KEYS", "coins#medal#seen"}};
+        {"PROFILE_INDEX", "7"},   {"PROFILE_COUNT", "2"},
+        {"PROFILE_NAME", "Ann"},  {"PROFILE_KEYS", "coins"},
+        {"coins", "1"},           {"volume", "0.5"},
+        {"Profile_07coins", "2"}, {"Profile_07PROFILE_KEYS", "coins#medal#seen"}};
     for (const auto& [key, value] : stored) {
         EXPECT_EQ(Preferences::Show(key), value) << key;
     }

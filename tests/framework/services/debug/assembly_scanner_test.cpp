@@ -32,8 +32,8 @@ TEST_F(AssemblyScannerTest, EachProcessorRunsInOneScanWhateverTheOthersDo) {
     AssemblyScanner::Scan();
     EXPECT_TRUE(done);
     AssemblyScanner::Scan();
-    EXPECT_THAT(TakeErrors(),
-                testing::ElementsAre("Already scanning", "Process method Test.Unruly on type Transform:\noops\n"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("Already scanning",
+                                                   "Process method Test.Unruly on type Transform:\noops\n"));
     EXPECT_EQ(late, 1);
     EXPECT_EQ(Census::seen["Census"], 1);
     EXPECT_EQ(Census::seen["Transform"], 0);

@@ -11,7 +11,8 @@ using CurrencyTest = EngineTest;
 
 TEST_F(CurrencyTest, APurchaseNeedsItsPriceAndBelongsToOneProfile) {
     WriteContent("vase.asset.json", R"({"$class": "Buyable", "currency": "coin", "price": 150})");
-    LoadObjects(R"([{"name": "Coins", "rect": {}, "components": {"Label": {}, "CurrencyCounter": {"type": "coin"}}}])");
+    LoadObjects(
+        R"([{"name": "Coins", "rect": {}, "components": {"Label": {}, "CurrencyCounter": {"type": "coin"}}}])");
     const auto vase = Assets::Load<Buyable>("vase");
     Currency::Earn(eCurrency::coin, 149);
     Currency::Earn(eCurrency::diamond, 500);
