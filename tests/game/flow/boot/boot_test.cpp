@@ -1,3 +1,4 @@
+#include "engine/ui/selectable.h"
 #include "framework/core/saves/player_data.h"
 #include "framework/services/localization/localization.h"
 #include "framework/services/splash/splash_screen_parameters.h"
@@ -69,6 +70,15 @@ TEST_F(ConfigTest, NarrowsTheLanguagesAndSkipsWhatItCannotUse) {
     const auto& splashes = SplashScreenParameters::Instance()->splashs;
     ASSERT_EQ(splashes.size(), 1u);
     EXPECT_EQ(splashes[0].imageMode, SplashScreenParameters::eSplashScreenImageMode::fullscreen);
+}
+
+TEST_F(ConfigTest, ASecondTapOnAcceptLaunchesNothing) {
+    Scenes::LoadNow("scenes/Splash");
+    int launches = 0;
+    GameEventSystem::Events().requestOpenLoadingScreen.Observe([&] { ++launches; });
+    Named<Button>("Accept")->onClick.Invoke();
+    Named<Button>("Accept")->onClick.Invoke();
+    EXPECT_EQ(launches, 1);
 }
 
 TEST_F(ConfigTest, ABrokenFileStopsTheStartAndTellsThePlayer) {
