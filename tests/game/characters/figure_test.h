@@ -61,7 +61,9 @@ protected:
 
     Vector2 Feet() const { return figure->GetTransform()->Position(); }
     float Arm() const { return figure->GetTransform()->FindChild("Model/Arm")->LocalPosition().x; }
-    static Ref<AnimationClip> Clip(const std::string& name) { return Assets::Load<AnimationClip>("test/clips:" + name); }
+    static Ref<AnimationClip> Clip(const std::string& name) {
+        return Assets::Load<AnimationClip>("test/clips:" + name);
+    }
 
     Ref<Character> figure;
     Ref<PlainWalker> walker;

@@ -20,7 +20,9 @@ protected:
 
     static std::string CupHolder() {
         const Ref<SceneObject> shown = FindObject("Cup");
-        return !shown ? "none" : shown->GetTransform()->Parent() ? shown->GetTransform()->Parent()->Name() : "floor";
+        return !shown                            ? "none"
+               : shown->GetTransform()->Parent() ? shown->GetTransform()->Parent()->Name()
+                                                 : "floor";
     }
 
     AnimationPropsSettings cup;

@@ -80,7 +80,8 @@ TEST_F(BalloonTest, AServiceBalloonCountsDownOnTheLevelClockAndHidesInMissions) 
 }
 
 TEST_F(BalloonTest, ACompoundsBalloonClosesItselfAfterTheLastStep) {
-    LoadObjects(R"([{"name": "Sugar", "active": false, "components": {"IngredientButton": {}, "SpriteRenderer": {}}}])");
+    LoadObjects(
+        R"([{"name": "Sugar", "active": false, "components": {"IngredientButton": {}, "SpriteRenderer": {}}}])");
     const auto step = std::make_shared<CompoundRecipeStep>();
     step->button = Named<IngredientButton>("Sugar");
     events.compoundFirstStep.Invoke(step);
@@ -99,7 +100,8 @@ TEST_F(BalloonTest, AnOverriderRestoresOnlyWhatItReplaced) {
     WriteContent("templates/test/other.template.json", R"({"template": "templates/balloons/service"})");
     LoadObjects(R"([{"name": "Idle", "components": {"BalloonOverrider": {"enabled": false}}}])");
     const Ref<ServiceBalloon> usual = manager->Parameters()->serviceBalloonTemplate;
-    LoadObjects(R"([{"name": "Twice", "components": {"BalloonOverrider": {"overridedServiceBalloon": "@templates/test/other"}}}])");
+    LoadObjects(
+        R"([{"name": "Twice", "components": {"BalloonOverrider": {"overridedServiceBalloon": "@templates/test/other"}}}])");
     FindObject("Twice")->SetActive(false);
     FindObject("Twice", Search::All)->SetActive(true);
     EXPECT_NE(manager->Parameters()->serviceBalloonTemplate, usual);

@@ -52,9 +52,7 @@ protected:
 
 TEST_F(StateMachineTest, ChangesNestRestartAndRefuseUnknownStates) {
     machine->onStateChanged.AddListener([] { diary += '*'; });
-    a->onBegin = [&] {
-        machine->changeState<StateB>();
-    };
+    a->onBegin = [&] { machine->changeState<StateB>(); };
     EXPECT_NE(machine->changeState(OrderFor<StateA>()), a);
     machine->changeState<StateB>();
     machine->changeState(OrderFor<StateB>());
@@ -79,9 +77,7 @@ TEST_F(StateMachineTest, AStatesRoutinesPauseItAndEndWithIt) {
 }
 
 TEST_F(StateMachineTest, AStateMayDropItsMachine) {
-    a->onBegin = [&] {
-        walker->Owner()->SetActive(false);
-    };
+    a->onBegin = [&] { walker->Owner()->SetActive(false); };
     machine->changeState<StateA>();
     EXPECT_FALSE(machine);
     EXPECT_EQ(diary, "a.");
