@@ -55,6 +55,8 @@ const Ref<Character>& CharacterBehaviour::GetCharacter() {
 
 void CharacterBehaviour::EnableTick() {
     GetCharacter()->onTick = {this, &CharacterBehaviour::Tick};
+    // A behaviour is often added to a figure that is enabled already.
+    _character->myBehaviour = this;
 }
 
 void CharacterBehaviour::CreateMachine(StateMachine::State initialState) {
