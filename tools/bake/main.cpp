@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "figures/bake_figures.h"
 #include "sounds/bake_sounds.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path source = argv[1];
     const std::filesystem::path output = argv[2];
     try {
+        BakeFigures(output / "figures");
         BakeSounds(source / "sounds", output);
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';

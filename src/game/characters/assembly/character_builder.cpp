@@ -96,7 +96,8 @@ void CharacterBuilder::BuildParameters::Randomize(const CharacterBuilder& builde
 void CharacterBuilder::BuildParameters::SetSceneObject(const Ref<SceneObject>& figure) {
     sceneObject = figure;
     character = figure->Find<Character>();
-    character->GetTransform()->SetLocalEuler(kFacingViewer);
+    const Ref<Transform>& model = character->characterTransform;
+    (model ? model : character->GetTransform())->SetLocalEuler(kFacingViewer);
 }
 
 std::string CharacterBuilder::BuildParameters::AllIndices() const {

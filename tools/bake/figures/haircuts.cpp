@@ -1,0 +1,118 @@
+#include "parts.h"
+
+namespace {
+
+constexpr Vector3 kCentre = PositionOf(Bone::Neck) + kSkullCentre;
+
+/// Hair's texture is unrolled like a map: the crown at the top, the face in the middle.
+void PaintLock(Point& point, float u, float v) {
+    point.texel = {Lerp(2.f, 126.f, u), Lerp(2.f, 110.f, v)};
+    point.bone = Bone::Neck;
+}
+
+void PaintTuft(Point& point, float, float v) {
+    PaintLock(point, 0.02f, 0.45f + 0.4f * v);
+}
+
+/// The direction from the skull's centre, `degrees` down from the crown.
+Vector3 Towards(float u, float degrees) {
+    return Around(u) * std::sin(degrees * kDegToRad) + kUp * std::cos(degrees * kDegToRad);
+}
+
+struct Cap {
+    /// Degrees from the crown to the hair's edge, all the way round from the nape.
+    std::vector<float> hairline;
+    float volume = 1.1f;
+    /// From 0 for hair that follows the skull to 1 for hair that hangs straight from its widest part.
+    float hang = 0;
+};
+
+Model Capped(const Cap& cap) {
+    constexpr int kRows = 8;
+    constexpr float kEdge = 1 - 1.f / kRows;
+    constexpr float kRoots = 0.96f;
+    auto surface = [&](float u, float v) {
+        const float degrees = Sample(cap.hairline, u - std::floor(u)) * std::min(v / kEdge, 1.f);
+        const Vector3 onSkull = Towards(u, degrees);
+        const Vector3 hanging = degrees > 90 ? Around(u) + kUp * onSkull.y : onSkull;
+        const Vector3 outer = Lerp(onSkull, hanging, cap.hang) * cap.volume;
+        // The last row curls under, into the skull.
+        const Vector3 inner = Towards(u, degrees + 4) * kRoots;
+        Point point{kCentre + Lerp(outer, inner, InverseLerp(kEdge, 1, v)) * kSkullRadii};
+        PaintLock(point, u, degrees / 150);
+        return point;
+    };
+    Model model{.isSkinned = true};
+    model.Add(surface, {32, kRows}, kCentre);
+    return model;
+}
+
+Model Short() {
+    Model hair = Capped({{128, 126, 118, 100, 92, 96, 62, 50, 52, 56, 64, 96, 92, 100, 118, 126, 128}, 1.08f});
+    hair.AddBall(kCentre + Vector3(0.08f, 0.44f, 0.27f), {0.3f, 0.14f, 0.2f}, PaintTuft, {10, 6}, {20, 0, -10});
+    hair.AddBall(kCentre + Vector3(-0.2f, 0.41f, 0.25f), {0.18f, 0.11f, 0.16f}, PaintTuft, {8, 5}, {20, 0, 25});
+    return hair;
+}
+
+Model Curls() {
+    struct Ring {
+        float degrees;
+        int curls;
+        float gap;  ///< The share of the ring that is left free for the face.
+    };
+    Model hair = Capped({{128, 124, 100, 70, 52, 70, 100, 124, 128}, 1.05f});
+    for (const Ring ring : {Ring{17, 3, 0}, {46, 9, 0}, {74, 7, 0.36f}, {106, 4, 0.6f}}) {
+        for (int i = 0; i < ring.curls; ++i) {
+            const float u = 0.5f + Lerp(ring.gap / 2, 1 - ring.gap / 2, (i + 0.5f) / ring.curls);
+            hair.AddBall(kCentre + Towards(u, ring.degrees) * kSkullRadii, Vector3(0.175f), PaintTuft, {8, 4});
+        }
+    }
+    return hair;
+}
+
+/// What is left round a bald crown.
+Model Wreath() {
+    Model hair{.isSkinned = true};
+    for (const float u : {-0.25f, -0.17f, -0.085f, 0.f, 0.085f, 0.17f, 0.25f}) {
+        const float degrees = 100 - 100 * std::abs(u);
+        hair.AddBall(kCentre + Towards(u, degrees) * kSkullRadii * 0.92f, {0.15f, 0.17f, 0.17f}, PaintTuft);
+    }
+    return hair;
+}
+
+Model Bob() {
+    return Capped({{138, 138, 138, 138, 138, 132, 66, 58, 60, 58, 66, 132, 138, 138, 138, 138, 138}, 1.13f, 0.75f});
+}
+
+Model Bun() {
+    Model hair = Capped({{130, 128, 120, 108, 96, 88, 70, 58, 42, 58, 70, 88, 96, 108, 120, 128, 130}, 1.09f});
+    hair.AddBall(kCentre + Vector3(0, 0.58f, -0.16f), {0.22f, 0.19f, 0.21f}, PaintTuft, {12, 7});
+    hair.AddBall(kCentre + Vector3(0, 0.5f, -0.13f), {0.24f, 0.07f, 0.22f}, Plain(Rgb(0xE2475B), Bone::Neck));
+    return hair;
+}
+
+/// Kessa's: swept to one side, with a tail and a golden band.
+Model Ponytail() {
+    const Paint gold = Plain(Rgb(0xF2B63C), Bone::Neck);
+    Model hair = Capped({{132, 130, 124, 112, 100, 112, 62, 44, 52, 60, 72, 112, 100, 112, 124, 130, 132}, 1.11f, 0.4f});
+    hair.AddBall(kCentre + Vector3(-0.27f, 0.43f, -0.36f), {0.13f, 0.12f, 0.12f}, gold);
+    hair.AddLimb(kCentre + Vector3(-0.45f, 0.44f, -0.48f), kCentre + Vector3(-0.62f, 0.05f, -0.54f), {0.17f, 0.2f},
+                 PaintTuft);
+    hair.AddLimb(kCentre + Vector3(-0.62f, 0.02f, -0.54f), kCentre + Vector3(-0.6f, -0.5f, -0.48f), {0.195f, 0.05f},
+                 PaintTuft);
+    auto band = [](float t) {
+        const float angle = Lerp(-0.5f, 0.5f, t) * kPi + (t - Clamp01(t)) * kPi;
+        return kCentre + Vector3(std::sin(angle), 0.91f * std::cos(angle), 0.42f * std::cos(angle)) * kSkullRadii * 1.11f;
+    };
+    hair.AddWire(band, 0.04f, gold);
+    return hair;
+}
+
+}  // namespace
+
+NamedModels MakeHaircuts() {
+    return {
+        {"hair_short", Short()}, {"hair_curls", Curls()}, {"hair_wreath", Wreath()},
+        {"hair_bob", Bob()},     {"hair_bun", Bun()},     {"hair_ponytail", Ponytail()},
+    };
+}

@@ -1,0 +1,278 @@
+// Lids, brows and the mouth are thin sheets that lie on the skull. They are laid out as seen from the front,
+// from the skull's centre. A blend shape is the difference between the head with one `Face` and at rest.
+#include "parts.h"
+
+namespace {
+
+constexpr Vector2 kEyeCentre{0.215f, -0.035f};
+constexpr Vector2 kEyeRadii{0.105f, 0.125f};
+constexpr float kBrowHeight = 0.175f;
+constexpr float kMouthHeight = -0.27f;
+
+/// How far each layer floats above the skull.
+constexpr float kEyeLift = 0.008f;
+constexpr float kMouthLift = 0.02f;
+constexpr float kLidLift = 0.03f;
+constexpr float kLineLift = 0.04f;
+
+constexpr Texel kSkinTexel{64, 30};
+constexpr Texel kHairTexel{5, 123};
+const Color kInk = Rgb(0x2B2330);
+
+/// One half of a face.
+struct Side {
+    float lid = 0;       ///< The share of the eye that is covered.
+    float lidArch = 0;   ///< Raises the middle of a closed eye's line.
+    float browInner = 0;
+    float browOuter = 0;
+    float browArch = 0.022f;
+    float corner = 0.012f;  ///< Of the mouth, upwards.
+    float width = 0.085f;   ///< Of the mouth, from its middle.
+    float teeth = 0;        ///< How far the lips part over them.
+};
+
+struct Face {
+    Side left;
+    Side right;
+    float upperLip = 0;  ///< Upwards.
+    float lowerLip = 0;  ///< Downwards.
+    float cheeks = 0;
+};
+
+using Pose = std::function<void(Face&)>;
+
+Vector3 SkullNormal(Vector3 position) {
+    return Normalized((position - kSkullCentre) / (kSkullRadii * kSkullRadii));
+}
+
+Vector3 OnFace(Vector2 place, float lift) {
+    const float depth = std::sqrt(std::max(0.f, 1 - SquaredLength(place / Vector2(kSkullRadii))));
+    return kSkullCentre + Vector3(place, depth * kSkullRadii.z + lift);
+}
+
+/// A face's texture is the front view. All the back takes the colour of the rim.
+void PaintSkull(Point& point, float, float) {
+    const Vector3 unit = (point.position - kSkullCentre) / kSkullRadii;
+    point.texel = unit.z < -0.01f ? Texel(64, 64) - 56.f * Normalized(Vector2(unit))
+                                  : Texel(64, 64) - 56.f * Vector2(unit);
+}
+
+void PaintSkin(Point& point, float, float) {
+    point.texel = kSkinTexel;
+}
+
+void PaintHair(Point& point, float, float) {
+    point.texel = kHairTexel;
+}
+
+/// Adds a sheet between two lines. `edges` gives x and the two heights for each t from -1 to 1.
+void AddPatch(Model& model, const std::function<Vector3(float t)>& edges, float lift, const Paint& paint,
+              Vector2Int quads = {8, 1}) {
+    const size_t first = model.points.size();
+    // It is added flat and square, since a patch that is closed at rest would not tell which way it faces.
+    model.Add([](float u, float v) { return Point{{u, v, 1}}; }, quads, Vector3());
+    for (Point& point : std::span(model.points).subspan(first)) {
+        const Vector3 edge = edges(2 * point.position.x - 1);
+        point.position = OnFace({edge.x, Lerp(edge.y, edge.z, point.position.y)}, lift);
+        point.normal = SkullNormal(point.position);
+        paint(point, 0, 0);
+    }
+}
+
+/// Half the height of a unit circle at `t`.
+float Chord(float t) {
+    return std::sqrt(std::max(0.f, 1 - t * t));
+}
+
+/// Crowds the columns towards the ends, where a round outline turns.
+float Rounded(float t) {
+    return std::sin(t * kPi / 2);
+}
+
+void AddLid(Model& model, const Side& side, float sign) {
+    const Vector2 radii = kEyeRadii + 0.012f;
+    auto x = [&](float t) { return sign * kEyeCentre.x + radii.x * Rounded(t); };
+    auto height = [&](float t, float share) { return kEyeCentre.y + radii.y * Chord(Rounded(t)) * (1 - 2 * share); };
+    auto lid = [&](float t) { return Vector3(x(t), height(t, side.lid), height(t, 0)); };
+    AddPatch(model, lid, kLidLift, PaintSkin, {8, 3});
+
+    // The lashes of a closed eye stop short of the lid's edge, for a gentler curve.
+    const float lashes = side.lid * (side.lid < 1 ? 1 : 0.72f) - side.lidArch;
+    auto line = [&](float t) {
+        const float thickness = 0.012f + 0.005f * Chord(t) + 0.005f * t * sign;
+        return Vector3(x(t) + 0.008f * t, height(t, lashes) - thickness * 1.3f, height(t, lashes) + thickness * 0.7f);
+    };
+    AddPatch(model, line, kLineLift, Plain(kInk));
+}
+
+void AddBrow(Model& model, const Side& side, float sign, float thickness) {
+    auto brow = [&](float t) {
+        const float outwards = (Rounded(t) * sign + 1) / 2;
+        const float y = kBrowHeight + Lerp(side.browInner, side.browOuter - 0.015f, outwards) +
+                        side.browArch * (1 - Rounded(t) * Rounded(t));
+        const float half = thickness * (0.35f + 0.65f * Chord(Rounded(t))) * Lerp(1.15f, 0.8f, outwards);
+        return Vector3(sign * (kEyeCentre.x + 0.005f) + 0.105f * Rounded(t), y - half, y + half);
+    };
+    AddPatch(model, brow, kLineLift + 0.006f, PaintHair);
+}
+
+void AddMouth(Model& model, const Face& face) {
+    constexpr float kLine = 0.013f;
+    // x, and the heights of the lower and the upper lip.
+    auto lips = [&](float t) {
+        t = Rounded(t);
+        auto mixed = [&](float Side::* value) { return Lerp(face.left.*value, face.right.*value, (t + 1) / 2); };
+        const Side& side = t < 0 ? face.left : face.right;
+        const float y = kMouthHeight + side.corner * t * t - 0.4f * mixed(&Side::corner);
+        const float teeth = mixed(&Side::teeth) * std::sqrt(Chord(t));
+        return Vector3(side.width * t, y - face.lowerLip * Chord(t) - teeth, y + face.upperLip * Chord(t) + teeth);
+    };
+    auto opening = [&](float t) {
+        return lips(t) + Vector3(0.012f * Rounded(t), -kLine, kLine) * Vector3(1, Vector2(0.5f + Chord(t) / 2));
+    };
+    auto tongue = [&](float t) {
+        const Vector3 edge = lips(t * 0.5f);
+        return Vector3(edge.x, edge.y, edge.y + 0.45f * face.lowerLip * Chord(Rounded(t)));
+    };
+    auto teeth = [&](float t) {
+        const Vector3 edge = lips(t * 0.8f);
+        const float bared = 2 * Lerp(face.left.teeth, face.right.teeth, (Rounded(t * 0.8f) + 1) / 2);
+        return Vector3(edge.x, edge.z - (bared + 0.2f * face.lowerLip) * std::sqrt(Chord(Rounded(t * 0.8f))), edge.z);
+    };
+    AddPatch(model, opening, kMouthLift, Plain(Rgb(0x5A2230)), {10, 2});
+    AddPatch(model, tongue, kMouthLift + 0.008f, Plain(Rgb(0xE8737F)), {6, 1});
+    AddPatch(model, teeth, kMouthLift + 0.014f, Plain(Color::White()));
+}
+
+void AddSkull(Model& model, const Face& face, float nose) {
+    model.AddBall(kSkullCentre, kSkullRadii, PaintSkull, {24, 14});
+    for (Point& point : model.points) {
+        const float nearness = 1 - std::abs(point.position.y - kSkullCentre.y - kMouthHeight) / 0.22f;
+        point.position.x *= 1 + face.cheeks * glm::smoothstep(0.f, 1.f, nearness);
+    }
+    for (const float sign : {-1.f, 1.f}) {
+        model.AddBall(kSkullCentre + Vector3(sign * 0.56f, -0.09f, 0), {0.075f, 0.1f, 0.06f}, PaintSkin, {8, 5});
+    }
+    const size_t first = model.points.size();
+    model.AddBall(OnFace({0, -0.15f}, 0), Vector3(1, 0.8f, 1.2f) * nose, PaintSkin, {8, 5});
+    for (Point& point : std::span(model.points).subspan(first)) {
+        point.color = Rgb(0xF7D8CC);
+    }
+}
+
+void AddMoustache(Model& model) {
+    for (const float sign : {-1.f, 1.f}) {
+        model.AddBall(OnFace({sign * 0.1f, -0.205f}, 0.02f), {0.115f, 0.036f, 0.04f}, PaintHair, {8, 5},
+                      {0, sign * 14, sign * -4});
+    }
+}
+
+void AddGlasses(Model& model) {
+    constexpr float kRim = 0.165f;
+    const size_t first = model.points.size();
+    const Paint paint = Plain(Rgb(0x8A3B26));
+    for (const float sign : {-1.f, 1.f}) {
+        auto rim = [&](float t) {
+            return OnFace(kEyeCentre * Vector2(sign, 1) + kRim * Vector2(Around(t).x, Around(t).z * 0.95f), 0.06f);
+        };
+        model.AddWire(rim, 0.016f, paint, 16);
+    }
+    model.AddWire([](float t) { return OnFace({(t - 0.5f) * 0.12f, 0.02f * std::sin(t * kPi)}, 0.06f); }, 0.014f,
+                  paint, 3);
+    // Short normals keep the outline, which grows along them, from filling the lenses.
+    for (Point& point : std::span(model.points).subspan(first)) {
+        point.normal *= 0.1f;
+    }
+}
+
+struct Features {
+    float nose;
+    float brows;
+    void (*addExtra)(Model&) = nullptr;
+};
+
+Model MakeHead(const Features& features, const Face& face) {
+    Model model;
+    AddSkull(model, face, features.nose);
+    for (const auto& [side, sign] : {std::pair(face.left, -1.f), {face.right, 1.f}}) {
+        AddLid(model, side, sign);
+        AddBrow(model, side, sign, features.brows);
+    }
+    AddMouth(model, face);
+    if (features.addExtra) {
+        features.addExtra(model);
+    }
+    return model;
+}
+
+/// In the order in which the game counts them.
+std::vector<std::pair<std::string, Pose>> Poses() {
+    std::vector<std::pair<std::string, Pose>> poses;
+    auto paired = [&](const std::string& name, const Side& posed) {
+        poses.emplace_back(name + "Left", [=](Face& face) { face.left = posed; });
+        poses.emplace_back(name + "Right", [=](Face& face) { face.right = posed; });
+    };
+    auto whole = [&](const std::string& name, const Side& posed, float upperLip, float lowerLip, float cheeks = 0) {
+        poses.emplace_back(name, [=](Face& face) { face = {posed, posed, upperLip, lowerLip, cheeks}; });
+    };
+    paired("Smile", {.corner = 0.085f, .width = 0.14f});
+    paired("Sulk", {.corner = -0.07f, .width = 0.105f});
+    paired("Snarl", {.corner = -0.045f, .width = 0.135f});
+    paired("Teeth", {.width = 0.105f, .teeth = 0.032f});
+    whole("Open", {}, 0.02f, 0.08f);
+    whole("SmileOpen", {.corner = 0.06f, .width = 0.145f}, 0.012f, 0.115f);
+    whole("O", {.corner = 0, .width = 0.05f}, 0.045f, 0.06f);
+    whole("Kiss", {.corner = 0, .width = 0.03f}, 0.015f, 0.015f);
+    whole("Blow", {.corner = 0, .width = 0.035f}, 0.02f, 0.025f, 0.1f);
+    paired("Blink", {.lid = 1});
+    paired("BlinkHappy", {.lid = 1, .lidArch = 0.52f});
+    paired("LidDown", {.lid = 0.4f});
+    paired("LidUp", {.lidArch = 0.07f});
+    paired("BrowSad", {.browInner = 0.055f, .browOuter = -0.035f, .browArch = -0.008f});
+    paired("BrowSurprised", {.browInner = 0.055f, .browOuter = 0.045f, .browArch = 0.04f});
+    paired("BrowAngry", {.browInner = -0.115f, .browOuter = 0.025f, .browArch = 0});
+    paired("BrowBored", {.browInner = -0.04f, .browOuter = -0.025f, .browArch = 0});
+    return poses;
+}
+
+Model WithBlendShapes(const Features& features) {
+    Model head = MakeHead(features, {});
+    for (const auto& [name, pose] : Poses()) {
+        Face face;
+        pose(face);
+        const Model posed = MakeHead(features, face);
+        head.blendShapes.push_back({name});
+        for (size_t i = 0; i < head.points.size(); ++i) {
+            head.blendShapes.back().offsets.push_back(posed.points[i].position - head.points[i].position);
+        }
+    }
+    return head;
+}
+
+/// A disc of 9 by 9 points, inside the bottom left cell of the 4 by 4 atlas of eyes.
+Model MakeEye(float sign) {
+    auto surface = [&](float u, float v) {
+        const Vector2 square = 2.f * Vector2(u, v) - 1.f;
+        const Vector2 disc = square * glm::sqrt(1.f - Vector2(square.y * square.y, square.x * square.x) / 2.f);
+        Point point{OnFace(kEyeCentre * Vector2(sign, 1) + disc * kEyeRadii, kEyeLift)};
+        point.texel = Texel(16, 112) - 14.f * disc;
+        point.normal = kForward;
+        return point;
+    };
+    Model eye;
+    eye.Add(surface, {8, 8}, kSkullCentre);
+    return eye;
+}
+
+}  // namespace
+
+NamedModels MakeHeads() {
+    return {
+        {"head_soft", WithBlendShapes({0.045f, 0.02f})},
+        {"head_bold", WithBlendShapes({0.062f, 0.03f})},
+        {"head_glasses", WithBlendShapes({0.05f, 0.022f, AddGlasses})},
+        {"head_moustache", WithBlendShapes({0.07f, 0.033f, AddMoustache})},
+        {"eye_left", MakeEye(-1)},
+        {"eye_right", MakeEye(1)},
+    };
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <map>
+
+#include "model.h"
+
+using NamedModels = std::map<std::string, Model>;
+
+/// The skull, from the neck bone. Heads, eyes and hats are modelled from there too.
+constexpr Vector3 kSkullCentre{0, 0.46f, 0.02f};
+constexpr Vector3 kSkullRadii{0.57f, 0.51f, 0.5f};
+
+NamedModels MakeBodies();
+/// With the two eyes.
+NamedModels MakeHeads();
+NamedModels MakeHaircuts();
+/// Hats and props.
+NamedModels MakeAccessories();
