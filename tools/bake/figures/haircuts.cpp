@@ -64,7 +64,7 @@ Model Curls() {
     for (const Ring ring : {Ring{17, 3, 0}, {46, 9, 0}, {74, 7, 0.36f}, {106, 4, 0.6f}}) {
         for (int i = 0; i < ring.curls; ++i) {
             const float u = 0.5f + Lerp(ring.gap / 2, 1 - ring.gap / 2, (i + 0.5f) / ring.curls);
-            hair.AddBall(kCentre + Towards(u, ring.degrees) * kSkullRadii, Vector3(0.175f), PaintTuft, {8, 4});
+            hair.AddBall(kCentre + Towards(u, ring.degrees) * kSkullRadii, Vector3(0.175f), PaintTuft, {10, 5}, {90, 0, 0});
         }
     }
     return hair;

@@ -41,8 +41,17 @@ struct Face {
 
 using Pose = std::function<void(Face&)>;
 
+/// In front it is bent upwards, which keeps the chin's shade off the mouth.
 Vector3 SkullNormal(Vector3 position) {
-    return Normalized((position - kSkullCentre) / (kSkullRadii * kSkullRadii));
+    const Vector3 normal = Normalized((position - kSkullCentre) / (kSkullRadii * kSkullRadii));
+    return Normalized(normal + Vector3(0, 0.5f, 0.5f) * glm::smoothstep(0.3f, 0.8f, normal.z));
+}
+
+/// The outline grows along the normals, so short ones spare a small feature a thick line.
+void ThinOutline(Model& model, size_t firstPoint) {
+    for (Point& point : std::span(model.points).subspan(firstPoint)) {
+        point.normal *= 0.1f;
+    }
 }
 
 Vector3 OnFace(Vector2 place, float lift) {
@@ -99,7 +108,7 @@ void AddLid(Model& model, const Side& side, float sign) {
     // The lashes of a closed eye stop short of the lid's edge, for a gentler curve.
     const float lashes = side.lid * (side.lid < 1 ? 1 : 0.72f) - side.lidArch;
     auto line = [&](float t) {
-        const float thickness = 0.012f + 0.005f * Chord(t) + 0.005f * t * sign;
+        const float thickness = 0.013f + 0.009f * Chord(t) + 0.005f * t * sign;
         return Vector3(x(t) + 0.008f * t, height(t, lashes) - thickness * 1.3f, height(t, lashes) + thickness * 0.7f);
     };
     AddPatch(model, line, kLineLift, Plain(kInk));
@@ -148,6 +157,7 @@ void AddSkull(Model& model, const Face& face, float nose) {
     model.AddBall(kSkullCentre, kSkullRadii, PaintSkull, {24, 14});
     for (Point& point : model.points) {
         const float nearness = 1 - std::abs(point.position.y - kSkullCentre.y - kMouthHeight) / 0.22f;
+        point.normal = SkullNormal(point.position);
         point.position.x *= 1 + face.cheeks * glm::smoothstep(0.f, 1.f, nearness);
     }
     for (const float sign : {-1.f, 1.f}) {
@@ -156,20 +166,20 @@ void AddSkull(Model& model, const Face& face, float nose) {
     const size_t first = model.points.size();
     model.AddBall(OnFace({0, -0.15f}, 0), Vector3(1, 0.8f, 1.2f) * nose, PaintSkin, {8, 5});
     for (Point& point : std::span(model.points).subspan(first)) {
-        point.color = Rgb(0xF7D8CC);
+        point.color = Rgb(0xF2C4B8);
     }
+    ThinOutline(model, first);
 }
 
 void AddMoustache(Model& model) {
     for (const float sign : {-1.f, 1.f}) {
-        model.AddBall(OnFace({sign * 0.1f, -0.205f}, 0.02f), {0.115f, 0.036f, 0.04f}, PaintHair, {8, 5},
+        model.AddBall(OnFace({sign * 0.105f, -0.2f}, 0.03f), {0.125f, 0.04f, 0.045f}, PaintHair, {8, 5},
                       {0, sign * 14, sign * -4});
     }
 }
 
 void AddGlasses(Model& model) {
     constexpr float kRim = 0.165f;
-    const size_t first = model.points.size();
     const Paint paint = Plain(Rgb(0x8A3B26));
     for (const float sign : {-1.f, 1.f}) {
         auto rim = [&](float t) {
@@ -179,10 +189,6 @@ void AddGlasses(Model& model) {
     }
     model.AddWire([](float t) { return OnFace({(t - 0.5f) * 0.12f, 0.02f * std::sin(t * kPi)}, 0.06f); }, 0.014f,
                   paint, 3);
-    // Short normals keep the outline, which grows along them, from filling the lenses.
-    for (Point& point : std::span(model.points).subspan(first)) {
-        point.normal *= 0.1f;
-    }
 }
 
 struct Features {
@@ -200,7 +206,9 @@ Model MakeHead(const Features& features, const Face& face) {
     }
     AddMouth(model, face);
     if (features.addExtra) {
+        const size_t first = model.points.size();
         features.addExtra(model);
+        ThinOutline(model, first);
     }
     return model;
 }
