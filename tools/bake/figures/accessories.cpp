@@ -8,16 +8,24 @@ const Color kNight = Rgb(0x1F2F4A);
 
 Model SunHat() {
     Model hat;
-    hat.AddTurned({{0, 0.34f}, {0.25f, 0.31f}, {0.42f, 0.2f}, {0.49f, 0.03f}, {0.8f, -0.03f}, {0.83f, -0.07f},
-                   {0.78f, -0.09f}, {0, 0}}, 0.95f, Plain(Rgb(0xE3C9A0)), 20);
+    hat.AddTurned({{0, 0.34f},
+                   {0.25f, 0.31f},
+                   {0.42f, 0.2f},
+                   {0.49f, 0.03f},
+                   {0.8f, -0.03f},
+                   {0.83f, -0.07f},
+                   {0.78f, -0.09f},
+                   {0, 0}},
+                  0.95f, Plain(Rgb(0xE3C9A0)), 20);
     hat.AddTurned({{0.44f, 0.17f}, {0.48f, 0.14f}, {0.52f, 0.03f}}, 0.95f, Plain(Rgb(0xC8653F)), 20);
     return hat;
 }
 
 Model FisherCap() {
     Model hat;
-    hat.AddTurned({{0, 0.33f}, {0.35f, 0.3f}, {0.55f, 0.22f}, {0.57f, 0.15f}, {0.5f, 0.08f}, {0.52f, -0.03f}, {0, 0}},
-                  0.95f, Plain(Rgb(0x35507A)), 20);
+    hat.AddTurned(
+        {{0, 0.33f}, {0.35f, 0.3f}, {0.55f, 0.22f}, {0.57f, 0.15f}, {0.5f, 0.08f}, {0.52f, -0.03f}, {0, 0}},
+        0.95f, Plain(Rgb(0x35507A)), 20);
     hat.AddBall({0, -0.01f, 0.36f}, {0.4f, 0.045f, 0.32f}, Plain(kNight), {12, 6}, {12, 0, 0});
     hat.AddBall({0, 0.13f, 0.53f}, {0.06f, 0.06f, 0.03f}, Plain(Rgb(0xF2B63C)));
     return hat;
@@ -28,8 +36,9 @@ Model Cup() {
     cup.AddTurned({{0, 0.2f}, {0.13f, 0.22f}, {0.14f, 0.19f}, {0.12f, 0.06f}, {0.08f, 0.01f}, {0, 0}}, 1,
                   Plain(kPlaster), 12);
     cup.AddTurned({{0.143f, 0.18f}, {0.134f, 0.12f}}, 1, Plain(kSea), 12);
-    cup.AddWire([](float t) { return Vector3(0.15f + 0.055f * Around(t).x, 0.12f + 0.055f * Around(t).z, 0); },
-                0.016f, Plain(kPlaster), 8);
+    cup.AddWire(
+        [](float t) { return Vector3(0.15f + 0.055f * Around(t).x, 0.12f + 0.055f * Around(t).z, 0); },
+        0.016f, Plain(kPlaster), 8);
     return cup;
 }
 

@@ -2,8 +2,8 @@
 
 namespace {
 
-// A body's texture is in bands: the trunk, unrolled with its front in the middle; an arm, from the shoulder on
-// the left to the hand; a leg likewise; and the shoes.
+// A body's texture is in bands: the trunk, unrolled with its front in the middle; an arm, from the shoulder
+// on the left to the hand; a leg likewise; and the shoes.
 constexpr float kTrunkTop = 1.26f;
 constexpr float kTrunkBottom = 0.26f;
 constexpr float kTrunkBand = 80;
@@ -54,14 +54,16 @@ void AddShoes(Model& model, bool boots) {
 Model Barefoot(const Build& build) {
     Model model{.isSkinned = true};
     model.AddTurned(build.trunk, build.depth, PaintTrunk);
-    for (const auto [arm, hand] : {std::pair(Bone::ArmLeft, Bone::HandLeft), {Bone::ArmRight, Bone::HandRight}}) {
+    for (const auto [arm, hand] :
+         {std::pair(Bone::ArmLeft, Bone::HandLeft), {Bone::ArmRight, Bone::HandRight}}) {
         model.AddLimb(PositionOf(arm), PositionOf(hand), Vector2(0.09f, 0.065f) * build.limbs,
                       Lengthwise(kArmRow, arm));
         model.AddBall(PositionOf(hand), Vector3(0.092f), Spot(kHandTexel, hand));
     }
     for (const Bone leg : {Bone::LegLeft, Bone::LegRight}) {
         const Vector3 ankle{PositionOf(leg).x * 1.08f, 0.12f, 0};
-        model.AddLimb(PositionOf(leg), ankle, Vector2(0.115f, 0.078f) * build.limbs, Lengthwise(kLegRow, leg));
+        model.AddLimb(PositionOf(leg), ankle, Vector2(0.115f, 0.078f) * build.limbs,
+                      Lengthwise(kLegRow, leg));
     }
     return model;
 }
@@ -87,17 +89,33 @@ Build Shaped(std::vector<Vector2> belowShoulders, float depth, float limbs) {
 }  // namespace
 
 NamedModels MakeBodies() {
-    const Build slim = Shaped(
-        {{0.25f, 1.06f}, {0.265f, 0.9f}, {0.255f, 0.72f}, {0.27f, 0.56f}, {0.22f, 0.46f}, {0, 0.42f}}, 0.8f, 1);
-    const Build round = Shaped(
-        {{0.27f, 1.06f}, {0.34f, 0.92f}, {0.375f, 0.76f}, {0.36f, 0.6f}, {0.28f, 0.46f}, {0, 0.39f}}, 0.92f, 1.12f);
-    const Build dress = Shaped({{0.235f, 1.06f}, {0.245f, 0.93f}, {0.21f, 0.77f}, {0.29f, 0.62f}, {0.37f, 0.42f},
-                                {0.385f, 0.35f}, {0.34f, 0.32f}, {0, 0.34f}}, 0.85f, 0.9f);
-    const Build kaftan = Shaped({{0.26f, 1.06f}, {0.315f, 0.92f}, {0.33f, 0.74f}, {0.375f, 0.54f}, {0.39f, 0.36f},
-                                 {0.37f, 0.29f}, {0.32f, 0.27f}, {0, 0.29f}}, 0.9f, 1.05f);
+    const Build slim =
+        Shaped({{0.25f, 1.06f}, {0.265f, 0.9f}, {0.255f, 0.72f}, {0.27f, 0.56f}, {0.22f, 0.46f}, {0, 0.42f}},
+               0.8f, 1);
+    const Build round =
+        Shaped({{0.27f, 1.06f}, {0.34f, 0.92f}, {0.375f, 0.76f}, {0.36f, 0.6f}, {0.28f, 0.46f}, {0, 0.39f}},
+               0.92f, 1.12f);
+    const Build dress = Shaped({{0.235f, 1.06f},
+                                {0.245f, 0.93f},
+                                {0.21f, 0.77f},
+                                {0.29f, 0.62f},
+                                {0.37f, 0.42f},
+                                {0.385f, 0.35f},
+                                {0.34f, 0.32f},
+                                {0, 0.34f}},
+                               0.85f, 0.9f);
+    const Build kaftan = Shaped({{0.26f, 1.06f},
+                                 {0.315f, 0.92f},
+                                 {0.33f, 0.74f},
+                                 {0.375f, 0.54f},
+                                 {0.39f, 0.36f},
+                                 {0.37f, 0.29f},
+                                 {0.32f, 0.27f},
+                                 {0, 0.29f}},
+                                0.9f, 1.05f);
     return {
-        {"body_slim", Shod(slim)},      {"body_round", Shod(round)},     {"body_dress", Shod(dress)},
-        {"body_kaftan", Shod(kaftan)},  {"outfit_dress", Barefoot(dress)}, {"outfit_slim", Barefoot(slim)},
-        {"shoes_flat", Shoes(false)},   {"shoes_boots", Shoes(true)},
+        {"body_slim", Shod(slim)},     {"body_round", Shod(round)},       {"body_dress", Shod(dress)},
+        {"body_kaftan", Shod(kaftan)}, {"outfit_dress", Barefoot(dress)}, {"outfit_slim", Barefoot(slim)},
+        {"shoes_flat", Shoes(false)},  {"shoes_boots", Shoes(true)},
     };
 }

@@ -51,7 +51,9 @@ void AddSkin(tinygltf::Model& file, const Model& model, tinygltf::Primitive& pri
         return std::array{static_cast<uint8_t>(point.bone), static_cast<uint8_t>(point.secondBone), uint8_t(),
                           uint8_t()};
     };
-    auto weights = [](const Point& point) { return Vector4(1 - point.secondWeight, point.secondWeight, 0, 0); };
+    auto weights = [](const Point& point) {
+        return Vector4(1 - point.secondWeight, point.secondWeight, 0, 0);
+    };
     primitive.attributes["JOINTS_0"] =
         Store(file, Each(model, bones), TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE);
     primitive.attributes["WEIGHTS_0"] = Store(file, Each(model, weights), TINYGLTF_TYPE_VEC4);
@@ -60,10 +62,12 @@ void AddSkin(tinygltf::Model& file, const Model& model, tinygltf::Primitive& pri
     std::vector<Matrix4> inverseBinds;
     for (const Joint& joint : kJoints) {
         const int number = static_cast<int>(file.nodes.size());
-        const Vector3 at = (joint.position - (joint.parent ? PositionOf(*joint.parent) : Vector3())) * kMirror;
+        const Vector3 at =
+            (joint.position - (joint.parent ? PositionOf(*joint.parent) : Vector3())) * kMirror;
         file.nodes.emplace_back().name = joint.name;
         file.nodes.back().translation = {at.x, at.y, at.z};
-        (joint.parent ? file.nodes[skin.joints[static_cast<int>(*joint.parent)]].children : file.scenes[0].nodes)
+        (joint.parent ? file.nodes[skin.joints[static_cast<int>(*joint.parent)]].children
+                      : file.scenes[0].nodes)
             .push_back(number);
         skin.joints.push_back(number);
         inverseBinds.push_back(Compose(-joint.position * kMirror, {}, Vector3(1)));

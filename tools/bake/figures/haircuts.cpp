@@ -48,9 +48,12 @@ Model Capped(const Cap& cap) {
 }
 
 Model Short() {
-    Model hair = Capped({{128, 126, 118, 100, 92, 96, 62, 50, 52, 56, 64, 96, 92, 100, 118, 126, 128}, 1.08f});
-    hair.AddBall(kCentre + Vector3(0.08f, 0.44f, 0.27f), {0.3f, 0.14f, 0.2f}, PaintTuft, {10, 6}, {20, 0, -10});
-    hair.AddBall(kCentre + Vector3(-0.2f, 0.41f, 0.25f), {0.18f, 0.11f, 0.16f}, PaintTuft, {8, 5}, {20, 0, 25});
+    Model hair =
+        Capped({{128, 126, 118, 100, 92, 96, 62, 50, 52, 56, 64, 96, 92, 100, 118, 126, 128}, 1.08f});
+    hair.AddBall(kCentre + Vector3(0.08f, 0.44f, 0.27f), {0.3f, 0.14f, 0.2f}, PaintTuft, {10, 6},
+                 {20, 0, -10});
+    hair.AddBall(kCentre + Vector3(-0.2f, 0.41f, 0.25f), {0.18f, 0.11f, 0.16f}, PaintTuft, {8, 5},
+                 {20, 0, 25});
     return hair;
 }
 
@@ -64,7 +67,8 @@ Model Curls() {
     for (const Ring ring : {Ring{17, 3, 0}, {46, 9, 0}, {74, 7, 0.36f}, {106, 4, 0.6f}}) {
         for (int i = 0; i < ring.curls; ++i) {
             const float u = 0.5f + Lerp(ring.gap / 2, 1 - ring.gap / 2, (i + 0.5f) / ring.curls);
-            hair.AddBall(kCentre + Towards(u, ring.degrees) * kSkullRadii, Vector3(0.175f), PaintTuft, {10, 5}, {90, 0, 0});
+            hair.AddBall(kCentre + Towards(u, ring.degrees) * kSkullRadii, Vector3(0.175f), PaintTuft,
+                         {10, 5}, {90, 0, 0});
         }
     }
     return hair;
@@ -81,11 +85,13 @@ Model Wreath() {
 }
 
 Model Bob() {
-    return Capped({{138, 138, 138, 138, 138, 132, 66, 58, 60, 58, 66, 132, 138, 138, 138, 138, 138}, 1.13f, 0.75f});
+    return Capped(
+        {{138, 138, 138, 138, 138, 132, 66, 58, 60, 58, 66, 132, 138, 138, 138, 138, 138}, 1.13f, 0.75f});
 }
 
 Model Bun() {
-    Model hair = Capped({{130, 128, 120, 108, 96, 88, 70, 58, 42, 58, 70, 88, 96, 108, 120, 128, 130}, 1.09f});
+    Model hair =
+        Capped({{130, 128, 120, 108, 96, 88, 70, 58, 42, 58, 70, 88, 96, 108, 120, 128, 130}, 1.09f});
     hair.AddBall(kCentre + Vector3(0, 0.58f, -0.16f), {0.22f, 0.19f, 0.21f}, PaintTuft, {12, 7});
     hair.AddBall(kCentre + Vector3(0, 0.5f, -0.13f), {0.24f, 0.07f, 0.22f}, Plain(Rgb(0xE2475B), Bone::Neck));
     return hair;
@@ -94,15 +100,17 @@ Model Bun() {
 /// Kessa's: swept to one side, with a tail and a golden band.
 Model Ponytail() {
     const Paint gold = Plain(Rgb(0xF2B63C), Bone::Neck);
-    Model hair = Capped({{132, 130, 124, 112, 100, 112, 62, 44, 52, 60, 72, 112, 100, 112, 124, 130, 132}, 1.11f, 0.4f});
+    Model hair = Capped(
+        {{132, 130, 124, 112, 100, 112, 62, 44, 52, 60, 72, 112, 100, 112, 124, 130, 132}, 1.11f, 0.4f});
     hair.AddBall(kCentre + Vector3(-0.27f, 0.43f, -0.36f), {0.13f, 0.12f, 0.12f}, gold);
-    hair.AddLimb(kCentre + Vector3(-0.45f, 0.44f, -0.48f), kCentre + Vector3(-0.62f, 0.05f, -0.54f), {0.17f, 0.2f},
-                 PaintTuft);
-    hair.AddLimb(kCentre + Vector3(-0.62f, 0.02f, -0.54f), kCentre + Vector3(-0.6f, -0.5f, -0.48f), {0.195f, 0.05f},
-                 PaintTuft);
+    hair.AddLimb(kCentre + Vector3(-0.45f, 0.44f, -0.48f), kCentre + Vector3(-0.62f, 0.05f, -0.54f),
+                 {0.17f, 0.2f}, PaintTuft);
+    hair.AddLimb(kCentre + Vector3(-0.62f, 0.02f, -0.54f), kCentre + Vector3(-0.6f, -0.5f, -0.48f),
+                 {0.195f, 0.05f}, PaintTuft);
     auto band = [](float t) {
         const float angle = Lerp(-0.5f, 0.5f, t) * kPi + (t - Clamp01(t)) * kPi;
-        return kCentre + Vector3(std::sin(angle), 0.91f * std::cos(angle), 0.42f * std::cos(angle)) * kSkullRadii * 1.11f;
+        return kCentre + Vector3(std::sin(angle), 0.91f * std::cos(angle), 0.42f * std::cos(angle)) *
+                             kSkullRadii * 1.11f;
     };
     hair.AddWire(band, 0.04f, gold);
     return hair;

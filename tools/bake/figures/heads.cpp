@@ -21,8 +21,8 @@ const Color kInk = Rgb(0x2B2330);
 
 /// One half of a face.
 struct Side {
-    float lid = 0;       ///< The share of the eye that is covered.
-    float lidArch = 0;   ///< Raises the middle of a closed eye's line.
+    float lid = 0;      ///< The share of the eye that is covered.
+    float lidArch = 0;  ///< Raises the middle of a closed eye's line.
     float browInner = 0;
     float browOuter = 0;
     float browArch = 0.022f;
@@ -101,7 +101,9 @@ float Rounded(float t) {
 void AddLid(Model& model, const Side& side, float sign) {
     const Vector2 radii = kEyeRadii + 0.012f;
     auto x = [&](float t) { return sign * kEyeCentre.x + radii.x * Rounded(t); };
-    auto height = [&](float t, float share) { return kEyeCentre.y + radii.y * Chord(Rounded(t)) * (1 - 2 * share); };
+    auto height = [&](float t, float share) {
+        return kEyeCentre.y + radii.y * Chord(Rounded(t)) * (1 - 2 * share);
+    };
     auto lid = [&](float t) { return Vector3(x(t), height(t, side.lid), height(t, 0)); };
     AddPatch(model, lid, kLidLift, PaintSkin, {8, 3});
 
@@ -109,7 +111,8 @@ void AddLid(Model& model, const Side& side, float sign) {
     const float lashes = side.lid * (side.lid < 1 ? 1 : 0.72f) - side.lidArch;
     auto line = [&](float t) {
         const float thickness = 0.013f + 0.009f * Chord(t) + 0.005f * t * sign;
-        return Vector3(x(t) + 0.008f * t, height(t, lashes) - thickness * 1.3f, height(t, lashes) + thickness * 0.7f);
+        return Vector3(x(t) + 0.008f * t, height(t, lashes) - thickness * 1.3f,
+                       height(t, lashes) + thickness * 0.7f);
     };
     AddPatch(model, line, kLineLift, Plain(kInk));
 }
@@ -130,14 +133,18 @@ void AddMouth(Model& model, const Face& face) {
     // x, and the heights of the lower and the upper lip.
     auto lips = [&](float t) {
         t = Rounded(t);
-        auto mixed = [&](float Side::* value) { return Lerp(face.left.*value, face.right.*value, (t + 1) / 2); };
+        auto mixed = [&](float Side::* value) {
+            return Lerp(face.left.*value, face.right.*value, (t + 1) / 2);
+        };
         const Side& side = t < 0 ? face.left : face.right;
         const float y = kMouthHeight + side.corner * t * t - 0.4f * mixed(&Side::corner);
         const float teeth = mixed(&Side::teeth) * std::sqrt(Chord(t));
-        return Vector3(side.width * t, y - face.lowerLip * Chord(t) - teeth, y + face.upperLip * Chord(t) + teeth);
+        return Vector3(side.width * t, y - face.lowerLip * Chord(t) - teeth,
+                       y + face.upperLip * Chord(t) + teeth);
     };
     auto opening = [&](float t) {
-        return lips(t) + Vector3(0.012f * Rounded(t), -kLine, kLine) * Vector3(1, Vector2(0.5f + Chord(t) / 2));
+        return lips(t) +
+               Vector3(0.012f * Rounded(t), -kLine, kLine) * Vector3(1, Vector2(0.5f + Chord(t) / 2));
     };
     auto tongue = [&](float t) {
         const Vector3 edge = lips(t * 0.5f);
@@ -146,7 +153,8 @@ void AddMouth(Model& model, const Face& face) {
     auto teeth = [&](float t) {
         const Vector3 edge = lips(t * 0.8f);
         const float bared = 2 * Lerp(face.left.teeth, face.right.teeth, (Rounded(t * 0.8f) + 1) / 2);
-        return Vector3(edge.x, edge.z - (bared + 0.2f * face.lowerLip) * std::sqrt(Chord(Rounded(t * 0.8f))), edge.z);
+        return Vector3(edge.x, edge.z - (bared + 0.2f * face.lowerLip) * std::sqrt(Chord(Rounded(t * 0.8f))),
+                       edge.z);
     };
     AddPatch(model, opening, kMouthLift, Plain(Rgb(0x5A2230)), {10, 2});
     AddPatch(model, tongue, kMouthLift + 0.008f, Plain(Rgb(0xE8737F)), {6, 1});
@@ -161,7 +169,8 @@ void AddSkull(Model& model, const Face& face, float nose) {
         point.position.x *= 1 + face.cheeks * glm::smoothstep(0.f, 1.f, nearness);
     }
     for (const float sign : {-1.f, 1.f}) {
-        model.AddBall(kSkullCentre + Vector3(sign * 0.56f, -0.09f, 0), {0.075f, 0.1f, 0.06f}, PaintSkin, {8, 5});
+        model.AddBall(kSkullCentre + Vector3(sign * 0.56f, -0.09f, 0), {0.075f, 0.1f, 0.06f}, PaintSkin,
+                      {8, 5});
     }
     const size_t first = model.points.size();
     model.AddBall(OnFace({0, -0.15f}, 0), Vector3(1, 0.8f, 1.2f) * nose, PaintSkin, {8, 5});
@@ -183,12 +192,13 @@ void AddGlasses(Model& model) {
     const Paint paint = Plain(Rgb(0x8A3B26));
     for (const float sign : {-1.f, 1.f}) {
         auto rim = [&](float t) {
-            return OnFace(kEyeCentre * Vector2(sign, 1) + kRim * Vector2(Around(t).x, Around(t).z * 0.95f), 0.06f);
+            return OnFace(kEyeCentre * Vector2(sign, 1) + kRim * Vector2(Around(t).x, Around(t).z * 0.95f),
+                          0.06f);
         };
         model.AddWire(rim, 0.016f, paint, 16);
     }
-    model.AddWire([](float t) { return OnFace({(t - 0.5f) * 0.12f, 0.02f * std::sin(t * kPi)}, 0.06f); }, 0.014f,
-                  paint, 3);
+    model.AddWire([](float t) { return OnFace({(t - 0.5f) * 0.12f, 0.02f * std::sin(t * kPi)}, 0.06f); },
+                  0.014f, paint, 3);
 }
 
 struct Features {
@@ -220,7 +230,8 @@ std::vector<std::pair<std::string, Pose>> Poses() {
         poses.emplace_back(name + "Left", [=](Face& face) { face.left = posed; });
         poses.emplace_back(name + "Right", [=](Face& face) { face.right = posed; });
     };
-    auto whole = [&](const std::string& name, const Side& posed, float upperLip, float lowerLip, float cheeks = 0) {
+    auto whole = [&](const std::string& name, const Side& posed, float upperLip, float lowerLip,
+                     float cheeks = 0) {
         poses.emplace_back(name, [=](Face& face) { face = {posed, posed, upperLip, lowerLip, cheeks}; });
     };
     paired("Smile", {.corner = 0.085f, .width = 0.14f});
@@ -261,7 +272,8 @@ Model WithBlendShapes(const Features& features) {
 Model MakeEye(float sign) {
     auto surface = [&](float u, float v) {
         const Vector2 square = 2.f * Vector2(u, v) - 1.f;
-        const Vector2 disc = square * glm::sqrt(1.f - Vector2(square.y * square.y, square.x * square.x) / 2.f);
+        const Vector2 disc =
+            square * glm::sqrt(1.f - Vector2(square.y * square.y, square.x * square.x) / 2.f);
         Point point{OnFace(kEyeCentre * Vector2(sign, 1) + disc * kEyeRadii, kEyeLift)};
         point.texel = Texel(16, 112) - 14.f * disc;
         point.normal = kForward;

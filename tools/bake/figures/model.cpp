@@ -59,7 +59,8 @@ void Model::Add(const Surface& surface, Vector2Int quads, std::optional<Vector3>
         for (int column = 0; column < quads.x; ++column) {
             const uint32_t corner = first + row * (quads.x + 1) + column;
             const uint32_t opposite = corner + across + along;
-            indices.insert(indices.end(), {corner, corner + across, opposite, corner, opposite, corner + along});
+            indices.insert(indices.end(),
+                           {corner, corner + across, opposite, corner, opposite, corner + along});
         }
     }
 }

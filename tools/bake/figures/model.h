@@ -38,8 +38,8 @@ struct Model {
                  Vector3 degrees = {});
     /// A tapering rod with round ends. Its v runs from `from` to `to`.
     void AddLimb(Vector3 from, Vector3 to, Vector2 radii, const Paint& paint);
-    /// Turns an outline of (radius, height) about the y axis. Its u is 0.5 in front, and rises to the viewer's
-    /// right. `depth` flattens it along z.
+    /// Turns an outline of (radius, height) about the y axis. Its u is 0.5 in front, and rises to the
+    /// viewer's right. `depth` flattens it along z.
     void AddTurned(const std::vector<Vector2>& outline, float depth, const Paint& paint, int sides = 16);
     /// A round wire along a closed or open path over 0..1.
     void AddWire(const std::function<Vector3(float)>& path, float radius, const Paint& paint, int steps = 14);

@@ -7,8 +7,8 @@
 
 using namespace engine;
 
-/// The bones of every figure. At rest it stands on the origin and looks along +z, with +x to its right, and no
-/// bone is turned.
+/// The bones of every figure. At rest it stands on the origin and looks along +z, with +x to its right, and
+/// no bone is turned.
 enum class Bone { Pelvis, Spine, Neck, ArmLeft, ArmRight, HandLeft, HandRight, LegLeft, LegRight };
 
 struct Joint {

@@ -23,7 +23,8 @@ protected:
 
     /// A shipped builder over the bare figure, which needs no level.
     static Ref<CharacterBuilder> Builder(const std::string& name) {
-        const Ref<CharacterBuilder> builder = Assets::Copy(Assets::Load<CharacterBuilder>("figures/builders:" + name));
+        const Ref<CharacterBuilder> builder =
+            Assets::Copy(Assets::Load<CharacterBuilder>("figures/builders:" + name));
         builder->baseTemplate = Assets::Load<SceneObject>("templates/figures/guest");
         return builder;
     }
@@ -88,7 +89,8 @@ TEST_F(FigureAssemblyTest, ABuildFollowsItsIndices) {
 }
 
 TEST_F(FigureAssemblyTest, ARebuilderDressesItsOwnFigureAndAHighlightKeepsTheClothes) {
-    LoadObjects(R"([{"template": "templates/figures/guest", "name": "Aunt", "components": {"CharacterRebuilder": {
+    LoadObjects(
+        R"([{"template": "templates/figures/guest", "name": "Aunt", "components": {"CharacterRebuilder": {
         "builder": "figures/builders:women",
         "parameters": {"bodyIndices": {"main": 1, "sub": 2}, "addMaterialController": true}}}}])");
     ASSERT_EQ(FindAllOfType<Character>().size(), 1u);
@@ -160,7 +162,9 @@ TEST_F(FigureAssemblyTest, KessaChangesClothes) {
 }
 
 TEST_F(FigureAssemblyTest, APoseIsCopiedBetweenEqualSkeletonsOnly) {
-    auto skeletonOf = [](const Ref<Character>& figure) { return figure->characterTransform->FindChild("Skeleton"); };
+    auto skeletonOf = [](const Ref<Character>& figure) {
+        return figure->characterTransform->FindChild("Skeleton");
+    };
     const Ref<Character> source = Place("guest");
     const Ref<Character> twin = Place("guest");
     source->leftHand->SetLocalEuler({30, 0, 0});

@@ -10,7 +10,8 @@ namespace {
 class MaterialControlTest : public EngineTest {
 protected:
     MaterialControlTest() {
-        LoadObjects(R"([{"name": "Shelf", "components": {"SpriteRenderer": {}, "MultipleInstancedMaterialControl": {}},
+        LoadObjects(
+            R"([{"name": "Shelf", "components": {"SpriteRenderer": {}, "MultipleInstancedMaterialControl": {}},
             "children": [
               {"name": "Jar", "components": {"SpriteRenderer": {}, "CustomerMaterialController": {}}},
               {"name": "Spare", "active": false,
