@@ -43,7 +43,8 @@ TEST_F(RigTest, SheServesWithTheCupInTheHandThatSheRaises) {
     serve.SetDefault(2000);
     serve.SetClip(Assets::Load<AnimationClip>("figures/clips:serve_right"),
                   Assets::Load<AnimationClip>("figures/clips:serve_left"));
-    serve.propsSettings = {{.propTemplate = Assets::Load<SceneObject>("templates/figures/props/cup"), .rightHand = true}};
+    serve.propsSettings = {
+        {.propTemplate = Assets::Load<SceneObject>("templates/figures/props/cup"), .rightHand = true}};
     for (const float side : {-1.f, 1.f}) {
         const Ref<Character> kessa = NewKessa({});
         kessa->StartRoutine(serve.PlayOn(kessa, Vector3(side, 0, 0)));
