@@ -55,11 +55,13 @@ void CustomerCheckoutState::begin() {
     }
     StartMoodTimers(CheckoutStation::Instance()->parameters);
     if (!myParams->spot->nextSpot) {
-        GameEventSystem::Events().workFinished.AddListener({this, &CustomerCheckoutState::OnHeroFinishedWorking}, this);
+        GameEventSystem::Events().workFinished.AddListener(
+            {this, &CustomerCheckoutState::OnHeroFinishedWorking}, this);
     }
 }
 
-std::shared_ptr<CheckoutStation::Spot> CustomerCheckoutState::GetBetterSpot(std::shared_ptr<CheckoutStation::Spot> spot) {
+std::shared_ptr<CheckoutStation::Spot> CustomerCheckoutState::GetBetterSpot(
+    std::shared_ptr<CheckoutStation::Spot> spot) {
     while (spot->nextSpot && spot->nextSpot->IsFree()) {
         spot = spot->nextSpot;
     }

@@ -44,7 +44,9 @@ bool LevelFreezesMoods() {
 
 std::vector<Ref<Customer>> Customer::customers;
 
-void Customer::Describe(Type<Customer>& type) { AddCheat(type, CheatCategory::InGame, "ServeEveryone", &ServeEveryone); }
+void Customer::Describe(Type<Customer>& type) {
+    AddCheat(type, CheatCategory::InGame, "ServeEveryone", &ServeEveryone);
+}
 REGISTER_TYPE(Customer);
 
 void Customer::OnEnable() {
@@ -152,7 +154,8 @@ void Customer::OnSpawn() {
         const Vector3 middle = room->GetTransform()->Position();
         firstMove = room->extraCustomerPoint.Count() > 0
                         ? std::make_shared<MoveToParam>(room->extraCustomerPoint.Item(0))
-                        : std::make_shared<MoveToParam>(middle.x, middle.y, middle.z, NavmeshPoint::SpaceParam::WorldSpace);
+                        : std::make_shared<MoveToParam>(middle.x, middle.y, middle.z,
+                                                        NavmeshPoint::SpaceParam::WorldSpace);
     }
     _machine->changeState(firstMove);
     GetCharacter()->AnimatorSetFloat("idleIndex", static_cast<float>(Random().Range(0, kIdlePoses)));
@@ -160,11 +163,14 @@ void Customer::OnSpawn() {
 }
 
 Customer::Order Customer::currentOrder() const {
-    return parameters && currentOrderIndex < parameters->GetOrderCount() ? parameters->orderList[currentOrderIndex] : nullptr;
+    return parameters && currentOrderIndex < parameters->GetOrderCount()
+               ? parameters->orderList[currentOrderIndex]
+               : nullptr;
 }
 
 Customer::Order Customer::GetNextOrder() {
-    return currentOrderIndex + 1 < parameters->GetOrderCount() ? parameters->orderList[++currentOrderIndex] : nullptr;
+    return currentOrderIndex + 1 < parameters->GetOrderCount() ? parameters->orderList[++currentOrderIndex]
+                                                               : nullptr;
 }
 
 Customer::Param Customer::GetCurrentOrderParam() const {
@@ -208,7 +214,9 @@ void Customer::OnActionFinished() {
     }
 }
 
-void Customer::OnEmptyQueueAfterActionFinished() { Machine()->changeState<ExitState>(); }
+void Customer::OnEmptyQueueAfterActionFinished() {
+    Machine()->changeState<ExitState>();
+}
 
 void Customer::OnMoodDeadWhileAsking() {
     currentStation->FreeStation();
@@ -218,7 +226,8 @@ void Customer::OnMoodDeadWhileAsking() {
 }
 
 void Customer::WalkToExit(bool isAngry) {
-    Machine()->changeState(std::make_shared<GotoExitParam>(CustomerSpawner::GetFarthestExitPoint(this, isAngry)));
+    Machine()->changeState(
+        std::make_shared<GotoExitParam>(CustomerSpawner::GetFarthestExitPoint(this, isAngry)));
 }
 
 void Customer::ValidateCurrentOrder() {
@@ -252,7 +261,9 @@ void Customer::WalkToCheckoutSpot(const std::shared_ptr<CheckoutStation::Spot>& 
     Machine()->changeState(std::make_shared<MoveToParam>(CheckoutStation::Instance()));
 }
 
-void Customer::DoCheckoutForStationary() { Machine()->changeState(std::make_shared<CustomerStationaryCheckoutParam>()); }
+void Customer::DoCheckoutForStationary() {
+    Machine()->changeState(std::make_shared<CustomerStationaryCheckoutParam>());
+}
 
 void Customer::GiveWaitingStation(const Ref<Station>& seat) {
     if (seat) {
@@ -279,14 +290,21 @@ void Customer::MoveToNextSpot(const std::shared_ptr<CheckoutStation::Spot>& spot
     }
 }
 
-bool Customer::RequiresHero() const { return IsInState<AskForServiceState>(); }
+bool Customer::RequiresHero() const {
+    return IsInState<AskForServiceState>();
+}
 
-bool Customer::IsAskingForStation() const { return StateAs<AskForStationState>(*this) != nullptr; }
+bool Customer::IsAskingForStation() const {
+    return StateAs<AskForStationState>(*this) != nullptr;
+}
 
-Ref<StationParameters> Customer::IsAskingForWhichStation() const { return IsAskingForStation() ? currentOrder()->station : nullptr; }
+Ref<StationParameters> Customer::IsAskingForWhichStation() const {
+    return IsAskingForStation() ? currentOrder()->station : nullptr;
+}
 
 bool Customer::IsAskingFor(const Ref<Product>& product) const {
-    const Ref<ProductRequest> request = RequiresHero() && currentOrder() ? currentOrder()->service.As<ProductRequest>() : nullptr;
+    const Ref<ProductRequest> request =
+        RequiresHero() && currentOrder() ? currentOrder()->service.As<ProductRequest>() : nullptr;
     return request && request->product == product;
 }
 
@@ -297,7 +315,8 @@ bool Customer::IsExiting() const {
 bool Customer::TryToSwapCustomersStations(const Ref<Customer>& customer1, const Ref<Customer>& customer2) {
     auto wantsPlaceOf = [](const Customer& customer, const Customer& other) {
         const Ref<StationParameters> wanted = customer.IsAskingForWhichStation();
-        return wanted && other.currentStation && StationParameters::AreEqual(wanted, other.currentStation->parameters);
+        return wanted && other.currentStation &&
+               StationParameters::AreEqual(wanted, other.currentStation->parameters);
     };
     if (!wantsPlaceOf(*customer1, *customer2) || !wantsPlaceOf(*customer2, *customer1)) {
         return false;
@@ -327,7 +346,9 @@ void Customer::SetCurrentWaitingAnimation(const std::string& name, bool value) {
     currentWaitingAnimation = name;
 }
 
-void Customer::SetAnimatorSpeed(float animatorSpeed) { GetCharacter()->GetAnimator()->SetSpeed(animatorSpeed); }
+void Customer::SetAnimatorSpeed(float animatorSpeed) {
+    GetCharacter()->GetAnimator()->SetSpeed(animatorSpeed);
+}
 
 void Customer::OnMoodDecreased(const Ref<Customer>& customer) {
     if (customer == this) {
@@ -349,7 +370,8 @@ void Customer::ServeByCheat() {
         ValidateCurrentOrder();
     } else if (const auto asking = StateAs<AskForStationState>(*this)) {
         for (const Ref<Station>& station : FindAllOfType<Station>()) {
-            if (StationParameters::AreEqual(station->parameters, currentOrder()->station) && station->IsFree()) {
+            if (StationParameters::AreEqual(station->parameters, currentOrder()->station) &&
+                station->IsFree()) {
                 asking->GoToStation(station);
                 return;
             }

@@ -54,40 +54,59 @@ void Customer::OnDeselected() {
 void Customer::OnPointerEnter() {
     const GameParameters& game = *GameParameters::Instance();
     if (IsAskingForStation()) {
-        ForEachMaterialControler([&](auto& it) { it.FadeInEmission(game.materialHighlightEmission, game.materialHighlightFadeSpeed); });
+        ForEachMaterialControler([&](auto& it) {
+            it.FadeInEmission(game.materialHighlightEmission, game.materialHighlightFadeSpeed);
+        });
     }
 }
 
 void Customer::OnPointerExit() {
     const GameParameters& game = *GameParameters::Instance();
     if (IsAskingForStation()) {
-        ForEachMaterialControler([&](auto& it) { it.FadeOutEmission(game.materialHighlightEmission, game.materialHighlightFadeSpeed); });
+        ForEachMaterialControler([&](auto& it) {
+            it.FadeOutEmission(game.materialHighlightEmission, game.materialHighlightFadeSpeed);
+        });
     }
 }
 
-void Customer::BlinkOutline() { ForEachMaterialControler([](auto& it) { it.BlinkOutline(); }); }
+void Customer::BlinkOutline() {
+    ForEachMaterialControler([](auto& it) { it.BlinkOutline(); });
+}
 
-void Customer::StopBlinkOutline() { ForEachMaterialControler([](auto& it) { it.StopBlinkOutline(); }); }
+void Customer::StopBlinkOutline() {
+    ForEachMaterialControler([](auto& it) { it.StopBlinkOutline(); });
+}
 
-void Customer::HighlightBlink() { ForEachMaterialControler([](auto& it) { it.HighlightBlink(); }); }
+void Customer::HighlightBlink() {
+    ForEachMaterialControler([](auto& it) { it.HighlightBlink(); });
+}
 
-void Customer::StopHighlightBlink() { ForEachMaterialControler([](auto& it) { it.StopHighlightBlink(); }); }
+void Customer::StopHighlightBlink() {
+    ForEachMaterialControler([](auto& it) { it.StopHighlightBlink(); });
+}
 
-void Customer::HighlightFade() { ForEachMaterialControler([](auto& it) { it.FadeInEmission(); }); }
+void Customer::HighlightFade() {
+    ForEachMaterialControler([](auto& it) { it.FadeInEmission(); });
+}
 
-void Customer::StopHighlightFade() { ForEachMaterialControler([](auto& it) { it.FadeOutEmission(); }); }
+void Customer::StopHighlightFade() {
+    ForEachMaterialControler([](auto& it) { it.FadeOutEmission(); });
+}
 
-void Customer::StopAllHighlights() { ForEachMaterialControler([](auto& it) { it.StopHighlight(); }); }
+void Customer::StopAllHighlights() {
+    ForEachMaterialControler([](auto& it) { it.StopHighlight(); });
+}
 
 void Customer::CreateStationBalloon(const Ref<StationParameters>& stationParameters) {
-    const auto balloon = BalloonManager::Instance()->CreateStationBalloon(GetCharacter()->GetBalloonAnchorPosition(), stationParameters);
+    const auto balloon = BalloonManager::Instance()->CreateStationBalloon(
+        GetCharacter()->GetBalloonAnchorPosition(), stationParameters);
     balloon->customer = this;
     GetCharacter()->SetBalloon(balloon);
 }
 
 void Customer::CreateServiceBalloon(const Ref<Service>& service) {
-    const auto balloon = BalloonManager::Instance()->CreateServiceBalloon(GetCharacter()->GetBalloonAnchorPosition(), service,
-                                                                          GetServicesCountOnCurrentStation());
+    const auto balloon = BalloonManager::Instance()->CreateServiceBalloon(
+        GetCharacter()->GetBalloonAnchorPosition(), service, GetServicesCountOnCurrentStation());
     balloon->customer = this;
     GetCharacter()->SetBalloon(balloon);
 }
@@ -98,7 +117,8 @@ void Customer::DisplayMistake() {
     }
 }
 
-Ref<Component> Customer::DisplayOverhead(const Ref<Component>& source, const TypeInfo& type, Ref<Canvas>& canvas) {
+Ref<Component> Customer::DisplayOverhead(const Ref<Component>& source, const TypeInfo& type,
+                                         Ref<Canvas>& canvas) {
     canvas = PlaneProjHelper::AddBalloonCanvas(GetCharacter()->GetBalloonAnchorPosition(), true);
     canvas->SetName(type.Name() + "Canvas");
     return UI_Helper::PopUITemplateWithAnchors(source, canvas->GetTransform());

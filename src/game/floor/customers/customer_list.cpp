@@ -36,10 +36,12 @@ void CustomerConstraint::Describe(Type<CustomerConstraint>& type) {
 }
 REGISTER_TYPE(CustomerConstraint);
 
-Ref<CustomerList> CustomerConstraint::PreSpawn() { throw std::logic_error("Don't call basic CustomerConstraint.PreSpawn"); }
+Ref<CustomerList> CustomerConstraint::PreSpawn() {
+    throw std::logic_error("Don't call basic CustomerConstraint.PreSpawn");
+}
 
-std::vector<Ref<CustomerConstraint>> CustomerConstraint::GetRequirements(const CustomerParameters* parameters,
-                                                                         std::vector<Ref<CustomerConstraint>> constraints) {
+std::vector<Ref<CustomerConstraint>> CustomerConstraint::GetRequirements(
+    const CustomerParameters* parameters, std::vector<Ref<CustomerConstraint>> constraints) {
     constraints.push_back(CustomerSpawner::Instance()->GetLocationConstraints());
     if (const Ref<CustomerLevel> level = LevelScheduler::CurrentLevel().As<CustomerLevel>()) {
         constraints.push_back(level->GetLevelConstraints());
@@ -54,7 +56,8 @@ std::vector<Ref<CustomerConstraint>> CustomerConstraint::GetRequirements(const C
         }
     }
     std::erase(constraints, nullptr);
-    std::ranges::stable_sort(constraints, std::greater(), [](const auto& constraint) { return constraint->priority; });
+    std::ranges::stable_sort(constraints, std::greater(),
+                             [](const auto& constraint) { return constraint->priority; });
     return constraints;
 }
 

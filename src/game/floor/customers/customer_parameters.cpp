@@ -7,7 +7,9 @@
 
 namespace {
 
-std::string NameOf(const Ref<Object>& asset) { return asset ? asset->Name() : "null"; }
+std::string NameOf(const Ref<Object>& asset) {
+    return asset ? asset->Name() : "null";
+}
 
 }  // namespace
 
@@ -17,9 +19,13 @@ void CustomerParameters::Order::Describe(Type<Order>& type) {
 }
 REGISTER_TYPE(CustomerParameters::Order);
 
-int CustomerParameters::Order::GetMaxMoodGain() const { return service ? service->GetMaxMoodGain() : 0; }
+int CustomerParameters::Order::GetMaxMoodGain() const {
+    return service ? service->GetMaxMoodGain() : 0;
+}
 
-std::string CustomerParameters::Order::ToString() const { return "order " + NameOf(station) + "/" + NameOf(service); }
+std::string CustomerParameters::Order::ToString() const {
+    return "order " + NameOf(station) + "/" + NameOf(service);
+}
 
 void CustomerParameters::Describe(Type<CustomerParameters>& type) {
     type.Field("time", &CustomerParameters::time);
@@ -57,5 +63,6 @@ std::string CustomerParameters::ToString() const {
     for (const std::shared_ptr<Order>& order : orderList) {
         orders += "  [" + NameOf(order->station) + ", " + NameOf(order->service) + "]";
     }
-    return Format("Customer {{Time ={}; mood = {}/{}; {} order(s) }} {}", time, initialMood, maxMood, GetOrderCount(), orders);
+    return Format("Customer {{Time ={}; mood = {}/{}; {} order(s) }} {}", time, initialMood, maxMood,
+                  GetOrderCount(), orders);
 }

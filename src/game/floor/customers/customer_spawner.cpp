@@ -33,13 +33,15 @@ Ref<Customer> Equip(const Ref<SceneObject>& figure, const TypeInfo& kind) {
     const Ref<Customer> customer = EnsureExists(figure, kind).As<Customer>();
     const Ref<CustomerMood> mood = EnsureExists<CustomerMood>(figure);
     EnsureExists<CustomerMoodUI>(figure)->InitFrom(GameParameters::Instance()->defaultCustomerMoodUI, mood);
-    EnsureExists<CustomerMoodExpression>(figure)->InitFrom(GameParameters::Instance()->defaultCustomerMoodExpression, mood);
+    EnsureExists<CustomerMoodExpression>(figure)->InitFrom(
+        GameParameters::Instance()->defaultCustomerMoodExpression, mood);
     EnsureExists<CustomerMoodElementContainer>(figure);
     customer->LinkParameters();
     return customer;
 }
 
-Ref<Customer> BuildCustomer(const TypeInfo& kind, const CustomerList& list, Vector3 position, const CustomerParameters* parameters) {
+Ref<Customer> BuildCustomer(const TypeInfo& kind, const CustomerList& list, Vector3 position,
+                            const CustomerParameters* parameters) {
     const Ref<SceneObject> figure = DrawFrom(list.characterBuilders)->Build(position, true, true)->Owner();
     const Ref<Customer> customer = Equip(figure, kind);
     if (parameters) {
@@ -49,14 +51,15 @@ Ref<Customer> BuildCustomer(const TypeInfo& kind, const CustomerList& list, Vect
     return customer;
 }
 
-Ref<Customer> CopyCustomer(const TypeInfo& kind, CustomerData& data, Vector3 position, const CustomerParameters* parameters,
-                           const Customer::Requirements& requirements) {
+Ref<Customer> CopyCustomer(const TypeInfo& kind, CustomerData& data, Vector3 position,
+                           const CustomerParameters* parameters, const Customer::Requirements& requirements) {
     if (!data.customerTemplate) {
         LogError("The customer template has not been assigned in the CustomerData");
         return {};
     }
     const Ref<SceneObject> figure = Instantiate(data.customerTemplate, position, Quaternion());
-    figure->SetName(kind.Name() + (parameters ? Format(" {} ", parameters->GetTime()) : " ") + BodyTypeOf(*figure));
+    figure->SetName(kind.Name() + (parameters ? Format(" {} ", parameters->GetTime()) : " ") +
+                    BodyTypeOf(*figure));
     const Ref<Customer> customer = Equip(figure, kind);
     if (parameters) {
         customer->SetParameters(*parameters, requirements);
@@ -87,7 +90,9 @@ void CustomerSpawner::OnEnable() {
     events->moodDecreased.AddListener({this, &CustomerSpawner::OnMoodDecreased});
 }
 
-void CustomerSpawner::OnDisable() { GameEventSystem::UnregisterFromAllEvents(this); }
+void CustomerSpawner::OnDisable() {
+    GameEventSystem::UnregisterFromAllEvents(this);
+}
 
 void CustomerSpawner::OnCreateCustomer(const Parameters& parameters) {
     if (const Ref<Customer> customer = Spawn(parameters)) {
@@ -95,7 +100,9 @@ void CustomerSpawner::OnCreateCustomer(const Parameters& parameters) {
     }
 }
 
-void CustomerSpawner::OnCustomerExit(const Ref<Customer>& customer) { std::erase(activeCustomers, customer); }
+void CustomerSpawner::OnCustomerExit(const Ref<Customer>& customer) {
+    std::erase(activeCustomers, customer);
+}
 
 void CustomerSpawner::OnMoodDecreased(const Ref<Customer>& customer) {
     if (customer && customer->mood->IsDead()) {
@@ -110,16 +117,21 @@ Ref<Customer> CustomerSpawner::Spawn(const Parameters& parameters) {
         return {};
     }
     customer->OnSpawn();
-    SFXSingletonPlayer::StaticPlay(SoundParameters::Instance()->customerSpawnSFX, SoundParameters::Instance()->customerAMG);
+    SFXSingletonPlayer::StaticPlay(SoundParameters::Instance()->customerSpawnSFX,
+                                   SoundParameters::Instance()->customerAMG);
     activeCustomers.push_back(customer);
     GameEventSystem::Events().customerSpawned.Invoke(customer);
     return customer;
 }
 
-Ref<Customer> CustomerSpawner::InstantiateCustomer(const TypeInfo& kind, const std::shared_ptr<AnchorPoint>& spawnPoint,
-                                                   const Parameters& parameters, const Ref<CustomerConstraint>& constraint) {
-    const Customer::Requirements requirements = CustomerConstraint::GetRequirements(parameters.get(), {constraint});
-    const auto chooser = std::ranges::find_if(requirements, [](const auto& it) { return it->IsSpawnConstraint(); });
+Ref<Customer> CustomerSpawner::InstantiateCustomer(const TypeInfo& kind,
+                                                   const std::shared_ptr<AnchorPoint>& spawnPoint,
+                                                   const Parameters& parameters,
+                                                   const Ref<CustomerConstraint>& constraint) {
+    const Customer::Requirements requirements =
+        CustomerConstraint::GetRequirements(parameters.get(), {constraint});
+    const auto chooser =
+        std::ranges::find_if(requirements, [](const auto& it) { return it->IsSpawnConstraint(); });
     const Ref<CustomerList> list = chooser != requirements.end() ? (*chooser)->PreSpawn() : customerList;
     const Vector3 position = spawnPoint ? spawnPoint->WorldPosition() : Vector3();
     if (!list->characterBuilders.empty()) {
@@ -154,21 +166,25 @@ std::shared_ptr<AnchorPoint> CustomerSpawner::GetRandomSpawnPoint() const {
     return spawnPoints.Item(Random().Range(0, spawnPoints.Count()));
 }
 
-std::shared_ptr<CustomerData> CustomerSpawner::GetRandomCustomerData() const { return DrawFrom(customerList->customers); }
+std::shared_ptr<CustomerData> CustomerSpawner::GetRandomCustomerData() const {
+    return DrawFrom(customerList->customers);
+}
 
-std::shared_ptr<AnchorPoint> CustomerSpawner::GetFarthestExitPoint(const Ref<CharacterBehaviour>& character, bool isAngry) {
+std::shared_ptr<AnchorPoint> CustomerSpawner::GetFarthestExitPoint(const Ref<CharacterBehaviour>& character,
+                                                                   bool isAngry) {
     const CustomerSpawner& spawner = *Instance();
     if (spawner.exitPoints.Count() == 0) {
         LogError("You must have at least 1 exit point on Customer Spawner");
         return nullptr;
     }
-    return (isAngry && spawner.angryExitPoints.Count() > 0 ? spawner.angryExitPoints : spawner.exitPoints).FarthestNavmeshPoint(character);
+    return (isAngry && spawner.angryExitPoints.Count() > 0 ? spawner.angryExitPoints : spawner.exitPoints)
+        .FarthestNavmeshPoint(character);
 }
 
 bool CustomerSpawner::ActiveClients() {
     return Instance() && std::ranges::any_of(instance->activeCustomers, [](const Ref<Customer>& customer) {
-        return customer && !customer->IsExiting();
-    });
+               return customer && !customer->IsExiting();
+           });
 }
 
 Ref<Customer> CustomerSpawner::GetCustomerAskingFor(const Ref<Product>& product) {
@@ -176,7 +192,8 @@ Ref<Customer> CustomerSpawner::GetCustomerAskingFor(const Ref<Product>& product)
     for (const Ref<Component>& resident : FindAllOfType(TypeOf<PersistentCustomer>())) {
         candidates.push_back(resident.As<Customer>());
     }
-    const auto found = std::ranges::find_if(candidates, [&](const auto& it) { return it && it->IsAskingFor(product); });
+    const auto found =
+        std::ranges::find_if(candidates, [&](const auto& it) { return it && it->IsAskingFor(product); });
     return found != candidates.end() ? *found : nullptr;
 }
 

@@ -15,7 +15,8 @@ void CustomerState::end() {
 }
 
 void CustomerState::StartMoodTimers(const Ref<StationParameters>& place) const {
-    _customer->mood->SetStateToBeforeMoodDropping(place->beforeCustomerMoodDroppingDuration, place->customerMoodDroppingDuration);
+    _customer->mood->SetStateToBeforeMoodDropping(place->beforeCustomerMoodDroppingDuration,
+                                                  place->customerMoodDroppingDuration);
 }
 
 bool CustomerState::Passes(int limit, float dt) const {

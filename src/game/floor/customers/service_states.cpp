@@ -7,22 +7,27 @@
 #include "game/floor/hero/hero.h"
 #include "game/floor/mood/customer_mood.h"
 #include "game/floor/services/service.h"
+#include "game/floor/tray/inventory.h"
 
 namespace {
 
 using Source = CustomerMood::MoodSource;
 
-Vector3 HeroPosition() { return Hero::Instance()->GetTransform()->Position(); }
+Vector3 HeroPosition() {
+    return Hero::Instance()->GetTransform()->Position();
+}
 
 /// Some stations have a way into them, such as the steps of a bath.
 Routine WalkStationPoints(Ref<Customer> customer, bool reverse) {
     if (customer->currentStation && customer->currentStation->HasMultipleCustomerPoints()) {
-        co_await customer->GetCharacter()->FollowPoints(customer->currentStation->customerPoints, customer->Speed(), reverse);
+        co_await customer->GetCharacter()->FollowPoints(customer->currentStation->customerPoints,
+                                                        customer->Speed(), reverse);
     }
 }
 
 void AnnounceWork(const Ref<Customer>& customer, const TimedAnimation& animation) {
-    GameEventSystem::Events().customerStartedWork.Invoke({std::make_shared<TimedAnimation>(animation), customer});
+    GameEventSystem::Events().customerStartedWork.Invoke(
+        {std::make_shared<TimedAnimation>(animation), customer});
 }
 
 }  // namespace
@@ -88,8 +93,8 @@ void AskForServiceState::StartGameIfAny() {
 void AskForServiceState::GiveHeartForQuickness() {
     if (Service::forbidQuickService) {
         _customer->mood->IncreaseMood(Source::Hero, 1);
-    } else if (timeInState < static_cast<float>(serviceAsked->quickServiceTime) && !_customer->GetCharacter()->work &&
-               !serviceAsked->specialQuickService) {
+    } else if (timeInState < static_cast<float>(serviceAsked->quickServiceTime) &&
+               !_customer->GetCharacter()->work && !serviceAsked->specialQuickService) {
         _customer->mood->IncreaseMood(Source::Hero, 1);
         GameEventSystem::Events().quickService.Invoke(_customer);
     }
@@ -141,7 +146,8 @@ void SelfTreatmentState::begin() {
     myParams = ParamAs<SelfTreatmentParam>();
     const Ref<Service>& ordered = myParams->order->service;
     // The station's own copy carries its upgrades.
-    const Ref<Service> own = _customer->currentStation ? _customer->currentStation->GetServiceByName(ordered->Name()) : nullptr;
+    const Ref<Service> own =
+        _customer->currentStation ? _customer->currentStation->GetServiceByName(ordered->Name()) : nullptr;
     _customer->mood->FreezeMood();
     StartRoutine(Play((own ? own : ordered)->customerWorkAnimation));
 }

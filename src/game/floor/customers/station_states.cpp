@@ -23,7 +23,9 @@ void AskForStationState::begin() {
     GameEventSystem::Events().customerAskStation.Invoke(_customer);
 }
 
-const Ref<StationParameters>& AskForStationState::WantedKind() const { return myParams->order->station; }
+const Ref<StationParameters>& AskForStationState::WantedKind() const {
+    return myParams->order->station;
+}
 
 void AskForStationState::PrepareCustomer() {
     selected = false;
@@ -106,7 +108,8 @@ void AskForStationState::StationClicked(const Ref<Station>& station) {
     const bool isWanted = StationParameters::AreEqual(station->parameters, WantedKind());
     if (isWanted && station->IsFree()) {
         GoToStation(station);
-    } else if (!isWanted || !station->IsOccupied() || !Customer::TryToSwapCustomersStations(_customer, station->GetOccupant())) {
+    } else if (!isWanted || !station->IsOccupied() ||
+               !Customer::TryToSwapCustomersStations(_customer, station->GetOccupant())) {
         station->ErrorBlink();
     }
 }
@@ -140,7 +143,8 @@ void AskForStationState::OnCustomerUnselectRequest(const Ref<Customer>& customer
 void AutomaticAssignStationState::PrepareCustomer() {
     potentialStations.clear();
     Station::GetMatchingStations(WantedKind(), potentialStations);
-    std::ranges::stable_sort(potentialStations, {}, [](const Ref<Station>& station) { return station->CurrentUpgradeLevel(); });
+    std::ranges::stable_sort(potentialStations, {},
+                             [](const Ref<Station>& station) { return station->CurrentUpgradeLevel(); });
 }
 
 void AutomaticAssignStationState::update(float dt) {

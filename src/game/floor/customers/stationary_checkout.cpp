@@ -18,7 +18,9 @@ using Method = GameParameters::CheckoutMethod;
 constexpr int kImmediateDelayMs = 1500;
 constexpr float kIconClosingSeconds = 1;
 
-Method CurrentMethod() { return GameParameters::Instance()->checkoutMethod; }
+Method CurrentMethod() {
+    return GameParameters::Instance()->checkoutMethod;
+}
 
 }  // namespace
 
@@ -39,13 +41,21 @@ void StationaryCheckoutOverheadIcon::Init(const Ref<Customer>& payer, const Ref<
     normalNotebook->SetActive(!customer->mood->IsGolden());
 }
 
-void StationaryCheckoutOverheadIcon::OnPointableClicked() { GameEventSystem::Events().stationaryCheckoutBalloonClicked.Invoke(customer); }
+void StationaryCheckoutOverheadIcon::OnPointableClicked() {
+    GameEventSystem::Events().stationaryCheckoutBalloonClicked.Invoke(customer);
+}
 
-void StationaryCheckoutOverheadIcon::EmptyHearts() { animator->SetTrigger("Close"); }
+void StationaryCheckoutOverheadIcon::EmptyHearts() {
+    animator->SetTrigger("Close");
+}
 
-void StationaryCheckoutOverheadIcon::Close() { CallLater(kIconClosingSeconds, {this, &StationaryCheckoutOverheadIcon::OnClosed}); }
+void StationaryCheckoutOverheadIcon::Close() {
+    CallLater(kIconClosingSeconds, {this, &StationaryCheckoutOverheadIcon::OnClosed});
+}
 
-void StationaryCheckoutOverheadIcon::OnClosed() { Destroy(ownCanvas ? ownCanvas->Owner() : Owner()); }
+void StationaryCheckoutOverheadIcon::OnClosed() {
+    Destroy(ownCanvas ? ownCanvas->Owner() : Owner());
+}
 
 void CustomerStationaryCheckoutState::begin() {
     CustomerState::begin();
@@ -62,17 +72,22 @@ void CustomerStationaryCheckoutState::begin() {
 void CustomerStationaryCheckoutState::PrepareCustomer() {
     if (CurrentMethod() != Method::Immediate) {
         Ref<Canvas> canvas;
-        overheadIcon = _customer->DisplayOverheadTemplate(GameParameters::Instance()->StationaryCheckoutIcon, canvas);
+        overheadIcon =
+            _customer->DisplayOverheadTemplate(GameParameters::Instance()->StationaryCheckoutIcon, canvas);
         overheadIcon->Init(_customer, canvas);
         _customer->OrientForNextStation();
     }
     const auto events = GameEventSystem::Context(this);
     events->stationClicked.AddListener({this, &CustomerStationaryCheckoutState::OnStationClicked});
-    events->stationaryCheckoutBalloonClicked.AddListener({this, &CustomerStationaryCheckoutState::OnIconClicked});
-    events->heroFinishedStationaryCheckout.AddListener({this, &CustomerStationaryCheckoutState::OnHeroFinished});
+    events->stationaryCheckoutBalloonClicked.AddListener(
+        {this, &CustomerStationaryCheckoutState::OnIconClicked});
+    events->heroFinishedStationaryCheckout.AddListener(
+        {this, &CustomerStationaryCheckoutState::OnHeroFinished});
 }
 
-void CustomerStationaryCheckoutState::OnStationClicked(const Ref<Station>& station) { OnIconClicked(station->GetOccupant()); }
+void CustomerStationaryCheckoutState::OnStationClicked(const Ref<Station>& station) {
+    OnIconClicked(station->GetOccupant());
+}
 
 void CustomerStationaryCheckoutState::OnIconClicked(const Ref<Customer>& customer) {
     if (customer == _customer) {
@@ -143,11 +158,14 @@ void StationaryCheckoutComboManager::OnEnable() {
     events->heroStartedCustomerInteraction.AddListener({this, &StationaryCheckoutComboManager::Interrupt});
 }
 
-void StationaryCheckoutComboManager::OnDisable() { GameEventSystem::UnregisterFromAllEvents(this); }
+void StationaryCheckoutComboManager::OnDisable() {
+    GameEventSystem::UnregisterFromAllEvents(this);
+}
 
 void StationaryCheckoutComboManager::OnCheckout(const Ref<Customer>& customer) {
     goldenCheckoutStreak = customer->mood->IsGolden() ? goldenCheckoutStreak + 1 : 0;
     if (++checkoutStreak >= GameParameters::Instance()->checkoutComboStartsOnClient) {
-        GameEventSystem::Events().stationaryCheckoutComboEvent.Invoke({customer, checkoutStreak, goldenCheckoutStreak});
+        GameEventSystem::Events().stationaryCheckoutComboEvent.Invoke(
+            {customer, checkoutStreak, goldenCheckoutStreak});
     }
 }

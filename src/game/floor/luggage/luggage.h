@@ -9,7 +9,9 @@ class Luggage : public Asset {
 public:
     static void Describe(Type<Luggage>& type);
 
-    Ref<SceneObject> InstantiateForGameIn3D(const Ref<Transform>& parent) const { return Instantiate(template3D, parent); }
+    Ref<SceneObject> InstantiateForGameIn3D(const Ref<Transform>& parent) const {
+        return Instantiate(template3D, parent);
+    }
 
     Ref<CustomerConstraint> luggageType;
     Ref<SceneObject> template3D;

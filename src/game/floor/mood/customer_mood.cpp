@@ -52,7 +52,8 @@ void CustomerMood::UpdateMood(float) {
 void CustomerMood::Drain() {
     elapsedTime = LevelScheduler::LevelTime() - moodDroppingStartTime;
     if (moodDroppingDuration > 0) {
-        currentHeart = Clamp01(1 - static_cast<float>(elapsedTime) / static_cast<float>(moodDroppingDuration));
+        currentHeart =
+            Clamp01(1 - static_cast<float>(elapsedTime) / static_cast<float>(moodDroppingDuration));
     }
     if (elapsedTime < moodDroppingDuration) {
         return;
@@ -113,16 +114,22 @@ void CustomerMood::Reset() {
     currentHeart = 0;
 }
 
-float CustomerMood::GetCurrentMood() const { return static_cast<float>(_fullHearts) + (_fullHearts == maxHearts ? 0 : currentHeart); }
+float CustomerMood::GetCurrentMood() const {
+    return static_cast<float>(_fullHearts) + (_fullHearts == maxHearts ? 0 : currentHeart);
+}
 
-int CustomerMood::GetnumberOfFilledHearts() const { return _fullHearts + (currentHeart > 0 && _fullHearts < maxHearts ? 1 : 0); }
+int CustomerMood::GetnumberOfFilledHearts() const {
+    return _fullHearts + (currentHeart > 0 && _fullHearts < maxHearts ? 1 : 0);
+}
 
 int CustomerMood::ExtraHeartsCount() const {
     const Ref<Customer> owner = GetCustomer();
     return owner && owner->Parameters() ? owner->Parameters()->extraHeartsCount : 0;
 }
 
-Ref<Customer> CustomerMood::GetCustomer() const { return customer ? customer : Find<Customer>(); }
+Ref<Customer> CustomerMood::GetCustomer() const {
+    return customer ? customer : Find<Customer>();
+}
 
 std::string CustomerMood::ToString() const {
     return IsDead() ? "Dead" : IsGolden() ? "Golden" : Format("{:.2f}/{}", GetCurrentMood(), maxHearts);

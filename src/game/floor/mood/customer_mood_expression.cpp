@@ -27,7 +27,8 @@ void CustomerMoodExpression::Describe(Type<CustomerMoodExpression>& type) {
 }
 REGISTER_TYPE(CustomerMoodExpression);
 
-void CustomerMoodExpression::InitFrom(const Ref<CustomerMoodExpression>& source, const Ref<CustomerMood>& mood) {
+void CustomerMoodExpression::InitFrom(const Ref<CustomerMoodExpression>& source,
+                                      const Ref<CustomerMood>& mood) {
     customerMood = mood;
     if (source) {
         veryAngryFace = source->veryAngryFace;
@@ -51,7 +52,9 @@ Routine CustomerMoodExpression::Init() {
     return {};
 }
 
-void CustomerMoodExpression::OnDestroy() { GameEventSystem::UnregisterFromAllEvents(this); }
+void CustomerMoodExpression::OnDestroy() {
+    GameEventSystem::UnregisterFromAllEvents(this);
+}
 
 void CustomerMoodExpression::ApplyFacialExpressionToCustomer(const Ref<FacialExpression>& expression) {
     if (expression) {
@@ -70,7 +73,8 @@ bool CustomerMoodExpression::ReactsTo(const Ref<Customer>& other) const {
 }
 
 float CustomerMoodExpression::Ratio() const {
-    return static_cast<float>(customerMood->GetnumberOfFilledHearts()) / static_cast<float>(customerMood->GetMaxHearts());
+    return static_cast<float>(customerMood->GetnumberOfFilledHearts()) /
+           static_cast<float>(customerMood->GetMaxHearts());
 }
 
 void CustomerMoodExpression::OnMoodIncreased(const Ref<Customer>& other) {
@@ -119,14 +123,17 @@ void MoodElement::Describe(Type<MoodElement>& type) {
 }
 REGISTER_TYPE(MoodElement);
 
-void MoodElement::TriggerEvent(Ref<Customer> customer) { GameEventSystem::Events().customerHeartCheckedout.Invoke(customer); }
+void MoodElement::TriggerEvent(Ref<Customer> customer) {
+    GameEventSystem::Events().customerHeartCheckedout.Invoke(customer);
+}
 
 void CustomerMoodElementContainer::Describe(Type<CustomerMoodElementContainer>& type) {
     type.Field("elements", &CustomerMoodElementContainer::elements);
 }
 REGISTER_TYPE(CustomerMoodElementContainer);
 
-void CustomerMoodElementContainer::InitFrom(const Ref<CustomerMoodElementContainer>& source, const Ref<CustomerMood>&) {
+void CustomerMoodElementContainer::InitFrom(const Ref<CustomerMoodElementContainer>& source,
+                                            const Ref<CustomerMood>&) {
     if (source) {
         elements = source->elements;
     }

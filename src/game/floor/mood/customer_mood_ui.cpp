@@ -4,7 +4,6 @@
 #include "engine/data/describe.h"
 #include "engine/tween/look_tweens.h"
 #include "engine/tween/transform_tweens.h"
-#include "engine/tween/transform_tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "framework/core/events/game_event_system.h"
@@ -52,7 +51,8 @@ void CustomerMoodUI::InitFrom(const Ref<CustomerMoodUI>& source, const Ref<Custo
 
 Routine CustomerMoodUI::Init() {
     parentCanvas = PlaneProjHelper::AddMoodCanvas({Vector2(moodUIAnchor->Position()), 0});
-    parentCanvas->GetTransform()->SetPosition(parentCanvas->GetTransform()->Position() + kForward * kCanvasDepthOffset);
+    parentCanvas->GetTransform()->SetPosition(parentCanvas->GetTransform()->Position() +
+                                              kForward * kCanvasDepthOffset);
     parentCanvas->SetName(customerMood->Name() + " Mood Canvas");
     parentCanvas->SetEnabled(false);
     heartsParent = parentCanvas->GetTransform()->Child(0);
@@ -94,14 +94,17 @@ void CustomerMoodUI::Subscribe() {
 
 void CustomerMoodUI::CreateHearts() {
     const int extraCount = customerMood->ExtraHeartsCount();
-    if (const auto& usual = GameParameters::Instance()->defaultCustomerMoodUI; extraCount > 0 && !extraHeartUITemplate && usual) {
+    if (const auto& usual = GameParameters::Instance()->defaultCustomerMoodUI;
+        extraCount > 0 && !extraHeartUITemplate && usual) {
         extraHeartUITemplate = usual->extraHeartUITemplate;
     }
     if (extraCount > 0 && !extraHeartUITemplate) {
-        throw std::runtime_error("No extra-heart template is known for " + TransformExtensions::HierarchyPath(GetTransform()));
+        throw std::runtime_error("No extra-heart template is known for " +
+                                 TransformExtensions::HierarchyPath(GetTransform()));
     }
     for (int i = 0; i < customerMood->GetMaxHearts(); ++i) {
-        hearts.push_back(Instantiate(i < extraCount ? extraHeartUITemplate : heartUITemplate, heartsParent)->Find<HeartUI>());
+        hearts.push_back(Instantiate(i < extraCount ? extraHeartUITemplate : heartUITemplate, heartsParent)
+                             ->Find<HeartUI>());
         hearts.back()->ChangeTransformParent();
     }
 }
@@ -159,7 +162,8 @@ void CustomerMoodUI::FillCurrentHeart(HeartUI& heart) const {
         return;
     }
     const int elapsed = customerMood->GetElapsedTime();
-    const int beforeBlinking = customerMood->GetMoodDroppingDuration() - GameParameters::Instance()->heartBlinkTimeDuration;
+    const int beforeBlinking =
+        customerMood->GetMoodDroppingDuration() - GameParameters::Instance()->heartBlinkTimeDuration;
     if (beforeBlinking > elapsed) {
         heart.Fill(1 - static_cast<float>(elapsed) / static_cast<float>(beforeBlinking));
     } else if (elapsed < customerMood->GetMoodDroppingDuration()) {
@@ -176,7 +180,8 @@ void CustomerMoodUI::UpdatePositions() {
     const float width = hearts.front()->GetSizeRect().width;
     float x = -spacing * (width * (count - 1) + width * hearts.front()->selectedHeartScale) / 2;
     for (const Ref<HeartUI>& heart : hearts) {
-        const float half = heart->GetSizeRect().width * spacing * heart->GetTransform()->LocalScale().x * 0.5f;
+        const float half =
+            heart->GetSizeRect().width * spacing * heart->GetTransform()->LocalScale().x * 0.5f;
         x += half;
         heart->GetRect()->SetAnchoredPosition({x, 0});
         x += half;
@@ -184,7 +189,8 @@ void CustomerMoodUI::UpdatePositions() {
 }
 
 void CustomerMoodUI::UpdateSortingOrder() {
-    for (const auto put : {&HeartUI::PutBaseAndFillAtBottom, &HeartUI::PutBackgroundAtBottom, &HeartUI::PutOnTop}) {
+    for (const auto put :
+         {&HeartUI::PutBaseAndFillAtBottom, &HeartUI::PutBackgroundAtBottom, &HeartUI::PutOnTop}) {
         for (const Ref<HeartUI>& heart : hearts) {
             if (heart->IsSelected() == (put == &HeartUI::PutOnTop)) {
                 ((*heart).*put)();
@@ -202,13 +208,21 @@ Vector3 CustomerMoodUI::PositionOfHeart(int index) const {
     return heart ? heart->GetTransform()->LocalPosition() * PlaneProjHelper::CanvasScale : Vector3();
 }
 
-Vector3 CustomerMoodUI::FirstHeartPosition() const { return PositionOfHeart(checkedoutHearts); }
+Vector3 CustomerMoodUI::FirstHeartPosition() const {
+    return PositionOfHeart(checkedoutHearts);
+}
 
-Vector3 CustomerMoodUI::NextHeartPosition() const { return PositionOfHeart(customerMood->fullHearts()); }
+Vector3 CustomerMoodUI::NextHeartPosition() const {
+    return PositionOfHeart(customerMood->fullHearts());
+}
 
-Vector3 CustomerMoodUI::SelectedHeartPosition() const { return PositionOfHeart(customerMood->fullHearts() - 1); }
+Vector3 CustomerMoodUI::SelectedHeartPosition() const {
+    return PositionOfHeart(customerMood->fullHearts() - 1);
+}
 
-bool CustomerMoodUI::IsMine(const Ref<Customer>& customer) const { return customer == customerMood->GetCustomer(); }
+bool CustomerMoodUI::IsMine(const Ref<Customer>& customer) const {
+    return customer == customerMood->GetCustomer();
+}
 
 void CustomerMoodUI::ShowGlowOnCurrentHeart(const Ref<Customer>& customer, const Ref<Sprite>& sprite) {
     if (!IsMine(customer) || !glowObject || hearts.empty()) {
@@ -229,7 +243,8 @@ Routine CustomerMoodUI::Glow() {
     }
     const Transform& place = *heart->GetTransform();
     glowObject->SetActive(true);
-    glowObject->GetTransform()->SetLocalPosition(place.LocalPosition() + Vector3(heart->GetSizeRect().Center() * place.LocalScale().x, 0));
+    glowObject->GetTransform()->SetLocalPosition(
+        place.LocalPosition() + Vector3(heart->GetSizeRect().Center() * place.LocalScale().x, 0));
     co_await Seconds(kGlowSeconds);
     glowObject->Find<Animator>()->SetTrigger("Close");
     co_await Seconds(kGlowClosingSeconds);
@@ -272,7 +287,8 @@ void CustomerMoodUI::OnQuickSomethingExpired(const Ref<Customer>& customer) {
     }
     const int index = customerMood->GetMaxHearts() - ++lostHearts;
     if (index < 0) {
-        LogError(Format("Customer {} has lost more hearts than it had {} / {}", Name(), lostHearts, hearts.size()));
+        LogError(Format("Customer {} has lost more hearts than it had {} / {}", Name(), lostHearts,
+                        hearts.size()));
     } else if (index >= std::ssize(hearts)) {
         LogError(Format("Customer {} has not enough hearts {} / {}", Name(), lostHearts, hearts.size()));
     } else {
@@ -328,6 +344,10 @@ void MoodBarManager::OnEnable() {
     events->missionFinished.AddListener({this, [this] { FadeTo(1); }});
 }
 
-void MoodBarManager::OnDisable() { GameEventSystem::UnregisterFromAllEvents(this); }
+void MoodBarManager::OnDisable() {
+    GameEventSystem::UnregisterFromAllEvents(this);
+}
 
-void MoodBarManager::FadeTo(float alpha) { TweenAlpha(canvasGroup, alpha, fadeDuration).Unscaled(); }
+void MoodBarManager::FadeTo(float alpha) {
+    TweenAlpha(canvasGroup, alpha, fadeDuration).Unscaled();
+}

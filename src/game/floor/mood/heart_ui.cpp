@@ -61,7 +61,8 @@ bool HeartUI::SetSelected(bool selected) {
         return false;
     }
     for (const Ref<Image>& image : Images()) {
-        TweenScale(image->GetTransform(), selected ? selectedHeartScale : 1, kSelectionSeconds).WithEase(Ease::OutBounce);
+        TweenScale(image->GetTransform(), selected ? selectedHeartScale : 1, kSelectionSeconds)
+            .WithEase(Ease::OutBounce);
     }
     if (selected) {
         baseHeart->SetSprite(golden ? goldHeart : emptyHeart);
@@ -89,7 +90,8 @@ void HeartUI::StopBlinking() {
 Routine HeartUI::Blink() {
     baseHeart->SetEnabled(true);
     const int flash = GameParameters::Instance()->heartBlinkFlashDuration;
-    for (int time = 0; flash > 0 && time < GameParameters::Instance()->heartBlinkTimeDuration; time += 2 * flash) {
+    for (int time = 0; flash > 0 && time < GameParameters::Instance()->heartBlinkTimeDuration;
+         time += 2 * flash) {
         baseHeart->SetSprite(blink_1);
         co_await WaitForDurationInLevel(flash);
         baseHeart->SetSprite(blink_2);
@@ -125,7 +127,9 @@ void HeartUI::FadeOut(float duration) {
     }
 }
 
-Rect HeartUI::GetSizeRect() const { return filledHeart->GetRect()->LocalRect(); }
+Rect HeartUI::GetSizeRect() const {
+    return filledHeart->GetRect()->LocalRect();
+}
 
 void HeartUI::ChangeTransformParent() {
     std::array<Vector3, 3> offsets;
@@ -154,7 +158,9 @@ void HeartUI::PutBaseAndFillAtBottom() {
     filledHeart->GetTransform()->MoveToFirst();
 }
 
-void HeartUI::PutBackgroundAtBottom() { bgHeart->GetTransform()->MoveToFirst(); }
+void HeartUI::PutBackgroundAtBottom() {
+    bgHeart->GetTransform()->MoveToFirst();
+}
 
 void HeartUI::PutOnTop() {
     for (const Ref<Image>& image : Images()) {
@@ -162,4 +168,6 @@ void HeartUI::PutOnTop() {
     }
 }
 
-void HeartUI::SetBaseHeartAsLastSibling() { baseHeart->GetTransform()->MoveToLast(); }
+void HeartUI::SetBaseHeartAsLastSibling() {
+    baseHeart->GetTransform()->MoveToLast();
+}

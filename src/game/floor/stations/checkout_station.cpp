@@ -52,14 +52,17 @@ Routine CheckoutStation::Init() {
     co_await GameButton::Init();
 }
 
-void CheckoutStation::OnDestroy() { GameEventSystem::UnregisterFromAllEvents(this); }
+void CheckoutStation::OnDestroy() {
+    GameEventSystem::UnregisterFromAllEvents(this);
+}
 
 Ref<Customer> CheckoutStation::OccupantOf(int index) const {
     return index >= 0 && index < SpotCount() ? customerSpots[index]->GetOccupant() : nullptr;
 }
 
 std::shared_ptr<CheckoutStation::Spot> CheckoutStation::SpotReservedBy(const Ref<Object>& customer) const {
-    const auto found = std::ranges::find_if(customerSpots, [&](const auto& spot) { return spot->GetCustomerReservation() == customer; });
+    const auto found = std::ranges::find_if(
+        customerSpots, [&](const auto& spot) { return spot->GetCustomerReservation() == customer; });
     return found != customerSpots.end() ? *found : nullptr;
 }
 
@@ -77,7 +80,9 @@ void CheckoutStation::AddCustomerToQueue(const Ref<Customer>& customer) {
     }
 }
 
-bool CheckoutStation::ACustomerIsWaitingToCheckout() const { return !std::ranges::all_of(customerSpots, &Spot::IsFree); }
+bool CheckoutStation::ACustomerIsWaitingToCheckout() const {
+    return !std::ranges::all_of(customerSpots, &Spot::IsFree);
+}
 
 void CheckoutStation::CustomerHasArrived(const Ref<Customer>& customer) {
     customer->currentStation = this;
@@ -146,7 +151,8 @@ void CheckoutStation::MoveCustomersUp() {
             (spot->IsOccupied() ? spot->GetOccupant() : spot->GetCustomerReservation())->StopAllHighlights();
             continue;
         }
-        const auto behind = std::find_if_not(customerSpots.begin() + i + 1, customerSpots.end(), std::mem_fn(&Spot::IsFree));
+        const auto behind =
+            std::find_if_not(customerSpots.begin() + i + 1, customerSpots.end(), std::mem_fn(&Spot::IsFree));
         if (behind == customerSpots.end() || !(*behind)->IsOccupied()) {
             return;
         }

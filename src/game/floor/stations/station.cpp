@@ -12,6 +12,7 @@
 #include "game/floor/services/service.h"
 #include "game/floor/services/service_result.h"
 #include "game/floor/shop/shop_upgrade.h"
+#include "game/floor/tray/inventory.h"
 #include "game/flow/parameters/sound_parameters.h"
 
 namespace {
@@ -40,13 +41,15 @@ REGISTER_TYPE(Station);
 REGISTER_TYPE(WaitingStation);
 
 Ref<Station> Station::GetStation(const std::string& name) {
-    const auto found = std::find_if(allStations.rbegin(), allStations.rend(), [&](const auto& it) { return it->Name() == name; });
+    const auto found = std::find_if(allStations.rbegin(), allStations.rend(),
+                                    [&](const auto& it) { return it->Name() == name; });
     return found != allStations.rend() ? *found : nullptr;
 }
 
 void Station::GetMatchingStations(const Ref<StationParameters>& kind, std::vector<Ref<Station>>& list) {
-    std::copy_if(allStations.rbegin(), allStations.rend(), std::back_inserter(list),
-                 [&](const Ref<Station>& station) { return StationParameters::AreEqual(station->parameters, kind); });
+    std::copy_if(
+        allStations.rbegin(), allStations.rend(), std::back_inserter(list),
+        [&](const Ref<Station>& station) { return StationParameters::AreEqual(station->parameters, kind); });
 }
 
 Ref<Station> Station::GetBestAvailableStationWithParameters(const Ref<StationParameters>& kind) {
@@ -54,8 +57,9 @@ Ref<Station> Station::GetBestAvailableStationWithParameters(const Ref<StationPar
     matchingStations.clear();
     GetMatchingStations(kind, matchingStations);
     if (matchingStations.empty()) {
-        throw std::runtime_error(Format("No Station in the current location matches the StationParameters '{} (StationParameters)'.",
-                                        kind ? kind->Name() : ""));
+        throw std::runtime_error(Format(
+            "No Station in the current location matches the StationParameters '{} (StationParameters)'.",
+            kind ? kind->Name() : ""));
     }
     Ref<Station> best = matchingStations.front();
     std::ranges::reverse(matchingStations);
@@ -93,7 +97,9 @@ std::optional<Vector3> Station::GetOccupantPosition() const {
     return occupant ? std::optional(occupant->GetTransform()->Position()) : std::nullopt;
 }
 
-void Station::FreeStation() { occupant = customerReservation = nullptr; }
+void Station::FreeStation() {
+    occupant = customerReservation = nullptr;
+}
 
 void Station::CustomerHasArrived(const Ref<Customer>& customer) {
     if (customer == customerReservation) {
@@ -105,13 +111,15 @@ void Station::CustomerHasArrived(const Ref<Customer>& customer) {
 std::shared_ptr<AnchorPoint> Station::GetNearestCharacterPoint(Ref<CharacterBehaviour> character) {
     const bool isHero = static_cast<bool>(character.As<Hero>());
     if ((isHero ? heroPoints : customerPoints).Count() == 0) {
-        throw std::runtime_error(Format("No {} defined at Station '{}'", isHero ? "heroPoints" : "customerPoints", Name()));
+        throw std::runtime_error(
+            Format("No {} defined at Station '{}'", isHero ? "heroPoints" : "customerPoints", Name()));
     }
     return isHero ? heroPoints.NearestNavmeshPoint(character) : customerPoints.Item(0);
 }
 
 bool Station::CanHeroWorkOnButton(const Ref<Hero>& hero) {
-    if (isOutOfOrder || !occupant || occupant->IsInState<AskForCheckoutState>() || occupant->GetCharacter()->work) {
+    if (isOutOfOrder || !occupant || occupant->IsInState<AskForCheckoutState>() ||
+        occupant->GetCharacter()->work) {
         return false;
     }
     const Customer::Order order = occupant->currentOrder();
@@ -137,14 +145,16 @@ std::shared_ptr<StationWorkStateParam> Station::CreateStateParam(const Ref<Custo
         return nullptr;
     }
     const std::shared_ptr<StationWorkStateParam> work = StartsSimpleGame(service)
-        ? std::make_shared<HeroSimpleGameStateParam>(this) : std::make_shared<StationWorkStateParam>(this);
+                                                            ? std::make_shared<HeroSimpleGameStateParam>(this)
+                                                            : std::make_shared<StationWorkStateParam>(this);
     work->timedAnimation = service->heroTimedAnimation;
     work->customer = customer;
     return work;
 }
 
 Ref<Service> Station::GetServiceByName(const std::string& serviceName) const {
-    const auto found = std::ranges::find_if(parameters->services, [&](const auto& it) { return it && it->Name() == serviceName; });
+    const auto found = std::ranges::find_if(parameters->services,
+                                            [&](const auto& it) { return it && it->Name() == serviceName; });
     return found != parameters->services.end() ? *found : nullptr;
 }
 
@@ -169,11 +179,17 @@ void Station::ApplyUpgradeLevel(int upgrade) {
     }
 }
 
-bool Station::OccupantAsksForStation() const { return IsOccupied() && occupant->IsAskingForStation(); }
+bool Station::OccupantAsksForStation() const {
+    return IsOccupied() && occupant->IsAskingForStation();
+}
 
-void Station::OnPointerEnter() { OccupantAsksForStation() ? occupant->OnPointerEnter() : GameButton::OnPointerEnter(); }
+void Station::OnPointerEnter() {
+    OccupantAsksForStation() ? occupant->OnPointerEnter() : GameButton::OnPointerEnter();
+}
 
-void Station::OnPointerExit() { OccupantAsksForStation() ? occupant->OnPointerExit() : GameButton::OnPointerExit(); }
+void Station::OnPointerExit() {
+    OccupantAsksForStation() ? occupant->OnPointerExit() : GameButton::OnPointerExit();
+}
 
 void Station::OnClicked() {
     GameButton::OnClicked();
@@ -182,7 +198,8 @@ void Station::OnClicked() {
 
 void Station::ErrorBlink() {
     GameButton::ErrorBlink();
-    SFXSingletonPlayer::StaticPlay(SoundParameters::Instance()->sendStationErrorSFX, SoundParameters::Instance()->stationAMG);
+    SFXSingletonPlayer::StaticPlay(SoundParameters::Instance()->sendStationErrorSFX,
+                                   SoundParameters::Instance()->stationAMG);
 }
 
 void Station::CheckServiceSetUp() {
@@ -197,7 +214,8 @@ void Station::CheckServiceSetUp() {
 void Station::SanityCheck() {
     GameButton::SanityCheck();
     CheckServiceSetUp();
-    if (parameters && simpleGamePoint.Count() == 0 && std::ranges::any_of(parameters->services, StartsSimpleGame)) {
+    if (parameters && simpleGamePoint.Count() == 0 &&
+        std::ranges::any_of(parameters->services, StartsSimpleGame)) {
         LogError("Station " + Name() + " must have a simple game point set!");
     }
     if (customerPoints.Count() == 0) {
@@ -205,7 +223,8 @@ void Station::SanityCheck() {
     }
     for (const Ref<Image>& image : FindAllInChildren<Image>()) {
         if (image->GetSprite() && image->GetMaterial()->Name() != kEnvironmentMaterial) {
-            LogError(Format("Station {} has an image ({}) that doesn't use {}", Name(), image->GetSprite()->Name(), kEnvironmentMaterial));
+            LogError(Format("Station {} has an image ({}) that doesn't use {}", Name(),
+                            image->GetSprite()->Name(), kEnvironmentMaterial));
         }
     }
 }

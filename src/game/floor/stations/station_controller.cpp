@@ -42,12 +42,15 @@ void StationController::OnEnable() {
     if (!triggerWhenCustomerLeaves.empty()) {
         events->customerStartedMoving.AddListener({this, &StationController::OnStartedMoving});
     }
-    if (std::ranges::any_of(triggerWhenCustomerReachesPoints, [](const auto& entry) { return !entry.triggerName.empty(); })) {
+    if (std::ranges::any_of(triggerWhenCustomerReachesPoints,
+                            [](const auto& entry) { return !entry.triggerName.empty(); })) {
         events->characterReachesPoint.AddListener({this, &StationController::OnPointReached});
     }
 }
 
-void StationController::OnDisable() { GameEventSystem::UnregisterFromAllEvents(this); }
+void StationController::OnDisable() {
+    GameEventSystem::UnregisterFromAllEvents(this);
+}
 
 bool StationController::NotForMe(const Ref<Customer>& customer) {
     if (!customer || customer->currentStation != station) {
@@ -57,10 +60,12 @@ bool StationController::NotForMe(const Ref<Customer>& customer) {
     animator->ResetTrigger(triggerWhenCustomerStartsWorking);
     animator->ResetTrigger(triggerWhenCustomerStopsWorking);
     auto isListed = [&](const Customer::Order& order) {
-        return order && std::ranges::any_of(services, [&](const auto& it) { return Service::AreEqual(it, order->service); });
+        return order && std::ranges::any_of(
+                            services, [&](const auto& it) { return Service::AreEqual(it, order->service); });
     };
-    animator->SetBool(booleanCustomerHasService, inOrderList ? std::ranges::any_of(customer->Parameters()->orderList, isListed)
-                                                             : isListed(customer->currentOrder()));
+    animator->SetBool(booleanCustomerHasService,
+                      inOrderList ? std::ranges::any_of(customer->Parameters()->orderList, isListed)
+                                  : isListed(customer->currentOrder()));
     return false;
 }
 
@@ -91,7 +96,8 @@ void StationController::OnPointReached(const FollowPointsEventParams& reached) {
         animator->ResetTrigger(entry.triggerName);
     }
     for (const FollowPointTrigger& entry : triggerWhenCustomerReachesPoints) {
-        const bool wayFits = entry.direction == FollowDirection::both || (entry.direction == FollowDirection::reverse) == reached.reverse;
+        const bool wayFits = entry.direction == FollowDirection::both ||
+                             (entry.direction == FollowDirection::reverse) == reached.reverse;
         if ((entry.pointIndex == reached.pointIndex && wayFits) || entry.pointIndex == -1) {
             animator->SetTrigger(entry.triggerName);
             LogInfo(animator->Name() + " Set trigger " + entry.triggerName);

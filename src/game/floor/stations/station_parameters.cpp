@@ -16,7 +16,9 @@ bool StationParameters::AreEqual(const Ref<StationParameters>& a, const Ref<Stat
     return a && b ? *a == *b : !a && !b;
 }
 
-bool StationParameters::operator==(const Station&) const { throw std::logic_error(DontCompareStationparametersAndStation); }
+bool StationParameters::operator==(const Station&) const {
+    throw std::logic_error(DontCompareStationparametersAndStation);
+}
 
 Ref<Service> StationParameters::GetServiceByName(const std::string& name) const {
     for (int i = Count() - 1; i >= 0; --i) {

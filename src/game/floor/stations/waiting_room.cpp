@@ -19,7 +19,9 @@ Routine WaitingRoom::Init() {
     return {};
 }
 
-void WaitingRoom::OnDestroy() { GameEventSystem::UnregisterFromAllEvents(this); }
+void WaitingRoom::OnDestroy() {
+    GameEventSystem::UnregisterFromAllEvents(this);
+}
 
 Ref<WaitingStation> WaitingRoom::GetFirstEmptyStation() const {
     for (bool onlyUpgraded : {prioritizeUpgradedStations, false}) {
