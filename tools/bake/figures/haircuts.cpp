@@ -103,10 +103,14 @@ Model Ponytail() {
     Model hair = Capped(
         {{132, 130, 124, 112, 100, 112, 62, 44, 52, 60, 72, 112, 100, 112, 124, 130, 132}, 1.11f, 0.4f});
     hair.AddBall(kCentre + Vector3(-0.27f, 0.43f, -0.36f), {0.13f, 0.12f, 0.12f}, gold);
-    hair.AddLimb(kCentre + Vector3(-0.45f, 0.44f, -0.48f), kCentre + Vector3(-0.62f, 0.05f, -0.54f),
-                 {0.17f, 0.2f}, PaintTuft);
-    hair.AddLimb(kCentre + Vector3(-0.62f, 0.02f, -0.54f), kCentre + Vector3(-0.6f, -0.5f, -0.48f),
-                 {0.195f, 0.05f}, PaintTuft);
+    auto tail = [](float u, float v) {
+        const float down = (1 - std::cos(v * kPi)) / 2;
+        const Vector3 spine(-0.4f - 0.27f * std::sin(down * 2.3f), 0.6f - 1.15f * down, -0.48f);
+        Point point{kCentre + spine + Around(u) * std::sin(v * kPi) * Lerp(0.27f, 0.1f, down)};
+        PaintTuft(point, u, v);
+        return point;
+    };
+    hair.Add(tail, {10, 12});
     auto band = [](float t) {
         const float angle = Lerp(-0.5f, 0.5f, t) * kPi + (t - Clamp01(t)) * kPi;
         return kCentre + Vector3(std::sin(angle), 0.91f * std::cos(angle), 0.42f * std::cos(angle)) *
