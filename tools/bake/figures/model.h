@@ -53,7 +53,7 @@ struct Model {
 /// The horizontal direction at `u` of a turn that starts and ends behind the figure.
 Vector3 Around(float u);
 Color Rgb(uint32_t hex);
-/// One colour on one bone, from a texel that every texture leaves white and every mask black.
+/// One colour on one bone, from a texel that faces and hair leave white, and their masks black.
 Paint Plain(Color color, Bone bone = Bone::Pelvis);
 /// The value at `x` of a smooth line through evenly spaced `values`, from 0 to 1.
 float Sample(const std::vector<float>& values, float x);

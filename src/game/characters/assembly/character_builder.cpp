@@ -8,6 +8,7 @@
 #include "game/characters/character_parameters.h"
 #include "game/guidance/materials/customer_material_controller.h"
 #include "game/guidance/materials/head_group.h"
+#include "game/guidance/materials/multiple_instanced_material_control.h"
 
 using SceneObjectExtensions::EnsureExists;
 using TransformExtensions::FindRecursive;
@@ -176,6 +177,10 @@ void CharacterBuilder::SetupCharacter(BuildParameters& parameters) const {
     BuildHair(parameters);
     BuildHead(parameters);
     BuildVoice(parameters);
+    // The figure's own control gathered its parts when it was enabled, before the head was replaced.
+    if (const auto control = parameters.sceneObject->Find<MultipleInstancedMaterialControl>()) {
+        control->CheckForMaterialsToControl();
+    }
 }
 
 void CharacterBuilder::BuildBody(BuildParameters& parameters) const {

@@ -101,6 +101,12 @@ TEST_F(FigureAssemblyTest, ARebuilderDressesItsOwnFigureAndAHighlightKeepsTheClo
     EXPECT_THAT(body.GetTexture("_MainTex")->AssetPath(), EndsWith("dress_lilac.svg"));
 }
 
+TEST_F(FigureAssemblyTest, AHighlightReachesTheNewHead) {
+    const Ref<Character> guest = Builder("men")->Build({}, true, true);
+    guest->Find<MultipleInstancedMaterialControl>()->FadeInEmission(0.5f, 0);
+    EXPECT_EQ(PartOf(guest, "Head")->GetPropertyBlock().GetFloat("_Emission"), 0.5f);
+}
+
 TEST_F(FigureAssemblyTest, MissingPartsAreReportedAndTheRestIsBuilt) {
     const Ref<CharacterBuilder> builder = Builder("women");
     builder->hairCuts.clear();
