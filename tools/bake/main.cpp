@@ -5,8 +5,9 @@
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::cerr << "usage: bake SOURCE_FOLDER OUTPUT_FOLDER\n"
-                     "Makes the generated content (figures, and sounds from the recipes below SOURCE_FOLDER).\n";
+        std::cerr
+            << "usage: bake SOURCE_FOLDER OUTPUT_FOLDER\n"
+               "Makes the generated content (figures, and sounds from the recipes below SOURCE_FOLDER).\n";
         return 2;
     }
     const std::filesystem::path source = argv[1];
