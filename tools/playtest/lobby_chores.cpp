@@ -18,7 +18,9 @@ bool AsksToBeSent(const Ref<Customer>& guest) {
     return guest->IsAskingForStation() && guest->GetCharacter()->HasBalloon();
 }
 
-bool WaitsForHero(const Ref<Customer>& guest) { return guest->RequiresHero() && guest->GetCharacter()->HasBalloon(); }
+bool WaitsForHero(const Ref<Customer>& guest) {
+    return guest->RequiresHero() && guest->GetCharacter()->HasBalloon();
+}
 
 /// A copy, since tapping runs frames.
 std::vector<Ref<Customer>> Guests(bool (*test)(const Ref<Customer>&)) {
@@ -48,7 +50,8 @@ bool WantsPlaceOf(const Ref<Customer>& guest, const Ref<Customer>& other) {
 bool SeatAGuest(Session& session) {
     const std::vector<Ref<Customer>> guests = Guests(AsksToBeSent);
     for (const Ref<Customer>& guest : guests) {
-        const Ref<Station> station = Station::GetBestAvailableStationWithParameters(guest->IsAskingForWhichStation());
+        const Ref<Station> station =
+            Station::GetBestAvailableStationWithParameters(guest->IsAskingForWhichStation());
         if (station->IsFree()) {
             return TapHitbox(session, guest->currentStation) && TapHitbox(session, station);
         }
@@ -70,7 +73,8 @@ bool CheckOut(Session& session) {
 bool CheckOutInAHurry(Session& session) {
     const Ref<CheckoutStation> desk = CheckoutStation::Instance();
     const Ref<Customer> first = desk ? desk->GetFirstCustomerInQueue() : nullptr;
-    return first && (first->mood->GetState() == CustomerMood::State::MoodDropping || !desk->GetFirstFreeSpot()) &&
+    return first &&
+           (first->mood->GetState() == CustomerMood::State::MoodDropping || !desk->GetFirstFreeSpot()) &&
            CheckOut(session);
 }
 
@@ -95,8 +99,10 @@ bool Fetch(Session& session) {
 }
 
 bool RestockEmptyShelves(Session& session) {
-    for (const Ref<RestockButton>& button : HeroIsFree() ? FindAllOfType<RestockButton>() : std::vector<Ref<RestockButton>>()) {
-        for (const Ref<ItemButton>& shelf : std::static_pointer_cast<Restock>(button->result())->itemButtons) {
+    for (const Ref<RestockButton>& button :
+         HeroIsFree() ? FindAllOfType<RestockButton>() : std::vector<Ref<RestockButton>>()) {
+        for (const Ref<ItemButton>& shelf :
+             std::static_pointer_cast<Restock>(button->result())->itemButtons) {
             if (shelf->CurrentQuantity() + shelf->PendingRestocks() == 0) {
                 return TapHitbox(session, button);
             }

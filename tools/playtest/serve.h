@@ -7,8 +7,8 @@ class Session;
 /// Something that a good player does in a shift. It returns false if it found nothing to do.
 using Chore = bool (*)(Session& session);
 
-/// Teaches `serve` a chore. A few times a second it does the first that has something to do, the lowest `rank`
-/// first. Returns true, so that it can initialise a static.
+/// Teaches `serve` a chore. A few times a second it does the first that has something to do, the lowest
+/// `rank` first. Returns true, so that it can initialise a static.
 bool AddChore(int rank, Chore chore);
 
 /// Taps the hitbox on or below `element`; false if none can be reached.

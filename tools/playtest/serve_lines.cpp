@@ -17,7 +17,9 @@ std::multimap<int, Chore>& Chores() {
     return chores;
 }
 
-bool FloorTakesTaps() { return PointerManager::Exists() && !PointerManager::Instance()->IsBlocked(); }
+bool FloorTakesTaps() {
+    return PointerManager::Exists() && !PointerManager::Instance()->IsBlocked();
+}
 
 void Serve(Session& session, const Line& line) {
     session.ForgetRecentEvents();
@@ -44,11 +46,14 @@ bool AddChore(int rank, Chore chore) {
 }
 
 bool TapHitbox(Session& session, const Ref<SceneElement>& element) {
-    const auto point = element && FloorTakesTaps() ? TapPointOf(element->FindInChildren<Pointable>()) : std::nullopt;
+    const auto point =
+        element && FloorTakesTaps() ? TapPointOf(element->FindInChildren<Pointable>()) : std::nullopt;
     if (point) {
         TapAt(session, *point);
     }
     return point.has_value();
 }
 
-bool HeroIsFree() { return FloorTakesTaps() && Hero::Instance() && Hero::Instance()->StateQueueCount() == 0; }
+bool HeroIsFree() {
+    return FloorTakesTaps() && Hero::Instance() && Hero::Instance()->StateQueueCount() == 0;
+}
