@@ -54,6 +54,8 @@ std::string TextOf(const Pattern& pattern, const char* property) {
 
 /// The installed font nearest to what is asked, which may be far from it.
 Match BestMatch(const std::string& family, bool bold, FcCharSet* characters = nullptr) {
+    // The library keeps its configuration behind offsets, which a leak check takes for lost memory.
+    [[maybe_unused]] static const bool releasesAtExit = std::atexit(FcFini) == 0;
     const Pattern wanted(
         FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family.c_str(), FC_WEIGHT, FcTypeInteger,
                        bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR, FC_OUTLINE, FcTypeBool, FcTrue, nullptr),
