@@ -139,25 +139,27 @@ void GameButton::ApplyUpgradeLevel(int upgrade) {
     const Ref<ShopUpgrade> level = availableUpgrades.at(upgrade);
     if (const Ref<SpriteRenderer> renderer = GetSpriteRenderer()) {
         originalSprite = renderer->GetSprite();
-        ShowSprite(level->inGameSprite);
+        ShowSprite(*renderer, level->inGameSprite);
     }
     originalOutlineSprite = std::exchange(shopOutlineSprite, level->newShopOutlineSprite);
     level->ApplyEffects(this);
 }
 
 void GameButton::ResetUpgrade() {
-    if (GetSpriteRenderer()) {
-        ShowSprite(originalSprite);
+    if (const Ref<SpriteRenderer> renderer = GetSpriteRenderer()) {
+        ShowSprite(*renderer, originalSprite);
     }
     currentUpgradeLevel = 0;
     shopOutlineSprite = originalOutlineSprite;
 }
 
-void GameButton::ShowSprite(Ref<Sprite> sprite) {
-    GetSpriteRenderer()->SetSprite(std::move(sprite));
+void GameButton::ShowSprite(SpriteRenderer& renderer, Ref<Sprite> sprite) {
+    renderer.SetSprite(std::move(sprite));
     // The control's property block holds the old picture, which would be drawn in the new one's place.
-    materialControler->InitPropertyBlock();
-    materialControler->SendMaterialProperties();
+    if (materialControler) {
+        materialControler->InitPropertyBlock();
+        materialControler->SendMaterialProperties();
+    }
 }
 
 void GameButton::DisplayUpgradable(bool display) {

@@ -96,13 +96,13 @@ protected:
     Routine Init() override;
     void OnEnable() override;
     void OnDisable() override;
+    void ShowSprite(SpriteRenderer& renderer, Ref<Sprite> sprite);
 
     Ref<SFX> onClickedSFX;
     int currentUpgradeLevel = 0;  ///< Negative keeps it out of the shift.
     std::vector<Ref<ShopUpgrade>> availableUpgrades;
 
 private:
-    void ShowSprite(Ref<Sprite> sprite);
     PlayerData::ProfileBool& TipShown();
     void SendNewItemEvent();
     void OpenNewItemTip();

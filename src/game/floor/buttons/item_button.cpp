@@ -16,15 +16,6 @@ namespace {
 
 constexpr int kFlyingSpriteOrder = 600;
 
-Ref<SceneObject> CreateFlyingSprite(Ref<Sprite> sprite, Color color) {
-    const Ref<SceneObject> flying = SceneObject::Create("Restock");
-    const Ref<SpriteRenderer> renderer = flying->Add<SpriteRenderer>();
-    renderer->SetSprite(std::move(sprite));
-    renderer->SetColor(color);
-    renderer->SetSortingOrder(kFlyingSpriteOrder);
-    return flying;
-}
-
 }  // namespace
 
 void ItemButton::Describe(Type<ItemButton>& type) {
@@ -114,6 +105,15 @@ void ItemButton::OnRestockClicked() {
     if (hasStock) {
         SetPredictedQuantity(_predictedQuantity + 1);
     }
+}
+
+Ref<SceneObject> ItemButton::CreateFlyingSprite(Ref<Sprite> sprite, Color color) {
+    const Ref<SceneObject> flying = SceneObject::Create("FlyingItem");
+    const Ref<SpriteRenderer> renderer = flying->Add<SpriteRenderer>();
+    renderer->SetSprite(std::move(sprite));
+    renderer->SetColor(color);
+    renderer->SetSortingOrder(kFlyingSpriteOrder);
+    return flying;
 }
 
 void ItemButton::OnRestock(const std::shared_ptr<Restock>& restock) {

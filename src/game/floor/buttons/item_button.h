@@ -49,6 +49,8 @@ protected:
     virtual void OnWorkFinished(const Ref<GameButton>& /*button*/) {}
     virtual void OnRestock(const std::shared_ptr<Restock>& restock);
 
+    /// A picture in front of the whole room, for the caller to fly and destroy.
+    static Ref<SceneObject> CreateFlyingSprite(Ref<Sprite> sprite, Color color);
     /// The one order of a kind whose parameter class is `Param`.
     template <class Param, class Self>
     Orders WorkOrder(Self* self) const {

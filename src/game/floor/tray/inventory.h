@@ -34,6 +34,7 @@ public:
     /// The one that it holds or is reserved for.
     Ref<Product> product() const { return _reservation ? _reservation->product() : _product; }
     Ref<Sprite> GetPreviewSprite() const;
+    bool Holds(const SlotReservation& reservation) const { return _reservation.get() == &reservation; }
     bool Is(State wanted, const Ref<Product>& sought) const;
 
     /// Both answer whether it accepted.
