@@ -1,49 +1,50 @@
 #include "game/floor/shop/shop.h"
 
-#include <charconv>
-#include <sstream>
-
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "framework/core/events/game_event_system.h"
-#include "framework/core/saves/player_data.h"
-#include "game/floor/shop/upgradable.h"
+#include "framework/services/audio/music_manager.h"
+#include "framework/services/debug/cheat_function.h"
+#include "framework/services/pointer/pointer_manager.h"
+#include "game/floor/currency/currency.h"
+#include "game/floor/shop/shop_button.h"
+#include "game/floor/shop/shop_upgrade.h"
+#include "game/flow/levels/level.h"
+#include "game/flow/levels/location.h"
 #include "game/flow/parameters/game_parameters.h"
+#include "game/flow/parameters/sound_parameters.h"
+#include "game/flow/scheduling/level_scheduler.h"
+#include "game/guidance/materials/simple_instanced_material_control.h"
 
 namespace {
 
-std::optional<Shop::Purchase> ParsePurchase(std::string_view entry) {
-    const size_t separator = entry.find(';');
-    int level = 0;
-    if (separator == entry.npos ||
-        std::from_chars(entry.begin() + separator + 1, entry.end(), level).ec != std::errc()) {
-        return std::nullopt;
-    }
-    return Shop::Purchase{std::string(entry.substr(0, separator)), level};
+constexpr float kBlinkEmission = 0.5f;
+constexpr int kBlinks = 4;
+constexpr int kBlinkTime = 200;  ///< Milliseconds.
+
+const std::string& CurrentLocationName() {
+    return LevelScheduler::CurrentLevel()->location()->Name();
 }
 
-/// Applies the entries from `first` up to, but without, `last`, as far as there are any.
-void ApplyLevels(IUpgradable& upgradable, int first, int last) {
-    for (int level = std::max(first, 0); level < last && level < std::ssize(upgradable.AvailableUpgrades());
-         ++level) {
-        upgradable.ApplyUpgradeLevel(level);
-    }
-}
-
-void ApplyPurchases(IUpgradable& upgradable, const std::vector<Shop::Purchase>& purchases) {
-    if (upgradable.GetSceneObject()->IsActive()) {
-        ApplyLevels(upgradable, 0, upgradable.CurrentUpgradeLevel());
-    }
-    const auto purchase = std::ranges::find(purchases.rbegin(), purchases.rend(), upgradable.GetIdentifier(),
-                                            &Shop::Purchase::identifier);
-    if (purchase != purchases.rend()) {
-        const int level = std::min(purchase->level, static_cast<int>(upgradable.AvailableUpgrades().size()));
-        ApplyLevels(upgradable, upgradable.CurrentUpgradeLevel(), level);
-        upgradable.SetCurrentUpgradeLevel(level);
-    }
-    upgradable.DisplayUpgradable(upgradable.IsAvailableForGameplay());
+int Coins() {
+    return Currency::GetAvailableAmount(eCurrency::coin);
 }
 
 }  // namespace
+
+void Shop::Describe(Type<Shop>& type) {
+    type.Field("upgradePriceTagTemplate", &Shop::upgradePriceTagTemplate);
+    type.Field("shopCanvas", &Shop::shopCanvas);
+    type.Field("textLevelNumber", &Shop::textLevelNumber);
+    type.Field("textMoneyNumber", &Shop::textMoneyNumber);
+    type.Field("audioMixerGroup", &Shop::audioMixerGroup);
+    type.Field("upgradablesParent", &Shop::upgradablesParent);
+    type.Method("OnShopPlayButtonPressed", &Shop::OnShopPlayButtonPressed);
+    AddCheat(type, CheatCategory::Data, "ShopBuyEverything", &ShopBuyEverything);
+    AddCheat(type, CheatCategory::Data, "ShopReset", &ShopReset);
+}
+REGISTER_TYPE(Shop);
 
 void Shop::StartShop() {
     Scenes::SetActive(Scenes::Find("MainFrame"));
@@ -53,38 +54,154 @@ void Shop::StartShop() {
     GameEventSystem::Events().openShop.Invoke();
 }
 
-void Shop::LoadAndApplyLocationPurchases(const std::string& locationName) {
-    const std::vector<Purchase> purchases = LoadLocationPurchases(locationName);
-    const std::vector<Ref<IUpgradable>> upgradables = FindAllUpgradables();
+bool Shop::IsOpen() {
+    return instance && instance->shopCanvas->IsEnabled();
+}
+
+void Shop::OnCreate() {
+    shopCanvas->SetEnabled(false);
+}
+
+void Shop::OnEnable() {
+    const auto events = GameEventSystem::Context(this);
+    events->openShop.AddListener({this, &Shop::InitShop});
+    events->OnCurrencyChange.AddListener({this, &Shop::RefreshShopAfterMoneyChange});
+}
+
+void Shop::OnDisable() {
+    GameEventSystem::UnregisterFromAllEvents(this);
+}
+
+void Shop::InitShop() {
+    PointerManager::Block(VRAXPointerManager::Shop, true);
+    if (const Ref<MusicManager> music = MusicManager::Instance()) {
+        music->Play(SoundParameters::Instance()->enteringShopMusic, true);
+    }
+    FindPurchasables();
+    if (upgradables.empty()) {
+        ShoppingFinished();
+        return;
+    }
+    GameEventSystem::Events().startOfShop.Invoke();
+    GenerateShopUI();
+}
+
+void Shop::FindPurchasables() {
+    upgradables = FindValidUpgradables();
+    std::erase_if(upgradables, [](const Ref<IUpgradable>& upgradable) {
+        return upgradable->FullyUpgraded() || upgradable->CurrentUpgradeLevel() < 0;
+    });
+}
+
+void Shop::GenerateShopUI() {
+    shopCanvas->SetEnabled(true);
+    textLevelNumber->SetText(Format("{:02}", LevelScheduler::CurrentLevel()->levelNumber));
+    std::ranges::stable_sort(upgradables, {}, [](const Ref<IUpgradable>& upgradable) {
+        return upgradable->GetSceneObject()->GetTransform()->Position().z;
+    });
+    if (!upgradablesParent) {
+        upgradablesParent = SceneObject::Create("UpgradablesParent", GetTransform()->Parent())->GetTransform();
+    }
     for (auto upgradable = upgradables.rbegin(); upgradable != upgradables.rend(); ++upgradable) {
-        ApplyPurchases(**upgradable, purchases);
+        (*upgradable)->DisplayUpgradable(true);
+        const Ref<ShopButton> tag = Instantiate(upgradePriceTagTemplate, upgradablesParent);
+        tag->SetName((*upgradable)->GetIdentifier() + " Tag");
+        tag->upgradable = *upgradable;
+        shopButtons.push_back(tag);
+    }
+    RefreshShopAfterMoneyChange();
+}
+
+void Shop::RefreshShopAfterMoneyChange() {
+    textMoneyNumber->SetText(std::to_string(Coins()));
+    RefreshShopButtons();
+}
+
+void Shop::RefreshShopButtons() {
+    for (auto tag = shopButtons.rbegin(); tag != shopButtons.rend(); ++tag) {
+        (*tag)->RefreshButton();
     }
 }
 
-std::vector<Shop::Purchase> Shop::LoadLocationPurchases(const std::string& locationName) {
-    std::istringstream text(PlayerData::LoadString(locationName + "_Purchases"));
-    std::vector<Purchase> purchases;
-    for (std::string entry; std::getline(text, entry, ',');) {
-        if (const std::optional<Purchase> purchase = ParsePurchase(entry)) {
-            purchases.push_back(*purchase);
+void Shop::BuyUpgradeFromShopButton(Ref<ShopButton> shopButton) {
+    const Ref<IUpgradable> upgradable = shopButton->upgradable;
+    const Ref<ShopUpgrade> upgrade = shopButton->NextUpgrade();
+    if (!upgrade || upgrade->price < 0 || Coins() < upgrade->price) {
+        return;
+    }
+    upgradable->ApplyUpgradeLevel(upgradable->CurrentUpgradeLevel());
+    upgradable->SetCurrentUpgradeLevel(upgradable->CurrentUpgradeLevel() + 1);
+    if (const Ref<SimpleInstancedMaterialControl> control = upgradable->GetMaterialControler()) {
+        control->BlinkEmission(kBlinkEmission, kBlinks, kBlinkTime);
+    }
+    if (upgradable->FullyUpgraded()) {
+        RemoveShopButton(shopButton);
+    }
+    std::vector<Purchase> purchases = GeneratePurchaseList();
+    // The location's other levels may have objects that this one lacks.
+    for (const Purchase& stored : LoadLocationPurchases(CurrentLocationName())) {
+        if (std::ranges::count(purchases, stored.upgradable_Identifier, &Purchase::upgradable_Identifier) == 0) {
+            purchases.push_back(stored);
         }
     }
-    return purchases;
+    SaveLocationPurchases(CurrentLocationName(), purchases);
+    Currency::Spend(eCurrency::coin, upgrade->price);
+    GameEventSystem::Events().upgradeBought.Invoke(upgradable);
 }
 
-std::vector<Ref<IUpgradable>> Shop::FindAllUpgradables() {
-    std::vector<Ref<IUpgradable>> collected = FindAllOfType<IUpgradable>();
-    for (const char* rootName : {"_____LD", "_____ENVIRONMENT_____"}) {
-        if (const Ref<SceneObject> root = FindObject(rootName)) {
-            std::ranges::copy(root->FindAllInChildren<IUpgradable>(Search::All),
-                              std::back_inserter(collected));
+void Shop::RemoveShopButton(const Ref<ShopButton>& shopButton) {
+    Destroy(shopButton->Owner());
+    std::erase(shopButtons, shopButton);
+}
+
+void Shop::RemoveAllShopButtons() {
+    for (const Ref<ShopButton>& tag : std::exchange(shopButtons, {})) {
+        Destroy(tag->Owner());
+    }
+}
+
+void Shop::OnShopPlayButtonPressed() {
+    ShoppingFinished();
+}
+
+void Shop::ShoppingFinished() {
+    for (auto upgradable = upgradables.rbegin(); upgradable != upgradables.rend(); ++upgradable) {
+        if (!(*upgradable)->IsAvailableForGameplay()) {
+            (*upgradable)->DisplayUpgradable(false);
         }
     }
-    std::vector<Ref<IUpgradable>> upgradables;
-    for (auto each = collected.rbegin(); each != collected.rend(); ++each) {
-        if (!(*each)->AvailableUpgrades().empty() && std::ranges::count(upgradables, *each) == 0) {
-            upgradables.push_back(*each);
+    shopCanvas->SetEnabled(false);
+    RemoveAllShopButtons();
+    PointerManager::Block(VRAXPointerManager::Shop, false);
+    GameEventSystem::Events().shoppingFinished.Invoke();
+}
+
+void Shop::ShopBuyEverything() {
+    if (!IsOpen()) {
+        return;
+    }
+    for (const Ref<ShopButton>& tag : std::vector(instance->shopButtons.rbegin(), instance->shopButtons.rend())) {
+        for (Ref<ShopUpgrade> next = tag->NextUpgrade(); next && next->price >= 0 && Coins() >= 0; next = tag->NextUpgrade()) {
+            Currency::Earn(eCurrency::coin, next->price);
+            instance->BuyUpgradeFromShopButton(tag);
         }
     }
-    return upgradables;
+}
+
+void Shop::ShopReset() {
+    if (!IsOpen()) {
+        return;
+    }
+    int refund = 0;
+    for (const Ref<IUpgradable>& upgradable : FindAllUpgradables()) {
+        if (upgradable->CurrentUpgradeLevel() > 0) {
+            refund += upgradable->AvailableUpgrades().front()->price;
+            upgradable->ResetUpgrade();
+        }
+    }
+    instance->RemoveAllShopButtons();
+    Currency::Earn(eCurrency::coin, refund);
+    SaveLocationPurchases(CurrentLocationName(), {});
+    instance->FindPurchasables();
+    instance->GenerateShopUI();
 }

@@ -3,6 +3,7 @@
 #include "engine/data/describe.h"
 #include "engine/render/sprite.h"
 #include "framework/core/extensions/transform_extensions.h"
+#include "framework/services/localization/localization.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ REGISTER_TYPE(Bonus);
 
 void ShopUpgrade::Describe(Type<ShopUpgrade>& type) {
     type.Field("price", &ShopUpgrade::price);
-    type.Field("title", &ShopUpgrade::title);
-    type.Field("description", &ShopUpgrade::description);
+    type.Field("title", &ShopUpgrade::title).Annotate(LocalizedTextAttribute{});
+    type.Field("description", &ShopUpgrade::description).Annotate(LocalizedTextAttribute{});
     type.Field("popupPreview", &ShopUpgrade::popupPreview);
     type.Field("inGameSprite", &ShopUpgrade::inGameSprite);
     type.Field("childrenToActivate", &ShopUpgrade::childrenToActivate);
