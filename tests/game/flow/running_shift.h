@@ -8,7 +8,8 @@ class RunningShift : public ScoredShift {
 protected:
     /// `steps` is a JSON list of class names.
     void Play(std::string_view steps = R"(["StartShiftLevelStep", "WaitForEver"])") {
-        WriteContent("DaySteps.asset.json", Format(R"({{"$class": "LevelStepsContainer", "levelsSteps": {}}})", steps));
+        WriteContent("DaySteps.asset.json",
+                     Format(R"({{"$class": "LevelStepsContainer", "levelsSteps": {}}})", steps));
         level->levelSteps = Assets::Load<LevelStepsContainer>("DaySteps");
         events.levelReady.Invoke(level);
         RunFrames();

@@ -32,7 +32,9 @@ std::vector<Ref<Kind>> OwnServices(const Ref<Station>& station) {
 
 std::vector<Ref<Station>> StationsOfKind(const Ref<StationParameters>& kind) {
     std::vector<Ref<Station>> stations = FindAllOfType<Station>();
-    std::erase_if(stations, [&](const Ref<Station>& each) { return !StationParameters::AreEqual(each->parameters, kind); });
+    std::erase_if(stations, [&](const Ref<Station>& each) {
+        return !StationParameters::AreEqual(each->parameters, kind);
+    });
     return stations;
 }
 

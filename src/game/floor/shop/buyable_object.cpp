@@ -62,7 +62,9 @@ void BuyableObject::DisplayUpgradable(bool display) {
 
 void BuyableObject::SanityCheck() {
     if (availableUpgrades.empty()) {
-        LogError(Format("BuyableObject ({} (BuyableObject)) cannot be bought because it has no available upgrade.", Name()));
+        LogError(
+            Format("BuyableObject ({} (BuyableObject)) cannot be bought because it has no available upgrade.",
+                   Name()));
     }
     for (const Ref<ShopUpgrade>& level : availableUpgrades) {
         if (level->bonuses.empty()) {

@@ -15,7 +15,9 @@ public:
     static std::string priceTagIcon() { return "priceTagIcon"; }
 
     const std::vector<Ref<ShopUpgrade>>& AvailableUpgrades() const override { return availableUpgrades; }
-    void SetAvailableUpgrades(std::vector<Ref<ShopUpgrade>> upgrades) override { availableUpgrades = std::move(upgrades); }
+    void SetAvailableUpgrades(std::vector<Ref<ShopUpgrade>> upgrades) override {
+        availableUpgrades = std::move(upgrades);
+    }
     int CurrentUpgradeLevel() const override { return currentUpgradeLevel; }
     void SetCurrentUpgradeLevel(int level) override { currentUpgradeLevel = level; }
     bool FullyUpgraded() const override { return currentUpgradeLevel >= std::ssize(availableUpgrades); }

@@ -100,7 +100,8 @@ void Shop::GenerateShopUI() {
         return upgradable->GetSceneObject()->GetTransform()->Position().z;
     });
     if (!upgradablesParent) {
-        upgradablesParent = SceneObject::Create("UpgradablesParent", GetTransform()->Parent())->GetTransform();
+        upgradablesParent =
+            SceneObject::Create("UpgradablesParent", GetTransform()->Parent())->GetTransform();
     }
     for (auto upgradable = upgradables.rbegin(); upgradable != upgradables.rend(); ++upgradable) {
         (*upgradable)->DisplayUpgradable(true);
@@ -140,7 +141,8 @@ void Shop::BuyUpgradeFromShopButton(Ref<ShopButton> shopButton) {
     std::vector<Purchase> purchases = GeneratePurchaseList();
     // The location's other levels may have objects that this one lacks.
     for (const Purchase& stored : LoadLocationPurchases(CurrentLocationName())) {
-        if (std::ranges::count(purchases, stored.upgradable_Identifier, &Purchase::upgradable_Identifier) == 0) {
+        if (std::ranges::count(purchases, stored.upgradable_Identifier, &Purchase::upgradable_Identifier) ==
+            0) {
             purchases.push_back(stored);
         }
     }
@@ -180,8 +182,10 @@ void Shop::ShopBuyEverything() {
     if (!IsOpen()) {
         return;
     }
-    for (const Ref<ShopButton>& tag : std::vector(instance->shopButtons.rbegin(), instance->shopButtons.rend())) {
-        for (Ref<ShopUpgrade> next = tag->NextUpgrade(); next && next->price >= 0 && Coins() >= 0; next = tag->NextUpgrade()) {
+    for (const Ref<ShopButton>& tag :
+         std::vector(instance->shopButtons.rbegin(), instance->shopButtons.rend())) {
+        for (Ref<ShopUpgrade> next = tag->NextUpgrade(); next && next->price >= 0 && Coins() >= 0;
+             next = tag->NextUpgrade()) {
             Currency::Earn(eCurrency::coin, next->price);
             instance->BuyUpgradeFromShopButton(tag);
         }

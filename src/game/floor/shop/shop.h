@@ -11,8 +11,8 @@ class Label;
 class IUpgradable;
 class ShopButton;
 
-/// The visit before a shift in which the room's objects wear price tags, and what a profile has bought in each
-/// location.
+/// The visit before a shift in which the room's objects wear price tags, and what a profile has bought in
+/// each location.
 class Shop : public QXFComponent {
 public:
     struct Purchase {
@@ -32,11 +32,13 @@ public:
     void BuyUpgradeFromShopButton(Ref<ShopButton> shopButton);
     void OnShopPlayButtonPressed();
 
-    /// Applies every upgrade that the scenes' objects have or that was bought for them, and shows or hides them.
+    /// Applies every upgrade that the scenes' objects have or that was bought for them, and shows or hides
+    /// them.
     static void LoadAndApplyLocationPurchases(const std::string& locationName);
     /// Leaves out entries that cannot be read.
     static std::vector<Purchase> LoadLocationPurchases(const std::string& locationName);
-    static void SaveLocationPurchases(const std::string& locationName, const std::vector<Purchase>& purchases);
+    static void SaveLocationPurchases(const std::string& locationName,
+                                      const std::vector<Purchase>& purchases);
     /// Those with something to sell: the active ones, and all under the level's two main roots.
     static std::vector<Ref<IUpgradable>> FindAllUpgradables();
     /// Without those that the current level hides.

@@ -31,7 +31,9 @@ void ShopButton::Describe(Type<ShopButton>& type) {
 REGISTER_TYPE(ShopButton);
 
 Ref<ShopUpgrade> ShopButton::NextUpgrade() const {
-    return upgradable->FullyUpgraded() ? nullptr : upgradable->AvailableUpgrades().at(upgradable->CurrentUpgradeLevel());
+    return upgradable->FullyUpgraded()
+               ? nullptr
+               : upgradable->AvailableUpgrades().at(upgradable->CurrentUpgradeLevel());
 }
 
 void ShopButton::RefreshButton() {

@@ -19,7 +19,8 @@ std::string PurchasesKey(const std::string& locationName) {
 std::optional<Purchase> ParsePurchase(std::string_view entry) {
     const size_t separator = entry.find(Purchase::upgradableSeparator);
     int level = 0;
-    if (separator == entry.npos || std::from_chars(entry.begin() + separator + 1, entry.end(), level).ec != std::errc()) {
+    if (separator == entry.npos ||
+        std::from_chars(entry.begin() + separator + 1, entry.end(), level).ec != std::errc()) {
         return std::nullopt;
     }
     return Purchase{std::string(entry.substr(0, separator)), level};
@@ -27,7 +28,8 @@ std::optional<Purchase> ParsePurchase(std::string_view entry) {
 
 /// Applies the entries from `first` up to, but without, `last`, as far as there are any.
 void ApplyLevels(IUpgradable& upgradable, int first, int last) {
-    for (int level = std::max(first, 0); level < last && level < std::ssize(upgradable.AvailableUpgrades()); ++level) {
+    for (int level = std::max(first, 0); level < last && level < std::ssize(upgradable.AvailableUpgrades());
+         ++level) {
         upgradable.ApplyUpgradeLevel(level);
     }
 }
@@ -48,7 +50,8 @@ void ApplyPurchases(IUpgradable& upgradable, const std::vector<Purchase>& purcha
 }
 
 Upgradables ButtonsFirst(Upgradables upgradables) {
-    std::ranges::stable_partition(upgradables, [](const Ref<IUpgradable>& each) { return each.As<GameButton>() != nullptr; });
+    std::ranges::stable_partition(
+        upgradables, [](const Ref<IUpgradable>& each) { return each.As<GameButton>() != nullptr; });
     return upgradables;
 }
 

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 struct AskingCustomer : Customer {
     using Customer::parameters;
 };
@@ -29,7 +28,8 @@ protected:
         object->SetActive(false);
         const auto customer = object->Add<AskingCustomer>();
         customer->parameters = std::make_shared<CustomerParameters>();
-        customer->parameters->orderList = {std::make_shared<CustomerParameters::Order>(CustomerParameters::Order{{}, service})};
+        customer->parameters->orderList = {
+            std::make_shared<CustomerParameters::Order>(CustomerParameters::Order{{}, service})};
         return customer;
     }
 };
@@ -57,7 +57,8 @@ TEST_F(ObjectivesTest, CountingFillsTheGaugeAndEndsOnce) {
 
 TEST_F(ObjectivesTest, TheLevelsEndFailsWhatIsUnfinishedAndLevelOneTellsNobody) {
     level->levelNumber = 1;
-    const auto goal = Start(R"("tracker": {"$class": "ReachXStarsTracker", "maxCount": 2}, "atLevelEnd": "Fail")");
+    const auto goal =
+        Start(R"("tracker": {"$class": "ReachXStarsTracker", "maxCount": 2}, "atLevelEnd": "Fail")");
     const int& ended = Count(events.objectiveEnded);
     score->IncreaseScore(199);
     events.levelFinished.Invoke();
@@ -142,7 +143,8 @@ TEST_F(ObjectivesTest, TheMouseComesGoesAndIsFoundOnce) {
     const int& found = Count(events.mouseFound);
     const auto hitArea = Named<Pointable>("Mouse");
     Play();
-    for (const auto& [time, shows] : {std::pair(24000, false), {26000, true}, {28500, false}, {51000, true}}) {
+    for (const auto& [time, shows] :
+         {std::pair(24000, false), {26000, true}, {28500, false}, {51000, true}}) {
         RunToLevelTime(time);
         EXPECT_EQ(hitArea->IsEnabled(), shows) << time;
     }

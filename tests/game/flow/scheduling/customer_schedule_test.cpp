@@ -38,7 +38,8 @@ protected:
         for (const char letter : kinds) {
             const auto order = std::make_shared<CustomerParameters>();
             order->time = 10000 * static_cast<int>(list->customerList.size());
-            order->orderList = {std::make_shared<CustomerParameters::Order>(CustomerParameters::Order{Kind(letter)})};
+            order->orderList = {
+                std::make_shared<CustomerParameters::Order>(CustomerParameters::Order{Kind(letter)})};
             list->customerList.push_back(order);
         }
     }
@@ -70,7 +71,9 @@ protected:
         }
         std::set<int> picks;
         events.createCustomer.AddListener(
-            {&next, [&](const std::shared_ptr<CustomerParameters>& order) { picks.insert(order->time / 10000); }}, &next);
+            {&next,
+             [&](const std::shared_ptr<CustomerParameters>& order) { picks.insert(order->time / 10000); }},
+            &next);
         for (int call = 0; call < 40; ++call) {
             caller.CallCustomer(next);
         }
@@ -86,7 +89,8 @@ TEST_F(CustomerScheduleTest, AnEarlyCallPullsTheScheduleForwardAndAnEmptyFloorPa
     Schedule("AAA");
     const std::vector<int>& arrivals = SecondsOf(events.spawnCustomer);
     const int& instalments = Count(events.giveTimeBonus);
-    Play(R"(["StartShiftLevelStep", "ServeCustomersLevelStep", "WaitForAllCustomersExitLevelStep", "WaitForEver"])");
+    Play(
+        R"(["StartShiftLevelStep", "ServeCustomersLevelStep", "WaitForAllCustomersExitLevelStep", "WaitForEver"])");
     RunToLevelTime(6000);
     events.nextClientCalled.Invoke();
     RunToLevelTime(60000);
@@ -114,7 +118,8 @@ TEST_F(CustomerScheduleTest, TheCreatorSparesTheNextOrderAndThoseOnTheFloor) {
     EXPECT_THAT(Picks(NextCustomerCreator(), 1), ElementsAre(1));
     Seat(1, {});
     EXPECT_THAT(Picks(NextCustomerCreator(), 1), ElementsAre(0, 1, 2));
-    EXPECT_THAT(TakeErrors(), testing::AllOf(testing::SizeIs(40), testing::Each("No non persistent order available !")));
+    EXPECT_THAT(TakeErrors(),
+                testing::AllOf(testing::SizeIs(40), testing::Each("No non persistent order available !")));
 }
 
 TEST_F(CustomerScheduleTest, TheAdditionalClientAvoidsWhatOthersWantForAsLongAsItCan) {

@@ -23,10 +23,8 @@ TEST_F(LevelSchedulerTest, TheClockRunsOnlyWhilePlayIsLive) {
     EXPECT_EQ(WorldMap_UI::lastSelectedlevel(), level);
     const auto game = Assets::Create<MiniGame>();
     const std::pair<std::function<void()>, int> changes[] = {
-        {[&] { events.onChangeSpeed.Invoke(2); }, 1000},
-        {[&] { events.tellStoryStarted.Invoke(); }, 0},
-        {[&] { events.tellStoryFinished.Invoke(); }, 1000},
-        {[&] { events.miniGameStarted.Invoke(game); }, 0},
+        {[&] { events.onChangeSpeed.Invoke(2); }, 1000},    {[&] { events.tellStoryStarted.Invoke(); }, 0},
+        {[&] { events.tellStoryFinished.Invoke(); }, 1000}, {[&] { events.miniGameStarted.Invoke(game); }, 0},
         {[&] { game->isChallenge = true; }, 1000},
     };
     for (const auto& change : changes) {
@@ -91,7 +89,8 @@ TEST_F(LevelSchedulerTest, AppearancesSpreadOverWhatIsLeftAndFollowGainedTime) {
         MultipleAppearanceParameters& schedule = schedules[method];
         schedule._appearanceRandomTimeShift = 0;
         schedule.rescheduleMethod = method;
-        schedule.show.AddListener([&, method] { shown[method].push_back(LevelScheduler::LevelTime() / 1000); });
+        schedule.show.AddListener(
+            [&, method] { shown[method].push_back(LevelScheduler::LevelTime() / 1000); });
         LevelScheduler::Instance()->StartRoutine(schedule.Tick());
     }
     events.nextClientTimeAdvanced.Invoke(8000);
