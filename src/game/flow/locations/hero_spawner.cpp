@@ -29,7 +29,7 @@ void HeroSpawner::OnEnable() {
 void HeroSpawner::Spawn() {
     hero = InstantiateHero();
     const Ref<Character> character = hero->GetCharacter();
-    if (playAtSpawn.clip) {
+    if (playAtSpawn.HasClip()) {
         playAtSpawn.StartPlayOn(character);
     }
     const Ref<Transform> shadow =
