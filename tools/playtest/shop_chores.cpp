@@ -1,0 +1,44 @@
+#include "game/floor/currency/currency.h"
+#include "game/floor/shop/shop.h"
+#include "game/floor/shop/shop_button.h"
+#include "game/floor/shop/shop_upgrade.h"
+#include "pointer.h"
+#include "serve.h"
+#include "session.h"
+#include "targets.h"
+
+namespace {
+
+/// After all the others, one of which may have to clear a tip out of the way.
+constexpr int kRank = 1000;
+constexpr float kWindowSeconds = 0.5f;
+
+bool TapIfVisible(Session& session, const std::string& target) {
+    if (VisibleObjects(target).empty()) {
+        return false;
+    }
+    TapAt(session, Locate(target));
+    session.RunSeconds(kWindowSeconds);
+    return true;
+}
+
+/// Buys what the coins allow, and then begins the shift.
+bool Shopping(Session& session) {
+    if (!Shop::Instance()) {
+        return false;
+    }
+    if (TapIfVisible(session, "Panel/Buy")) {
+        return true;
+    }
+    for (const Ref<ShopButton>& tag : FindAllOfType<ShopButton>()) {
+        const Ref<ShopUpgrade> upgrade = tag->NextUpgrade();
+        if (upgrade && upgrade->price >= 0 && upgrade->price <= Currency::GetAvailableAmount(eCurrency::coin)) {
+            return TapIfVisible(session, tag->Name() + "/Price");
+        }
+    }
+    return TapIfVisible(session, "OpenUp");
+}
+
+const bool added = AddChore(kRank, Shopping);
+
+}  // namespace
