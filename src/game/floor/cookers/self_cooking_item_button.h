@@ -89,6 +89,8 @@ public:
 
     bool decays = false;
     AnchorReference clockPoint;
+    std::vector<std::shared_ptr<CookingToLoot>> cookingToLootItems;
+    std::vector<std::shared_ptr<CookingToRestock>> cookingToRestockItems;
 
 protected:
     void OnCreate() override;
@@ -110,8 +112,6 @@ private:
     void Play(const Ref<SFX>& sfx) const;
 
     eCookingResult resultType = eCookingResult::loot;
-    std::vector<std::shared_ptr<CookingToLoot>> cookingToLootItems;
-    std::vector<std::shared_ptr<CookingToRestock>> cookingToRestockItems;
     int transitionDuration = 200;  ///< Milliseconds of the raw item's flight.
     float transitionUpFactor = 1;
     bool alwaysVisible = false;

@@ -3,6 +3,7 @@
 #include "engine/data/describe.h"
 #include "framework/core/events/game_event_system.h"
 #include "game/floor/buttons/restock_button.h"
+#include "game/floor/cookers/self_cooking_item_button.h"
 #include "game/floor/customers/customer.h"
 #include "game/floor/hero/hero.h"
 #include "game/floor/services/service.h"
@@ -38,6 +39,13 @@ std::vector<Ref<Station>> StationsOfKind(const Ref<StationParameters>& kind) {
     return stations;
 }
 
+template <class Process>
+ptrdiff_t EntriesFor(const Ref<Product>& product, const std::vector<std::shared_ptr<Process>>& entries) {
+    return std::ranges::count_if(entries, [&](const std::shared_ptr<Process>& entry) {
+        return entry->cookingItem && entry->cookingItem->product == product;
+    });
+}
+
 }  // namespace
 
 template <class T>
@@ -58,6 +66,14 @@ void BonusStationTreatmentSpeed::Describe(Type<BonusStationTreatmentSpeed>& type
     type.Field("station", &BonusStationTreatmentSpeed::station);
 }
 
+void BonusCookerSpeed::Describe(Type<BonusCookerSpeed>& type) {
+    type.Field("product", &BonusCookerSpeed::product);
+}
+
+void BonusCookerReadySpeed::Describe(Type<BonusCookerReadySpeed>& type) {
+    type.Field("product", &BonusCookerReadySpeed::product);
+}
+
 REGISTER_ENUM(BonusTreatmentSpeed::TreatmentSpeedType, customerWorkDuration, heroWorkDuration);
 REGISTER_TYPE(BonusNone);
 REGISTER_TYPE(BonusMoodDropTime);
@@ -73,6 +89,8 @@ REGISTER_TYPE(BonusGlobalTreatmentSpeed);
 REGISTER_TYPE(BonusSelfTreatmentSpeed);
 REGISTER_TYPE(BonusQuickServiceDuration);
 REGISTER_TYPE(BonusRestockSpeed);
+REGISTER_TYPE(BonusCookerSpeed);
+REGISTER_TYPE(BonusCookerReadySpeed);
 REGISTER_TYPE(BonusHeroSpeed);
 REGISTER_TYPE(BonusCustomerSpeed);
 
@@ -153,6 +171,30 @@ void BonusQuickServiceDuration::ApplyToUpgradable(const Ref<IUpgradable>& upgrad
 void BonusRestockSpeed::ApplyToUpgradable(const Ref<IUpgradable>& upgradable) {
     if (const auto button = upgradable.As<RestockButton>()) {
         Scale(button->workAnimation.duration);
+    }
+}
+
+void BonusCookerSpeed::ApplyToUpgradable(const Ref<IUpgradable>& upgradable) {
+    if (!product) {
+        if (const auto cooker = upgradable.As<SelfCookingItemButton>()) {
+            Scale(cooker->selfCookingDuration);
+        }
+        return;
+    }
+    for (const Ref<SelfCookingItemButton>& cooker : FindAllOfType<SelfCookingItemButton>()) {
+        ptrdiff_t times = cooker->cookingToLootItems.empty() ? EntriesFor(product, cooker->cookingToRestockItems)
+                                                             : EntriesFor(product, cooker->cookingToLootItems);
+        for (; times > 0; --times) {
+            Scale(cooker->selfCookingDuration);
+        }
+    }
+}
+
+void BonusCookerReadySpeed::ApplyToUpgradable(const Ref<IUpgradable>&) {
+    for (const Ref<SelfCookingItemButton>& cooker : FindAllOfType<SelfCookingItemButton>()) {
+        for (ptrdiff_t times = EntriesFor(product, cooker->cookingToLootItems); times > 0; --times) {
+            Scale(cooker->readyDuration);
+        }
     }
 }
 

@@ -119,6 +119,29 @@ public:
     void ApplyToUpgradable(const Ref<IUpgradable>& upgradable) override;
 };
 
+/// The cooking time of the upgraded self-cooker. With a product, that of every self-cooker, once for each of its
+/// entries that cooks the product.
+class BonusCookerSpeed : public BonusWithValue<float> {
+public:
+    static void Describe(Type<BonusCookerSpeed>& type);
+
+    void ApplyToUpgradable(const Ref<IUpgradable>& upgradable) override;
+
+private:
+    Ref<Product> product;
+};
+
+/// The time for which every self-cooker keeps its item ready, once for each of its entries that loots the product.
+class BonusCookerReadySpeed : public BonusWithValue<float> {
+public:
+    static void Describe(Type<BonusCookerReadySpeed>& type);
+
+    void ApplyToUpgradable(const Ref<IUpgradable>& upgradable) override;
+
+private:
+    Ref<Product> product;
+};
+
 /// Sets a factor on somebody's walking speed, until the level is finished or left.
 class BonusWalkingSpeed : public BonusWithValue<float> {
 public:

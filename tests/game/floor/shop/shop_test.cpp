@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "framework/core/saves/player_data.h"
+#include "game/floor/cookers/self_cooking_item_button.h"
 #include "game/floor/currency/currency.h"
 #include "game/floor/hero/hero.h"
 #include "game/floor/services/service.h"
@@ -89,6 +90,19 @@ TEST_F(ShopTest, EachBonusHalvesItsOwnTimesOnPrivateCopies) {
         EXPECT_EQ(Timings(stool->parameters), halved(atStool)) << bonus;
         EXPECT_EQ(Timings(shared.first), authored) << bonus;
     }
+}
+
+TEST_F(ShopTest, ACookerBonusCountsOnceForEachEntryOfItsProduct) {
+    LoadObjects(R"([{"name": "Pan", "template": "templates/floor/button", "components": {"GameButton": null,
+        "SelfCookingItemButton": {"enabled": false, "materialControler": ".", "cookingToLootItems": [
+            {"cookingItem": {"product": "lobby/services:Coffee"}, "loot": {}},
+            {"cookingItem": {"product": "lobby/services:Coffee"}, "loot": {}},
+            {"cookingItem": {"product": "lobby/services:Baklava"}, "loot": {}}]}}}])");
+    Apply(R"({"$class": "BonusCookerSpeed", "bonusValue": 0.5})");
+    Apply(R"({"$class": "BonusCookerSpeed", "bonusValue": 0.5, "product": "lobby/services:Coffee"})");
+    Apply(R"({"$class": "BonusCookerReadySpeed", "bonusValue": 2, "product": "lobby/services:Baklava"})");
+    EXPECT_EQ(Named<SelfCookingItemButton>("Pan")->selfCookingDuration, 375);
+    EXPECT_EQ(Named<SelfCookingItemButton>("Pan")->readyDuration, 6000);
 }
 
 TEST_F(ShopTest, AnEndlessTimeStaysEndlessWhenItIsLengthened) {
