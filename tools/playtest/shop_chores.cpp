@@ -32,7 +32,8 @@ bool Shopping(Session& session) {
     }
     for (const Ref<ShopButton>& tag : FindAllOfType<ShopButton>()) {
         const Ref<ShopUpgrade> upgrade = tag->NextUpgrade();
-        if (upgrade && upgrade->price >= 0 && upgrade->price <= Currency::GetAvailableAmount(eCurrency::coin)) {
+        if (upgrade && upgrade->price >= 0 &&
+            upgrade->price <= Currency::GetAvailableAmount(eCurrency::coin)) {
             return TapIfVisible(session, tag->Name() + "/Price");
         }
     }

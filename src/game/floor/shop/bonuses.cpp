@@ -182,8 +182,9 @@ void BonusCookerSpeed::ApplyToUpgradable(const Ref<IUpgradable>& upgradable) {
         return;
     }
     for (const Ref<SelfCookingItemButton>& cooker : FindAllOfType<SelfCookingItemButton>()) {
-        ptrdiff_t times = cooker->cookingToLootItems.empty() ? EntriesFor(product, cooker->cookingToRestockItems)
-                                                             : EntriesFor(product, cooker->cookingToLootItems);
+        ptrdiff_t times = cooker->cookingToLootItems.empty()
+                              ? EntriesFor(product, cooker->cookingToRestockItems)
+                              : EntriesFor(product, cooker->cookingToLootItems);
         for (; times > 0; --times) {
             Scale(cooker->selfCookingDuration);
         }

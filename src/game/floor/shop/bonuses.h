@@ -119,8 +119,8 @@ public:
     void ApplyToUpgradable(const Ref<IUpgradable>& upgradable) override;
 };
 
-/// The cooking time of the upgraded self-cooker. With a product, that of every self-cooker, once for each of its
-/// entries that cooks the product.
+/// The cooking time of the upgraded self-cooker. With a product, that of every self-cooker, once for each of
+/// its entries that cooks the product.
 class BonusCookerSpeed : public BonusWithValue<float> {
 public:
     static void Describe(Type<BonusCookerSpeed>& type);
@@ -131,7 +131,8 @@ private:
     Ref<Product> product;
 };
 
-/// The time for which every self-cooker keeps its item ready, once for each of its entries that loots the product.
+/// The time for which every self-cooker keeps its item ready, once for each of its entries that loots the
+/// product.
 class BonusCookerReadySpeed : public BonusWithValue<float> {
 public:
     static void Describe(Type<BonusCookerReadySpeed>& type);

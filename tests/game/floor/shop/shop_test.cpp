@@ -48,12 +48,17 @@ protected:
 
     static std::array<int, 6> Timings(const Ref<StationParameters>& kind) {
         const auto chat = kind->services[0].As<HeroService>();
-        return {kind->beforeCustomerMoodDroppingDuration, kind->customerMoodDroppingDuration,
-                chat->heroTimedAnimation.duration,        chat->customerWorkAnimation.duration,
-                chat->quickServiceTime,                   kind->services[1]->customerWorkAnimation.duration};
+        return {kind->beforeCustomerMoodDroppingDuration,
+                kind->customerMoodDroppingDuration,
+                chat->heroTimedAnimation.duration,
+                chat->customerWorkAnimation.duration,
+                chat->quickServiceTime,
+                kind->services[1]->customerWorkAnimation.duration};
     }
 
-    static void Buy(const std::string& name) { Shop::Instance()->BuyUpgradeFromShopButton(Named<ShopButton>(name + " Tag")); }
+    static void Buy(const std::string& name) {
+        Shop::Instance()->BuyUpgradeFromShopButton(Named<ShopButton>(name + " Tag"));
+    }
 
     Ref<Station> sofa;
     Ref<Station> stool;
