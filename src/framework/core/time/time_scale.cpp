@@ -55,7 +55,21 @@ void TimeScale::Set(float scale) {
     Time::SetScale(scale);
 }
 
+void TimeScale::Hold::Take() {
+    if (takenInRound != round) {
+        Pause();
+        takenInRound = round;
+    }
+}
+
+void TimeScale::Hold::Release() {
+    if (std::exchange(takenInRound, std::nullopt) == round) {
+        Play();
+    }
+}
+
 void TimeScale::Reset() {
+    ++round;
     pauseCount = 0;
     previousTimeScale = 1;
     Set(1);

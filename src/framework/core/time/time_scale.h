@@ -6,6 +6,16 @@
 /// Misuse throws `std::logic_error`.
 class TimeScale {
 public:
+    /// One owner's pause, which is released at most once, and not at all after a `Reset` has forgotten it.
+    class Hold {
+    public:
+        void Take();
+        void Release();
+
+    private:
+        std::optional<int> takenInRound;
+    };
+
     static void Describe(Type<TimeScale>& type);
 
     static void Pause();
@@ -38,6 +48,7 @@ public:
 
 private:
     static inline int pauseCount = 0;
+    static inline int round = 0;  ///< Rises at every `Reset`.
     static inline float previousTimeScale = 0;
     static inline bool lerpStarted = false;
 };

@@ -18,6 +18,7 @@ public:
     void ChangeBalloonDisplayedSprite(Ref<Sprite> sprite) override;
     void InitWithStationParameters(const Ref<StationParameters>& parameters);
 
+    const Ref<Image>& StationImage() const { return stationImage; }
     void OnClic();
     void OnPointerEnter() { Hover(true); }
     void OnPointerExit() { Hover(false); }

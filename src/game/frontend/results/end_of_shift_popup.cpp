@@ -13,18 +13,11 @@
 #include "game/flow/parameters/game_parameters.h"
 #include "game/flow/parameters/sound_parameters.h"
 #include "game/flow/scheduling/level_scheduler.h"
+#include "game/frontend/results/level_title.h"
 
 namespace {
 
 constexpr float kPauseBetweenRewards = 0.7f;  // Seconds.
-
-std::string LevelTitle(int levelNumber) {
-    std::string title;
-    for (const char character : Localization::Localize("GUI_Global_LevelName")) {
-        title += character == '%' ? Format("{:02}", levelNumber) : std::string(1, character);
-    }
-    return title;
-}
 
 }  // namespace
 

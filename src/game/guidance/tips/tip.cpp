@@ -2,44 +2,204 @@
 
 #include "engine/data/describe.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/core/events/game_event_system.h"
-#include "framework/core/time/time_scale.h"
 #include "framework/services/localization/localization.h"
 #include "framework/services/pointer/pointer_manager.h"
 #include "game/flow/scheduling/wait_for_level_time.h"
+#include "game/frontend/world_map/world_map_day_button_ui.h"
+#include "game/guidance/tips/holed_image.h"
 #include "game/guidance/tips/tips_tracker.h"
+
+namespace {
+
+constexpr float kArrowStep = 250;
+constexpr float kTiny = 1e-5f;
+
+Rect Spanning(Vector2 first, Vector2 opposite) {
+    const Vector2 size = glm::abs(opposite - first);
+    return {first.x, first.y, size.x, size.y};
+}
+
+/// Where the way from the origin to `target` leaves `area`; `target` itself if that is inside.
+Vector2 ExitPoint(const Rect& area, Vector2 target) {
+    float share = 1;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::abs(target[axis]) > kTiny) {
+            share = std::min(share, (target[axis] < 0 ? area.Min() : area.Max())[axis] / target[axis]);
+        }
+    }
+    return target * share;
+}
+
+Vector2 PointOf(const Rect& area, TextAnchor anchor) {
+    const int index = static_cast<int>(anchor);
+    const Vector2 halves(index % 3, 2 - index / 3);
+    return area.Min() + area.Size() * halves / 2.f;
+}
+
+void TurnUpTo(Transform& transform, Vector2 up) {
+    const float degrees = glm::length(up) > kTiny ? glm::degrees(std::atan2(-up.x, up.y)) : 0;
+    transform.SetEuler({0, 0, degrees});
+}
+
+}  // namespace
 
 void Tip::Describe(Type<Tip>& type) {
     type.Field("text", &Tip::text);
+    type.Field("window", &Tip::window);
+    type.Field("tapToContinue", &Tip::tapToContinue);
+    type.Field("arrow", &Tip::arrow);
+    type.Field("arrowDownLeft", &Tip::arrowDownLeft);
+    type.Field("arrowDownRight", &Tip::arrowDownRight);
+    type.Field("arrowUpLeft", &Tip::arrowUpLeft);
+    type.Field("arrowUpRight", &Tip::arrowUpRight);
     type.Field("background", &Tip::background);
     type.Field("stopTime", &Tip::stopTime);
     type.Field("block", &Tip::block);
     type.Field("showDuration", &Tip::showDuration);
+    type.Field("blockerImage", &Tip::blockerImage);
+    type.Field("clickOnTargetToClose", &Tip::clickOnTargetToClose);
+    type.Field("onTargetFx", &Tip::onTargetFx);
+    type.Field("renderCamera", &Tip::renderCamera);
+    type.Field("fakeClickAction", &Tip::fakeClickAction);
+    type.Field("holedImage", &Tip::holedImage);
+    type.Field("falloutDistance", &Tip::falloutDistance);
 }
 REGISTER_TYPE(Tip);
+
+void Tip::Init(const std::string& message, const Ref<TipDefinition>& tip, const TipCorners& corners) {
+    if (tip->showNewArrow) {
+        ShowFixedArrow(*tip);
+    }
+    if (tip->tapToContinue && tapToContinue) {
+        tapToContinue->SetActive(true);
+    }
+    clickOnTargetToClose &= !tip->clickAnywhere;
+    if (renderCamera) {
+        FollowMainCamera();
+    }
+    SetRects(corners);
+    definition = tip;
+    if (text && !message.empty()) {
+        text->SetText(message);
+    } else if (window) {
+        window->SetActive(false);
+    }
+    if (background) {
+        PlaceBubble(corners);
+    }
+    if (onTargetFx) {
+        onTargetFx->SetActive(tip->showTargetFx);
+        onTargetFx->GetTransform()->SetPosition(worldCenter);
+    }
+    SetName(tip->Name());
+    GameEventSystem::Events().onShowTip.Invoke(tip);
+}
 
 void Tip::Init(const std::string& messageKey, Vector3 worldPosition) {
     text->SetText(Localization::Localize(messageKey));
     background->SetAnchoredPosition(GetTransform()->ToLocal(worldPosition));
 }
 
+void Tip::ShowFixedArrow(const TipDefinition& tip) {
+    const Ref<RectTransform> byType[] = {arrowUpRight, arrowUpLeft, arrowDownRight, arrowDownLeft};
+    const Ref<RectTransform>& shown = byType[static_cast<int>(tip.arrowType)];
+    shown->Owner()->SetActive(true);
+    shown->SetAnchoredPosition({tip.arrowX * kArrowStep, shown->AnchoredPosition().y});
+}
+
+void Tip::FollowMainCamera() {
+    const Ref<Camera> main = Camera::Main();
+    GetTransform()->SetParent({}, Keep::World);
+    GetTransform()->SetPosition(main->GetTransform()->Position());
+    renderCamera->CopyProjectionFrom(*main);
+}
+
+Ref<Camera> Tip::RenderingCamera() const {
+    return renderCamera ? renderCamera : Camera::Main();
+}
+
+void Tip::SetRects(const TipCorners& corners) {
+    const Ref<Camera> camera = RenderingCamera();
+    worldTargetRect = Spanning(corners[0], corners[2]);
+    screenClickRect = Spanning(camera->WorldToScreen(corners[0]), camera->WorldToScreen(corners[2]));
+    worldCenter = (corners[0] + corners[2]) / 2.f;
+    float radius = glm::distance(corners[0], corners[2]) / 2;
+    if (holedImage) {
+        const Transform& own = *GetTransform();
+        const Vector2 low = own.ToLocal(corners[0]);
+        const Vector2 high = own.ToLocal(corners[2]);
+        holedImage->SetHole((low + high) / 2.f, glm::distance(low, high) / 2, falloutDistance);
+        radius += (own.ToWorld({falloutDistance, 0, 0}) - own.Position()).x;
+    }
+    screenCenter = camera->WorldToScreen(worldCenter);
+    screenRadius =
+        glm::distance(Vector2(camera->WorldToScreen(worldCenter + Vector3(radius, 0, 0))), screenCenter);
+}
+
+void Tip::PlaceBubble(const TipCorners& corners) {
+    if (glm::length(definition->overridePosition) >= kTiny) {
+        background->SetLocalPosition(definition->overridePosition);
+        return;
+    }
+    const Vector2 low = background->ToLocal(corners[0]);
+    const Vector2 high = background->ToLocal(corners[2]);
+    const Vector2 half = background->Size() / 2.f;
+    background->SetAnchoredPosition({low.x + high.x > 0 ? low.x - half.x : high.x + half.x,
+                                     low.y + high.y < 0 ? high.y + half.y : low.y - half.y});
+    if (arrow) {
+        PlaceArrow();
+    }
+}
+
+void Tip::PlaceArrow() {
+    if (!definition->showArrow) {
+        arrow->Owner()->SetActive(false);
+        return;
+    }
+    const Vector2 target = background->ToLocal({PointOf(worldTargetRect, definition->arrowPointsTo), 0});
+    arrow->SetLocalPosition({ExitPoint(background->LocalRect(), target), 0});
+    TurnUpTo(*arrow, -target);
+}
+
+void Tip::AddArrow(const TipCorners& corners) {
+    const Vector2 center = (corners[0] + corners[2]) / 2.f;
+    const Vector2 away = Vector2(GetTransform()->Position()) - center;
+    const Vector2 direction = glm::length(away) > kTiny ? glm::normalize(away) : Vector2(0, 1);
+    const Ref<Transform> copy = Instantiate(arrow, arrow->Parent());
+    copy->SetPosition({center + direction * glm::distance(corners[0], corners[2]), arrow->Position().z});
+    TurnUpTo(*copy, direction);
+}
+
+void Tip::SetBlockerColor(Color color) {
+    if (blockerImage) {
+        blockerImage->SetColor(color);
+    }
+}
+
 void Tip::OnOpening() {
-    isOver = false;
+    // A reusable tip starts afresh; a close that was asked for during this very opening stands.
+    if (std::exchange(wasSeen, false)) {
+        closeAsked = false;
+    }
     if (block) {
         PointerManager::Block(VRAXPointerManager::Tips, true);
+        blocksPointer = true;
     }
     PopupBaseWindow::OnOpening();
 }
 
 void Tip::OnOpened() {
     PopupBaseWindow::OnOpened();
-    if (isOver) {
+    if (closeAsked) {
         return;
     }
     if (stopTime) {
-        TimeScale::Pause();
-        holdsTime = true;
+        pause.Take();
     } else if (showDuration > 0) {
         StartRoutine(CloseAfterDuration());
     }
@@ -47,30 +207,56 @@ void Tip::OnOpened() {
 
 Routine Tip::CloseAfterDuration() {
     co_await WaitForDurationInLevel(showDuration);
-    if (!isOver) {
-        Close();
-    }
+    CloseOnce();
 }
 
 void Tip::OnUpdate() {
-    if (Input::WentDown() && !isOver) {
-        Close();
+    const Ref<Object>& blocker = WorldMapDayButton_UI::preventPopups;
+    if (definition && definition->onlyInWorldMap && blocker && blocker != this) {
+        CloseOnce();
+    }
+    if (Input::WentDown() && (!clickOnTargetToClose || IsInClickZone(Input::PointerPosition())) &&
+        CloseOnce()) {
+        fakeClickAction.Invoke();
     }
 }
 
+bool Tip::IsInClickZone(Vector2 point) const {
+    return holedImage ? glm::distance(point, screenCenter) < screenRadius : screenClickRect.Contains(point);
+}
+
+bool Tip::CloseOnce() {
+    if (std::exchange(closeAsked, true)) {
+        return false;
+    }
+    Close();
+    return true;
+}
+
 void Tip::OnClosing() {
-    if (std::exchange(isOver, true)) {
+    closeAsked = true;
+    if (std::exchange(wasSeen, true)) {
         return;
     }
-    GameEventSystem::Events().onCloseTip.Invoke({});
+    GameEventSystem::Events().onCloseTip.Invoke(definition);
     PopupBaseWindow::OnClosing();
-    if (std::exchange(holdsTime, false)) {
-        TimeScale::Play();
-    }
-    if (const Ref<TipsTracker> tracker = TipsTracker::Instance()) {
+    pause.Release();
+    if (definition) {
+        definition->Seen();
+    } else if (const Ref<TipsTracker> tracker = TipsTracker::Instance()) {
         tracker->Seen();
     }
-    if (block) {
+    UnblockPointer();
+}
+
+void Tip::OnDestroy() {
+    pause.Release();
+    UnblockPointer();
+    PopupBaseWindow::OnDestroy();
+}
+
+void Tip::UnblockPointer() {
+    if (std::exchange(blocksPointer, false)) {
         PointerManager::Block(VRAXPointerManager::Tips, false);
     }
 }

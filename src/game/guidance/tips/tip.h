@@ -1,34 +1,80 @@
 #pragma once
 
+#include "framework/core/time/time_scale.h"
 #include "framework/services/windows/popup_base_window.h"
+#include "game/guidance/tips/tip_definition.h"
 
 namespace engine {
+class Camera;
+class Image;
 class Label;
-}
+}  // namespace engine
+class HoledImage;
 
-/// A bubble that explains something on screen. A tap closes it, and lets the next tip open.
+/// A bubble that explains something on screen, with a lit hole round it. A tap closes it, and lets the next
+/// tip open. It needs a canvas in a camera's space.
 class Tip : public PopupBaseWindow {
 public:
     static void Describe(Type<Tip>& type);
 
+    /// `message` is the text itself.
+    void Init(const std::string& message, const Ref<TipDefinition>& tip, const TipCorners& corners);
     /// For a new item: the bubble stands at that point of the world.
     void Init(const std::string& messageKey, Vector3 worldPosition);
+    /// Moves the hole and the zone in which a tap counts.
+    void SetRects(const TipCorners& corners);
+    void SetBlockerColor(Color color);
+    void AddArrow(const TipCorners& corners);
+    Ref<Camera> RenderingCamera() const;
 
     void OnOpening() override;
     void OnOpened() override;
     void OnClosing() override;
 
+    Ref<TipDefinition> definition;  ///< Empty for a new item.
+
 protected:
     void OnUpdate() override;
+    void OnDestroy() override;
 
 private:
+    void ShowFixedArrow(const TipDefinition& tip);
+    void FollowMainCamera();
+    void PlaceBubble(const TipCorners& corners);
+    void PlaceArrow();
+    bool IsInClickZone(Vector2 point) const;
+    /// False if a close was asked for before.
+    bool CloseOnce();
     Routine CloseAfterDuration();
+    void UnblockPointer();
 
     Ref<Label> text;
+    Ref<SceneObject> window;
+    Ref<SceneObject> tapToContinue;
+    Ref<Transform> arrow;  ///< A child of the background, pointing down.
+    Ref<RectTransform> arrowDownLeft;
+    Ref<RectTransform> arrowDownRight;
+    Ref<RectTransform> arrowUpLeft;
+    Ref<RectTransform> arrowUpRight;
     Ref<RectTransform> background;
     bool stopTime = true;
     bool block = false;      ///< The world cannot be tapped meanwhile.
     int showDuration = 750;  ///< Milliseconds of level time, unless it stops the time.
-    bool holdsTime = false;
-    bool isOver = false;
+    Ref<Image> blockerImage;
+    bool clickOnTargetToClose = false;
+    Ref<SceneObject> onTargetFx;
+    Ref<Camera> renderCamera;
+    CallbackList<> fakeClickAction;
+    Ref<HoledImage> holedImage;
+    float falloutDistance = 10;  ///< The hole's soft edge, in local units.
+
+    Rect screenClickRect;
+    Rect worldTargetRect;
+    float screenRadius = 0;
+    Vector2 screenCenter;
+    Vector3 worldCenter;
+    TimeScale::Hold pause;
+    bool blocksPointer = false;
+    bool closeAsked = false;
+    bool wasSeen = false;
 };

@@ -1,10 +1,16 @@
 #include "game/guidance/tips/tips_tracker.h"
 
-#include "engine/data/describe.h"
 #include "framework/core/events/game_event_system.h"
+#include "framework/services/debug/cheat_function.h"
+#include "framework/services/debug/cheat_messages.h"
 #include "framework/services/windows/escape_input_check.h"
+#include "game/floor/buttons/game_button.h"
+#include "game/guidance/tips/tip_definition.h"
+#include "game/investigation/minigames/mini_game.h"
 
 namespace {
+
+constexpr float kReportDuration = 15;  // Real seconds.
 
 void EnableBackKey(bool enabled) {
     if (const Ref<EscapeInputCheck> backKey = EscapeInputCheck::Instance()) {
@@ -14,18 +20,65 @@ void EnableBackKey(bool enabled) {
 
 }  // namespace
 
+void TipsTracker::Describe(Type<TipsTracker>& type) {
+    AddCheat(type, CheatCategory::Data, "ResetTips", &ResetTips);
+    AddCheat(type, CheatCategory::Data, "UnlockTips", &UnlockTips);
+    AddCheat(type, CheatCategory::Data, "ShowTips", &ShowTips);
+    AddCheat(type, CheatCategory::Data, "ShowTipsQueue", &ShowTipsQueue);
+    AddCheat(type, CheatCategory::InGame, "ResetTipsAndSendCheckout", &ResetTipsAndSendCheckout);
+    AddCheat(type, CheatCategory::Data, "ResetTip", &ResetTip, {"tip"});
+}
 REGISTER_TYPE(TipsTracker);
 
-void TipsTracker::OnEnable() {
-    GameEventSystem::Context(this)->onClearLevel.AddListener({this, &TipsTracker::ClearRequests});
+void TipsTracker::OnCreate() {
+    Singleton::OnCreate();
+    SingletonSupport::KeepAcrossLoads(Owner());
+    const auto events = GameEventSystem::Context(this);
+    events->onProfileSelected.AddListener({this, &TipsTracker::ArmTips});
+    events->onClearLevel.AddListener({this, &TipsTracker::ClearRequests});
+    events->aboutToOpenMinigame.AddListener({this, &TipsTracker::OnMiniGameOpening});
+    events->miniGameClosed.AddListener({this, &TipsTracker::OnMiniGameClosed});
 }
 
-void TipsTracker::OnDisable() {
+void TipsTracker::OnDestroy() {
     GameEventSystem::UnregisterFromAllEvents(this);
 }
 
-void TipsTracker::RequestOpen(Action<> openAction, std::string caller) {
-    openRequests.push_back(std::make_shared<Request>(std::move(openAction), std::move(caller)));
+const std::vector<Ref<TipDefinition>>& TipsTracker::Tips() {
+    if (!_tips) {
+        _tips = TipDefinitionsList::HasAsset() ? TipDefinitionsList::Instance()->tips
+                                               : std::vector<Ref<TipDefinition>>();
+        std::ranges::stable_sort(*_tips, {}, [](const Ref<TipDefinition>& tip) { return tip->Name(); });
+    }
+    return *_tips;
+}
+
+void TipsTracker::ArmTips() {
+    tipsToTick.clear();
+    for (const Ref<TipDefinition>& tip : Tips()) {
+        tip->Init(this);
+        if (const Ref<ITickableTip> tickable = tip.As<ITickableTip>()) {
+            tipsToTick.push_back(tickable);
+        }
+    }
+    if (!tipsToTick.empty()) {
+        tracking.Stop();
+        tracking = StartRoutine(TickTips());
+    }
+}
+
+Routine TipsTracker::TickTips() {
+    while (true) {
+        for (const Ref<ITickableTip>& tip : std::vector(tipsToTick)) {
+            tip->Tick();
+        }
+        co_await NextFrame();
+    }
+}
+
+void TipsTracker::RequestOpen(Action<> openAction, std::string caller, std::string actionName) {
+    openRequests.push_back(
+        std::make_shared<Request>(std::move(openAction), std::move(caller), std::move(actionName)));
     if (openRequests.size() == 1) {
         GrantOpen();
     }
@@ -54,5 +107,109 @@ void TipsTracker::Seen() {
 void TipsTracker::ClearRequests() {
     if (!std::exchange(openRequests, {}).empty()) {
         EnableBackKey(true);
+    }
+}
+
+void TipsTracker::OnMiniGameClosed(Ref<MiniGame> game) {
+    if (game && game != currentGame) {
+        LogInfo("Did not expect this game to close : " + game->Name());
+    }
+    currentGame = nullptr;
+    if (!openRequests.empty()) {
+        GrantOpen();
+    }
+}
+
+void TipsTracker::ResetAllTips() {
+    for (const Ref<TipDefinition>& tip : Tips()) {
+        tip->Reset();
+    }
+    for (const Ref<GameButton>& button : FindAllOfType<GameButton>()) {
+        button->ResetTipStatus();
+    }
+    ArmTips();
+}
+
+void TipsTracker::UnlockAllTips() {
+    for (const Ref<TipDefinition>& tip : Tips()) {
+        tip->Unlock();
+    }
+    for (const Ref<GameButton>& button : FindAllOfType<GameButton>()) {
+        button->UnlockTipStatus();
+    }
+    ArmTips();
+}
+
+std::string TipsTracker::GetTipsStatus() {
+    std::string text;
+    int index = 0;
+    for (const Ref<TipDefinition>& tip : Tips()) {
+        text += Format("{:3} : {}\n", index++, tip->ToString());
+    }
+    text += "Buttons : \n";
+    index = 0;
+    for (const Ref<GameButton>& button : FindAllOfType<GameButton>()) {
+        if (const std::string status = button->GetTipStatus(); !status.empty()) {
+            text += Format("{:3} : {}\n", index++, status);
+        }
+    }
+    return text;
+}
+
+std::string TipsTracker::GetQueueStatus() const {
+    std::string text = Format("{} requests in queue\n", openRequests.size());
+    for (size_t i = 0; i < openRequests.size(); ++i) {
+        text += Format("{}:{}\n", i, openRequests[i]->ToString());
+    }
+    text += "\n\n-- HISTORY --\n\n";
+    for (size_t i = history.size(); i-- > 0;) {
+        text += Format("{}:{}\n", i, history[i]->ToString());
+    }
+    return text;
+}
+
+Ref<TipsTracker> TipsTracker::InstanceOrComplain() {
+    if (!Instance()) {
+        CheatMessages::Display("No tips tracker instance");
+    }
+    return Instance();
+}
+
+void TipsTracker::ResetTips() {
+    if (const Ref<TipsTracker> tracker = InstanceOrComplain()) {
+        tracker->ResetAllTips();
+    }
+}
+
+void TipsTracker::UnlockTips() {
+    if (const Ref<TipsTracker> tracker = InstanceOrComplain()) {
+        tracker->UnlockAllTips();
+    }
+}
+
+void TipsTracker::ShowTips() {
+    if (const Ref<TipsTracker> tracker = InstanceOrComplain()) {
+        CheatMessages::Display(tracker->GetTipsStatus(), kReportDuration);
+    }
+}
+
+void TipsTracker::ShowTipsQueue() {
+    if (const Ref<TipsTracker> tracker = Instance()) {
+        CheatMessages::Display(tracker->GetQueueStatus(), kReportDuration);
+        LogInfo(tracker->GetQueueStatus());
+    }
+}
+
+void TipsTracker::ResetTipsAndSendCheckout() {
+    if (const Ref<TipsTracker> tracker = Instance()) {
+        tracker->ResetAllTips();
+        GameEventSystem::Events().endCheckoutSerie.Invoke(1);
+    }
+}
+
+void TipsTracker::ResetTip(Ref<TipDefinition> tip) {
+    if (const Ref<TipsTracker> tracker = Instance(); tracker && tip->Done()) {
+        tip->Reset();
+        tip->Init(tracker);
     }
 }

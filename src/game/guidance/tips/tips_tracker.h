@@ -1,31 +1,67 @@
 #pragma once
 
-#include <deque>
-
 #include "framework/core/components/singleton.h"
 
-/// Shows one tip at a time, in the order in which they were asked for.
+class ITickableTip;
+class MiniGame;
+class TipDefinition;
+
+/// Arms the tips, and shows one at a time, in the order in which they were asked for. The back key is off
+/// meanwhile.
 class TipsTracker : public Singleton<TipsTracker> {
 public:
-    /// `openAction` runs when it is this request's turn, which may be inside the call.
-    void RequestOpen(Action<> openAction, std::string caller);
+    static void Describe(Type<TipsTracker>& type);
+
+    /// Sorted by name.
+    const std::vector<Ref<TipDefinition>>& Tips();
+    /// `openAction` runs when it is this request's turn, which may be inside the call. The names are for the
+    /// debug menu.
+    void RequestOpen(Action<> openAction, std::string caller, std::string actionName = "Open");
     /// The open tip has closed.
     void Seen();
     void ClearRequests();
 
+    void ResetAllTips();
+    void UnlockAllTips();
+    std::string GetTipsStatus();
+    std::string GetQueueStatus() const;
+
+    // Debug commands.
+    static void ResetTips();
+    static void UnlockTips();
+    static void ShowTips();
+    static void ShowTipsQueue();
+    static void ResetTipsAndSendCheckout();
+    static void ResetTip(Ref<TipDefinition> tip);
+
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
+    void OnEnable() override { ArmTips(); }
+    void OnDestroy() override;
 
 private:
     struct Request {
+        std::string ToString() const { return caller + "." + actionName + "() " + status; }
+
         Action<> action;
         std::string caller;
+        std::string actionName;
         std::string status = "Pending";
     };
 
-    void GrantOpen();
+    /// Says so on screen if there is none.
+    static Ref<TipsTracker> InstanceOrComplain();
 
+    void ArmTips();
+    Routine TickTips();
+    void GrantOpen();
+    void OnMiniGameOpening(Ref<MiniGame> game) { currentGame = std::move(game); }
+    void OnMiniGameClosed(Ref<MiniGame> game);
+
+    std::vector<Ref<ITickableTip>> tipsToTick;
+    RoutineHandle tracking;
+    std::optional<std::vector<Ref<TipDefinition>>> _tips;
     std::vector<std::shared_ptr<Request>> history;
     std::deque<std::shared_ptr<Request>> openRequests;  ///< The head is the one that is shown.
+    Ref<MiniGame> currentGame;
 };

@@ -1,0 +1,41 @@
+#include "game/frontend/world_map/survey_popup.h"
+
+#include "engine/data/describe.h"
+#include "engine/device/device.h"
+
+void SurveyPopup::Describe(Type<SurveyPopup>& type) {
+    type.Field("surveyLink", &SurveyPopup::surveyLink);
+    type.Field("feedbackLink", &SurveyPopup::feedbackLink);
+    type.Method("OpenSurvey", &SurveyPopup::OpenSurvey);
+    type.Method("OpenFeedbacks", &SurveyPopup::OpenFeedbacks);
+    type.Method("DestroyPoup", &SurveyPopup::DestroyPoup);
+}
+REGISTER_TYPE(SurveyPopup);
+
+void SurveyPopup::OpenSurvey() {
+    Device::OpenLink(surveyLink);
+}
+
+void SurveyPopup::OpenFeedbacks() {
+    Device::OpenLink(feedbackLink);
+}
+
+void SurveyPopup::DestroyPoup() {
+    pause.Release();
+    Destroy(Owner());
+}
+
+void SurveyPopup::OnOpened() {
+    pause.Take();
+    PopupBaseWindow::OnOpened();
+}
+
+void SurveyPopup::OnClosed() {
+    pause.Release();
+    PopupBaseWindow::OnClosed();
+}
+
+void SurveyPopup::OnDestroy() {
+    pause.Release();
+    PopupBaseWindow::OnDestroy();
+}
