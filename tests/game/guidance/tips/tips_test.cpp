@@ -1,0 +1,136 @@
+#include "engine/data/describe.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/rect_transform.h"
+#include "framework/core/events/game_event_system.h"
+#include "framework/services/pointer/pointer_manager.h"
+#include "framework/services/windows/escape_input_check.h"
+#include "framework/services/windows/popup_manager.h"
+#include "game/frontend/world_map/world_map_day_button_ui.h"
+#include "game/guidance/tips/tip.h"
+#include "game/guidance/tips/tips_tracker.h"
+#include "support/engine_test.h"
+
+namespace {
+
+constexpr Vector3 kTarget{4, -2, 0};
+
+/// Points at a unit square when a station breaks.
+class BreakageTip : public TipDefinition {
+protected:
+    void InternalInit(EventHolder& events) override {
+        events.stationBreak.AddListener(
+            {this, [this] {
+                 RequestOpen({kTarget - Vector3(0.5f, 0.5f, 0), {}, kTarget + Vector3(0.5f, 0.5f, 0), {}});
+             }});
+    }
+};
+REGISTER_TYPE(BreakageTip);
+
+class Tips : public EngineTest {
+protected:
+    /// Arms the tips "A" and "B"; the fields are those of "A".
+    void Arm(const std::string& fields = R"("tipTemplate": "@strict_tip")") {
+        WriteContent(
+            "strict_tip.template.json",
+            R"({"template": "templates/tips/tip", "components": {"Tip": {"clickOnTargetToClose": true}}})");
+        WriteContent("test_tips.asset.json",
+                     R"({"$assets": {"A": {"$class": "BreakageTip", "message": "Ok", )" + fields +
+                         R"(}, "B": {"$class": "BreakageTip", "tipTemplate": "@templates/tips/tip"}}})");
+        WriteContent("TipDefinitionsList.asset.json",
+                     R"({"$class": "TipDefinitionsList", "tips": ["test_tips:B", "test_tips:A"]})");
+        LoadObjects(R"([
+            {"name": "Eye", "tag": "MainCamera", "position": [0, 0, -14], "components": {"Camera": {"orthographicSize": 6}}},
+            {"name": "Input", "components": {"VRAXPointerManager": {"myCamera": "Eye"}, "EscapeInputCheck": {}}},
+            {"name": "Tracker", "components": {"TipsTracker": {}}},
+            {"name": "MainCanvas", "tag": "MainCanvas", "rect": "fill",
+             "components": {"Canvas": {"mode": "Camera", "camera": "Eye"}, "CanvasScaler": {}}}])");
+        RunFrames();
+    }
+
+    void Trigger() {
+        events.stationBreak.Invoke();
+        RunSeconds(0.6f);
+    }
+
+    static void Tap(Vector3 point, float thenSeconds = 0.6f) {
+        Input::FeedPointer(Camera::Main()->WorldToScreen(point));
+        Input::FeedButton(PointerButton::Primary, true);
+        Input::FeedButton(PointerButton::Primary, false);
+        RunSeconds(thenSeconds);
+    }
+
+    static std::string OpenTip() { return FindOfType<Tip>() ? FindOfType<Tip>()->Name() : ""; }
+    static bool GameIsFree() {
+        return Time::Scale() == 1 && EscapeInputCheck::Instance()->IsEnabled() &&
+               !PointerManager::Instance()->IsBlockedBy(VRAXPointerManager::Tips);
+    }
+
+    EventHolder& events = GameEventSystem::Events();
+};
+
+TEST_F(Tips, TheyShowOneAtATimeAndOnceForEachProfile) {
+    Arm();
+    Trigger();
+    EXPECT_EQ(Time::Scale(), 0);
+    const Vector3 bubble = FindObject("Bubble")->GetTransform()->Position();
+    EXPECT_TRUE(bubble.x < kTarget.x && bubble.y > kTarget.y);
+    Tap({});
+    EXPECT_EQ(OpenTip(), "A");
+    Tap(kTarget + Vector3(0.9f, 0, 0));  // In the hole's soft edge.
+    EXPECT_EQ(OpenTip(), "B");
+    EXPECT_TRUE(PointerManager::Instance()->IsBlockedBy(VRAXPointerManager::Tips));
+    Tap({});
+    Trigger();
+    EXPECT_EQ(OpenTip(), "");
+    EXPECT_TRUE(GameIsFree());
+    PlayerData::SetCurrentProfileIndex(1);
+    Trigger();
+    EXPECT_EQ(OpenTip(), "A");
+}
+
+TEST_F(Tips, ATeardownReleasesEverythingAndLeavesTheTipUnseen) {
+    Arm();
+    Trigger();
+    events.onClearLevel.Invoke();
+    PopupManager::Clear();
+    RunFrames(2);
+    EXPECT_TRUE(GameIsFree());
+    Trigger();
+    EXPECT_EQ(OpenTip(), "A");
+}
+
+TEST_F(Tips, OneWithoutATemplateDoesNotBlockTheQueue) {
+    Arm(R"("showArrow": true)");
+    Trigger();
+    EXPECT_TRUE(TakeError("The tip A has no pop-up template"));
+    EXPECT_EQ(OpenTip(), "B");
+    EXPECT_FALSE(PlayerData::LoadInt("TIP_A"));
+}
+
+TEST_F(Tips, TapsDuringTheOpeningCloseItOnceAndSpareAnotherPause) {
+    Arm();
+    TimeScale::Pause();
+    events.stationBreak.Invoke();
+    Tap(kTarget, 0.05f);
+    RunSeconds(1);
+    EXPECT_EQ(OpenTip(), "B");
+    Tap({}, 0.05f);
+    Tap({});
+    EXPECT_EQ(Time::Scale(), 0);
+    TimeScale::Play();
+    EXPECT_TRUE(GameIsFree());
+}
+
+TEST_F(Tips, AMapTipWaitsForTheBlocker) {
+    Arm(R"("tipTemplate": "@strict_tip", "onlyInWorldMap": true)");
+    const Ref<SceneObject> book = SceneObject::Create("Book");
+    WorldMapDayButton_UI::preventPopups = book;
+    Trigger();
+    EXPECT_EQ(OpenTip(), "");
+    Destroy(book);
+    RunSeconds(2);
+    EXPECT_EQ(OpenTip(), "A");
+}
+
+}  // namespace
