@@ -9,7 +9,7 @@ namespace {
 
 void RemoveOutline(const Ref<Character>& figure) {
     static const PropertyId outlineWidthHash("_OutlineWidth");
-    for (const Ref<SkinnedMeshRenderer>& mesh : figure->FindAllInChildren<SkinnedMeshRenderer>()) {
+    for (const Ref<SkinnedMeshRenderer>& mesh : figure->FindAllInChildren<SkinnedMeshRenderer>(Search::All)) {
         if (mesh->SharedMaterial()->Has(outlineWidthHash)) {
             mesh->OwnMaterial()->SetFloat(outlineWidthHash, 0);
         }
@@ -21,11 +21,11 @@ void RemoveOutline(const Ref<Character>& figure) {
 
 }  // namespace
 
-Ref<Character> CharacterCloner::Clone(const Ref<Character>& character) {
+Ref<Character> CharacterCloner::Clone(const Ref<Character>& character, const Ref<Transform>& parent) {
     if (!character) {
         return {};
     }
-    const Ref<Character> copy = Instantiate(character);
+    const Ref<Character> copy = Instantiate(character, parent);
     if (const Ref<Transform> shadow =
             TransformExtensions::FindRecursive(copy->GetTransform(), "CharacterShadow")) {
         Destroy(shadow->Owner());

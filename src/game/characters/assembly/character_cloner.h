@@ -8,5 +8,6 @@ class Character;
 class CharacterCloner {
 public:
     /// The copy faces the viewer at the origin, without shadow or outline. Empty for an empty `character`.
-    static Ref<Character> Clone(const Ref<Character>& character);
+    /// Under an inactive `parent`, its behaviour can be taken off before that has come to life.
+    static Ref<Character> Clone(const Ref<Character>& character, const Ref<Transform>& parent = {});
 };

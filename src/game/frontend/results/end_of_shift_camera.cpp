@@ -34,9 +34,10 @@ constexpr Vector3 kWings{100, 100, 100};
 
 }  // namespace
 
-Ref<Character> EndOfShiftCamera::CopyHero() {
+Ref<Character> EndOfShiftCamera::CopyHero() const {
     const Ref<Hero> hero = FindOfType<Hero>();
-    if (const Ref<Character> copy = CharacterCloner::Clone(hero ? hero->GetCharacter() : nullptr)) {
+    if (const Ref<Character> copy =
+            CharacterCloner::Clone(hero ? hero->GetCharacter() : nullptr, characterParent)) {
         return copy;
     }
     const Ref<HeroSpawner> spawner = FindOfType<HeroSpawner>();

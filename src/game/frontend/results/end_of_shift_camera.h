@@ -27,7 +27,7 @@ protected:
     void OnDisable() override;
 
 private:
-    static Ref<Character> CopyHero();
+    Ref<Character> CopyHero() const;
     Ref<Transform> PlacementNode() const;
     Routine PlaceInNextFrame();
     void ResultIdleAnimation();
