@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/animation/curve.h"
+#include "engine/data/callback_list.h"
+#include "framework/core/pools/component_pool.h"
+
+namespace engine {
+class Material;
+class ParticleEmitter;
+}  // namespace engine
+
+class Customer;
+
+/// A pooled effect that plays while it is handed out.
+class VFXParticle : public AutoDespawnPoolableComponent {
+public:
+    void OnSpawn() override;
+    void OnDespawn() override { StopAll(); }
+
+protected:
+    void OnStart() override { StopAll(); }
+    const std::vector<Ref<ParticleEmitter>>& Particles();
+
+private:
+    void StopAll();
+
+    std::vector<Ref<ParticleEmitter>> _particles;
+};
+
+/// A burst in the room, just behind a customer's hearts.
+class VFXInWorldHeart : public VFXParticle {
+public:
+    void InitForCustomer(const Ref<Customer>& customer);
+    void SetSortingOrder(int order);
+};
+
+/// An effect whose size follows a curve over its time to live.
+class VFXScalingParticle : public AutoDespawnPoolableComponent {
+public:
+    static void Describe(Type<VFXScalingParticle>& type);
+
+    void OnSpawn() override;
+    void OnDespawn() override;
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    Curve scaleCurve;
+    Ref<Transform> scaledTranform;
+    CallbackList<> onUnspawn;
+    bool isActive = false;
+    float timeElapsed = 0;  ///< Seconds.
+    Ref<ParticleEmitter> particles;
+};
+
+/// The heart that flies to a customer or to the score bar.
+class VFXSpinningHeart : public VFXScalingParticle {
+public:
+    static void Describe(Type<VFXSpinningHeart>& type);
+
+    /// Without the trail of that kind, the heart is hidden.
+    void SetGolden(bool golden);
+    void SetTrailVisibility(bool visible);
+    void OnDespawn() override;
+
+private:
+    Ref<ParticleEmitter> heartParticle;
+    Ref<Material> goldenParticleMaterial;
+    Ref<Material> normalParticleMaterial;
+    Ref<SceneObject> normalTrail;
+    Ref<SceneObject> goldenTrail;
+    Ref<SceneObject> currentTrail;
+};
+
+/// Hides the flying pieces while the game is paused.
+class HeartVFXCanvas : public QXFComponent {
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void HideWhilePaused(bool paused);
+};
