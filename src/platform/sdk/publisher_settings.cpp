@@ -3,6 +3,7 @@
 #include "engine/data/describe.h"
 
 void PublisherSettings::Describe(Type<PublisherSettings>& type) {
+    type.Field("storeURL", &PublisherSettings::storeURL);
     type.Field("supportURL", &PublisherSettings::supportURL);
     type.Field("utilsJavaClass", &PublisherSettings::utilsJavaClass);
 }

@@ -9,5 +9,6 @@ public:
     static Ref<PublisherSettings> Load();
 
     std::string supportURL;
+    std::string storeURL;  ///< Followed by an application's identifier, it is that one's page.
     std::string utilsJavaClass;
 };

@@ -1,29 +1,57 @@
 #include "game/frontend/pause/pause_menu.h"
 
 #include "engine/data/describe.h"
+#include "engine/device/device.h"
 #include "engine/scene/frame.h"
 #include "framework/core/events/game_event_system.h"
 #include "framework/services/audio/music_manager.h"
+#include "framework/services/audio/sfx_singleton_player.h"
 #include "framework/services/pointer/pointer_manager.h"
 #include "framework/services/windows/dialogs.h"
 #include "framework/services/windows/popup_list.h"
 #include "framework/services/windows/popup_manager.h"
+#include "game/flow/boot/config.h"
+#include "game/flow/levels/levels_manifest.h"
 #include "game/flow/scheduling/level_scheduler.h"
+#include "game/frontend/pause/confirmation.h"
+#include "game/frontend/pause/tab_manager.h"
 #include "platform/pause/pause_manager.h"
 
 namespace {
 
 constexpr float kMuffledMusic = 2000;  // Hertz.
-constexpr int kYes = 1;
+
+bool IsExpanded(PauseMenu::CurrentTab tab) {
+    return static_cast<int>(tab) % 2 != 0;
+}
+
+void GoToMap() {
+    LevelScheduler::StopCurrentLevel();
+    LevelsManifest::LoadWorldMap();
+}
 
 }  // namespace
 
 void PauseMenu::Describe(Type<PauseMenu>& type) {
+    type.Field("supportButton", &PauseMenu::supportButton);
+    type.Field("facebookButton", &PauseMenu::facebookButton);
+    type.Field("facebookURL", &PauseMenu::facebookURL);
+    type.Field("onTabsOpenedSFX", &PauseMenu::onTabsOpenedSFX);
+    type.Field("onTabsClosedSFX", &PauseMenu::onTabsClosedSFX);
     type.Field("noKey", &PauseMenu::noKey);
     type.Field("yesKey", &PauseMenu::yesKey);
     type.Method("OnContinueButtonClicked", &PauseMenu::OnContinueButtonClicked);
+    type.Method("OnHowToPlayButtonClicked", &PauseMenu::OnHowToPlayButtonClicked);
+    type.Method("OnSettingsButtonClicked", &PauseMenu::OnSettingsButtonClicked);
+    type.Method("OnMissionsButtonClicked", &PauseMenu::OnMissionsButtonClicked);
+    type.Method("OnOurGameClicked", &PauseMenu::OnOurGameClicked);
+    type.Method("OnSupportButtonClicked", &PauseMenu::OnSupportButtonClicked);
+    type.Method("OnFacebookButtonClicked", &PauseMenu::OnFacebookButtonClicked);
+    type.Method("OpenCredits", &PauseMenu::OpenCredits);
+    type.Method("OnGotoMapButtonClicked", &PauseMenu::OnGotoMapButtonClicked);
     type.Method("OnTryAgainButtonClicked", &PauseMenu::OnTryAgainButtonClicked);
     type.Method("OnQuitApplicationClicked", &PauseMenu::OnQuitApplicationClicked);
+    DescribeSettings(type);
 }
 REGISTER_TYPE(PauseMenu);
 
@@ -35,43 +63,93 @@ void PauseMenu::ToggleOpenInCanvas(const Ref<Canvas>& canvas) {
     }
 }
 
+void PauseMenu::OnEnable() {
+    FillControls();
+    tabManager = FindInChildren<TabManager>();
+    QueryLoginLogout();
+}
+
+void PauseMenu::SetExpanded(bool value) {
+    if (value != _expanded) {
+        SetTrigger(value ? expandTriggerID : shrinkTriggerID);
+        SFXSingletonPlayer::StaticPlay(value ? onTabsOpenedSFX : onTabsClosedSFX, audioMixerGroup);
+        _expanded = value;
+    }
+}
+
+void PauseMenu::SetCurrentTab(CurrentTab value) {
+    _ctab = value == _ctab ? CurrentTab::None : value;
+    SetExpanded(IsExpanded(_ctab));
+}
+
+void PauseMenu::ChangeTab(Ref<CanvasGroup> TabManager::* tab) {
+    if (tabManager && (*tabManager).*tab) {
+        tabManager->ChangeTab((*tabManager).*tab);
+    }
+}
+
 void PauseMenu::OnContinueButtonClicked() {
+    SetCurrentTab(CurrentTab::None);
     GameEventSystem::Events().pauseClicked.Invoke();
 }
 
+void PauseMenu::OnHowToPlayButtonClicked() {
+    ChangeTab(&TabManager::howToPlayTab);
+    GameEventSystem::Events().howToPlayPressed.Invoke();
+    SetCurrentTab(CurrentTab::Howto);
+}
+
+void PauseMenu::OnSettingsButtonClicked() {
+    ChangeTab(&TabManager::settingsTab);
+    SetCurrentTab(CurrentTab::settings);
+}
+
+void PauseMenu::OnMissionsButtonClicked() {
+    ChangeTab(&TabManager::missionsTab);
+}
+
+void PauseMenu::OnSupportButtonClicked() {
+    GameEventSystem::Events().supportButtonClicked.Invoke();
+    SetCurrentTab(CurrentTab::None);
+}
+
+void PauseMenu::OnFacebookButtonClicked() {
+    SetCurrentTab(CurrentTab::None);
+    Device::OpenLink(facebookURL);
+}
+
+void PauseMenu::OpenCredits() {
+    GameEventSystem::Events().creditsClicked.Invoke();
+}
+
+void PauseMenu::OnGotoMapButtonClicked() {
+    Confirm("GUI_BackToMap_Title", "GUI_BackToMap_Content", {this, [this] { CloseAndLeave(GoToMap); }});
+}
+
 void PauseMenu::OnTryAgainButtonClicked() {
-    Confirm("GUI_TryAgain_Title", "GUI_TryAgain_Content", {this, &PauseMenu::TryAgain});
+    Confirm("GUI_TryAgain_Title", "GUI_TryAgain_Content",
+            {this, [this] { CloseAndLeave(LevelScheduler::RestartLevel); }});
 }
 
 void PauseMenu::OnQuitApplicationClicked() {
     Confirm("GUI_Quit_Title", "GUI_Quit_Content", Frame::RequestQuit);
 }
 
-void PauseMenu::Confirm(const std::string& titleKey, const std::string& messageKey, Action<> onYes) {
-    popupDialog = PopupManager::PopWindow(PopupManager::popupList()->dialogPopup);
-    const Action<int> onClick(this, [this, onYes](int choice) { OnDialogAnswered(choice == kYes, onYes); });
-    popupDialog->Init(onClick, titleKey, messageKey, {noKey, yesKey});
+void PauseMenu::Confirm(const std::string& titleKey, const std::string& messageKey, const Action<>& onYes) {
+    SetCurrentTab(CurrentTab::None);
+    popupDialog = Confirmation{titleKey, messageKey, noKey, yesKey}.Ask(onYes);
 }
 
-void PauseMenu::OnDialogAnswered(bool isYes, const Action<>& onYes) {
-    popupDialog->Close({this, [this, isYes, onYes] {
-                            popupDialog = nullptr;
-                            if (isYes) {
-                                onYes();
-                            }
-                        }});
-}
-
-void PauseMenu::TryAgain() {
+void PauseMenu::CloseAndLeave(Action<> leave) {
     GameEventSystem::Events().pauseMenuAlpha.Invoke(0);
-    Close(LevelScheduler::RestartLevel);
+    Close(std::move(leave));
 }
 
 void PauseMenu::Close() {
     if (onClosed) {
         return;
     }
-    if (popupDialog) {
+    if (popupDialog && popupDialog->IsShown()) {
         popupDialog->Close({this, [this] { PopupBaseWindow::Close(); }});
     } else {
         PopupBaseWindow::Close();
@@ -83,6 +161,9 @@ void PauseMenu::OnOpening() {
     PointerManager::Block(PointerManager::Pause_Menu, true);
     if (const Ref<MusicManager> music = MusicManager::Instance(); music && LevelScheduler::Exists()) {
         music->LowPassMusic(kMuffledMusic);
+    }
+    for (const Ref<SceneObject>& link : {supportButton, facebookButton}) {
+        link->SetActive(!VRAX::Config::Instance()->disableExternalLinks);
     }
     PopupBaseWindow::OnOpening();
 }

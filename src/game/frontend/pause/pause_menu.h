@@ -1,21 +1,62 @@
 #pragma once
 
+#include "engine/animation/curve.h"
 #include "framework/services/windows/popup_base_window.h"
 
+namespace engine {
+class CanvasGroup;
+class Label;
+class Slider;
+class Toggle;
+}  // namespace engine
+namespace qvsdk {
+class Checkpoint;
+}
+class AudioManager;
 class BasePopupDialog;
+class DifficultySelector;
+class TabManager;
 
-/// The pop-up that stops the game, from which the player goes on, tries again or quits.
+/// The pop-up that stops the game and holds the settings, in a level and in the main menu. Its panel widens
+/// while a tab is open.
 class PauseMenu : public PopupBaseWindow {
 public:
+    /// An odd value means that the panel is expanded.
+    enum class CurrentTab { None = 0, Howto = 1, settings = 3, OurGames = 5 };
+
     static void Describe(Type<PauseMenu>& type);
 
     /// Closes the menu when the game is paused, and opens it otherwise. No canvas means the main one.
     static void ToggleOpenInCanvas(const Ref<Canvas>& canvas);
     static void OnPauseClicked() { ToggleOpenInCanvas({}); }
 
+    bool Expanded() const { return _expanded; }
+    void SetExpanded(bool value);
+    CurrentTab currentTab() const { return _ctab; }
+    /// Choosing the open tab closes it.
+    void SetCurrentTab(CurrentTab value);
+
     void OnContinueButtonClicked();
+    void OnHowToPlayButtonClicked();
+    void OnSettingsButtonClicked();
+    void OnMissionsButtonClicked();
+    void OnOurGameClicked() { SetCurrentTab(CurrentTab::OurGames); }
+    void OnSupportButtonClicked();
+    void OnFacebookButtonClicked();
+    void OpenCredits();
+    void OnGotoMapButtonClicked();
     void OnTryAgainButtonClicked();
     void OnQuitApplicationClicked();
+
+    void OnMusicVolumeChanged(float position);
+    void OnSoundVolumeChanged(float position);
+    void OnQualityChanged(float quality);
+    void OnHighQualityToggle(bool on);
+    void OnShowHintsToggle(bool on);
+    void OnFullScreenToggle(bool on);
+
+    /// Closes, with the objective's gauge hidden, and then does something that ends the level.
+    void CloseAndLeave(Action<> leave);
 
     using PopupBaseWindow::Close;
     void Close() override;
@@ -24,15 +65,45 @@ public:
     void OnClosing() override;
     void OnClosed() override;
 
+protected:
+    void OnEnable() override;
+
 private:
+    static constexpr AnimatorId expandTriggerID = "extend";
+    static constexpr AnimatorId shrinkTriggerID = "shrink";
+
+    static void DescribeSettings(Type<PauseMenu>& type);
+    void ChangeTab(Ref<CanvasGroup> TabManager::* tab);
     /// Asks, and calls `onYes` once the dialog has closed.
-    void Confirm(const std::string& titleKey, const std::string& messageKey, Action<> onYes);
-    void OnDialogAnswered(bool isYes, const Action<>& onYes);
-    void TryAgain();
+    void Confirm(const std::string& titleKey, const std::string& messageKey, const Action<>& onYes);
+
+    void FillControls();
+    void SetSlider(Slider& slider, float decibels) const;
+    void OnVolumeChanged(float position, void (AudioManager::*apply)(float)) const;
+    void QueryLoginLogout();
+    void OfferAccountAction(const qvsdk::Checkpoint& checkpoint, const std::string& labelKey);
 
     static inline Ref<PauseMenu> menu;
 
+    Ref<Slider> musicSlider;
+    Ref<Slider> soundSlider;
+    Ref<Toggle> showHintsToggle;  ///< Optional.
+    Ref<Toggle> fullScreenToggle;
+    Ref<Slider> qualitySlider;
+    Ref<DifficultySelector> difficultySelector;
+    Ref<Label> versionText;
+    Ref<SceneObject> supportButton;
+    Ref<SceneObject> facebookButton;
+    Ref<SceneObject> qvPlusButton;
+    std::string facebookURL;
+    Ref<SFX> onTabsOpenedSFX;
+    Ref<SFX> onTabsClosedSFX;
+    Curve volumeCurve;  ///< From a slider's position to the share of the mixer's range; optional.
     std::string noKey = "GUI_Global_No";
     std::string yesKey = "GUI_Global_Yes";
+    Ref<TabManager> tabManager;
+    bool _expanded = false;
+    bool initializing = false;  ///< The controls are being filled, so their handlers must do nothing.
     Ref<BasePopupDialog> popupDialog;
+    CurrentTab _ctab = CurrentTab::None;
 };

@@ -1,0 +1,127 @@
+#include "engine/device/preferences.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/selectable.h"
+#include "framework/core/saves/player_data.h"
+#include "framework/services/audio/audio_manager.h"
+#include "framework/services/windows/dialogs.h"
+#include "framework/services/windows/popup_manager.h"
+#include "game/floor/score/score_system.h"
+#include "game/flow/boot/config.h"
+#include "game/flow/boot/game_start.h"
+#include "game/flow/levels/small_world.h"
+#include "game/frontend/main_menu/main_menu_window.h"
+#include "game/frontend/pause/pause_menu.h"
+#include "game/frontend/profiles/profile_window.h"
+#include "platform/pause/pause_manager.h"
+
+namespace {
+
+class MenusTest : public EngineTest {
+protected:
+    MenusTest() {
+        VRAX::Config::Instance()->disableSDKs = true;
+        LoadObjects(
+            R"([{"template": "templates/audio"}, {"name": "MainCanvas", "rect": "fill", "components": {"Canvas": {}}}])");
+        RunFrames(2);
+    }
+
+    static Ref<PauseMenu> OpenPauseMenu() {
+        PauseMenu::OnPauseClicked();
+        RunSeconds(0.5f);
+        return FindOfType<PauseMenu>();
+    }
+
+    static void Click(std::string_view button) {
+        Named<Button>(button)->onClick.Invoke();
+        RunSeconds(0.5f);
+    }
+};
+
+TEST_F(MenusTest, OpeningTheSettingsShowsThemAndWritesNothing) {
+    AudioManager::Instance()->ChangeGlobalMusicVolume(-28);
+    OpenPauseMenu();
+    EXPECT_NEAR(Named<Slider>("Music")->GetValue(), 0.1, 0.001);
+    EXPECT_EQ(AudioManager::Instance()->GetGlobalMusicVolume(), -28);
+    EXPECT_FALSE(Preferences::Has("Quality"));
+    EXPECT_FALSE(FindObject("Account"));
+
+    Named<Slider>("Music")->SetValue(0);
+    EXPECT_EQ(AudioManager::Instance()->GetGlobalMusicVolume(), -80);
+    Named<Toggle>("FullScreen")->SetOn(true);
+    Named<Toggle>("FullScreen")->SetOn(false);
+    EXPECT_EQ(Screen::Size(), Vector2Int(1440, 810));
+}
+
+TEST_F(MenusTest, QuicklySwitchedTabsLeaveOneShownAndTheOpenOneClosesThePanel) {
+    const Ref<PauseMenu> menu = OpenPauseMenu();
+    menu->OnSettingsButtonClicked();
+    RunSeconds(0.2f);
+    menu->OnHowToPlayButtonClicked();
+    RunSeconds(0.6f);
+    EXPECT_EQ(Named<CanvasGroup>("SettingsTab")->Alpha(), 0);
+    EXPECT_FALSE(Named<CanvasGroup>("SettingsTab")->catchesPointer);
+    EXPECT_EQ(Named<CanvasGroup>("HowToTab")->Alpha(), 1);
+    Click("HowTo");
+    EXPECT_FALSE(menu->Expanded());
+    EXPECT_FALSE(Named<CanvasGroup>("Tabs")->catchesPointer);
+}
+
+TEST_F(MenusTest, APauseWithoutAMenuIsLeftAloneAndClosingTakesTheQuestionAlong) {
+    PauseManager::SetIsPaused(true);
+    EXPECT_FALSE(OpenPauseMenu());
+    PauseManager::SetIsPaused(false);
+    OpenPauseMenu();
+    Click("Quit");
+    PauseMenu::OnPauseClicked();
+    RunSeconds(1);
+    EXPECT_FALSE(FindOfType<BasePopupDialog>());
+    EXPECT_FALSE(PauseManager::IsPaused());
+}
+
+TEST_F(MenusTest, ATakenNameIsRedAndDeletingTheCurrentProfileSelectsTheLowest) {
+    for (const auto& [index, name] : {std::pair(1, "Ann"), {3, "Bea"}, {4, "Cy"}}) {
+        PlayerData::CreateProfile(index, name);
+    }
+    PlayerData::SetCurrentProfileIndex(3);
+    ProfileWindow::SelectProfile();
+    RunSeconds(0.5f);
+    Click("Bea/Rename");
+    const Ref<TextInputDialog> dialog = FindOfType<TextInputDialog>();
+    EXPECT_TRUE(dialog->buttons[1]->Interactable());
+    dialog->SetText("Ann");
+    EXPECT_FALSE(dialog->buttons[1]->Interactable());
+    EXPECT_GT(Named<Label>("Typed")->GetColor().r, 0.8);
+    Click("Cancel");
+
+    Click("Bea/Delete");
+    Click("GUI_ProfileMenu_Delete");
+    EXPECT_EQ(PlayerData::CurrentProfileName(), "Ann");
+    std::string slots;
+    for (const Ref<Transform>& slot : FindObject("Slots")->GetTransform()->Children()) {
+        slots += slot->Name() + ",";
+    }
+    EXPECT_EQ(slots, "Ann,Cy,,,,");
+}
+
+using PlayButtonTest = SmallWorldTest;
+
+TEST_F(PlayButtonTest, ReplaysTheIntroUntilTheFirstLevelIsWon) {
+    GameStart::Instance();
+    RunSeconds(0.5f);
+    LevelsManifest::Instance()->introLevel = Day(3);
+    auto play = [] {
+        SceneObject::Create("Menu")->Add<MainMenuWindow>()->GotoWorldMap();
+        RunSeconds(0.5f);
+        return Location::GetCurrentLocation()->Name();
+    };
+    EXPECT_EQ(play(), "Port");
+    EXPECT_FALSE(PlayerData::HasKey("playedIntro"));
+    ScoreSystem::SaveLevelResult(Day(1), {.finished = true});
+    EXPECT_EQ(play(), "Port");
+    PlayerData::SaveInt("playedIntro", 1);
+    EXPECT_EQ(play(), "Map");
+}
+
+}  // namespace
