@@ -115,3 +115,14 @@ const bool added = AddChore(10, SeatAGuest) && AddChore(20, ServeAGuest) && AddC
                    AddChore(40, Fetch) && AddChore(50, RestockEmptyShelves) && AddChore(60, CheckOut);
 
 }  // namespace
+
+std::vector<Ref<Product>> ProductsToFetch() {
+    std::vector<Ref<Product>> products;
+    for (const Ref<Customer>& guest : HeroIsFree() ? Guests(WaitsForHero) : std::vector<Ref<Customer>>()) {
+        const Ref<Product> product = WantedBy(*guest);
+        if (product && !Hero::Instance()->GetInventory()->Contains(product)) {
+            products.push_back(product);
+        }
+    }
+    return products;
+}

@@ -2,6 +2,7 @@
 
 #include "framework/core/prelude.h"
 
+class Product;
 class Session;
 
 /// Something that a good player does in a shift. It returns false if it found nothing to do.
@@ -15,3 +16,5 @@ bool AddChore(int rank, Chore chore);
 bool TapHitbox(Session& session, const Ref<SceneElement>& element);
 /// The hero is there and has no orders, and the floor takes taps.
 bool HeroIsFree();
+/// What guests are waiting for and the tray does not hold; nothing while the hero is busy.
+std::vector<Ref<Product>> ProductsToFetch();
