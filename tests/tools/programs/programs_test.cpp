@@ -16,7 +16,7 @@ protected:
 
     ProgramsTest() {
         WriteContent("content/project.json",
-                     R"({"scenes": ["Hall"], "layers": ["Default", "UI", "Special"]})");
+                     R"({"scenes": ["Hall"], "layers": ["Default", "UI", "Special", "Projected"]})");
         WriteContent("content/Hall.scene.json",
                      R"({"objects": [{"name": "Door"}, {"name": "Key", "active": false}]})");
     }

@@ -66,6 +66,7 @@ void ObjectiveGauge::OnEnable() {
     events->levelFinished.AddListener({this, [this] { Close(); }});
     events->onClearLevel.AddListener({this, [this] { Destroy(Owner()); }});
     events->pauseMenuAlpha.AddListener({this, &ObjectiveGauge::FadeTo});
+    events->localizationChanged.AddListener({this, [this] { SetDescription(descriptionKey); }});
     events->levelReady.AddListener(
         {this, [this](const Ref<Level>& level) { AllowPause(!level->forbidPause); }});
 }
@@ -116,6 +117,7 @@ void ObjectiveGauge::SetProgress(float progress) {
 }
 
 void ObjectiveGauge::SetDescription(const std::string& key) {
+    descriptionKey = key;
     objectiveDescription->SetText(Localization::Localize(key));
 }
 

@@ -49,6 +49,7 @@ private:
     void FadeTo(int alpha);
 
     Ref<Label> objectiveDescription;
+    std::string descriptionKey;
     Ref<Image> objectiveImage;
     Ref<Image> progressImage;
     Ref<Image> progressAdditiveImage;

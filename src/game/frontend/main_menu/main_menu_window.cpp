@@ -99,10 +99,11 @@ void MainMenuWindow::GotoWorldMap() {
         PlayerData::SaveInt(GameStart::PLAYED_INTRO_KEY, 1);
     }
     bool playsIntro = introExists && !PlayerData::HasKey(GameStart::PLAYED_INTRO_KEY);
-    if (!playsIntro && !IsFirstLevelDone()) {
+    // Only the intro would save the flags again, and without them a launch skips the main menu.
+    if (introExists && !playsIntro && !IsFirstLevelDone()) {
         PlayerData::Delete(GameStart::PLAYED_INTRO_KEY);
         PlayerData::Delete(GameStart::STARTED_INTRO_KEY);
-        playsIntro = introExists;
+        playsIntro = true;
     }
     if (playsIntro) {
         GameStart::Instance()->PlayGameIntro("launch");
