@@ -1,0 +1,299 @@
+#include "game/floor/gestures/base_gesture.h"
+
+#include "engine/animation/animator.h"
+#include "engine/data/describe.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "framework/core/events/game_event_system.h"
+#include "framework/services/localization/localization.h"
+#include "framework/services/pointer/pointer_manager.h"
+
+namespace {
+
+constexpr float kDefaultTolerance = 0.8f;
+constexpr Vector3 kCountPunch(0.5f);
+constexpr float kCountPunchSeconds = 0.5f;
+constexpr float kStuckSeconds = 2;
+constexpr float kStuckSpeed = 0.5f;
+constexpr float kGaugeTweenSeconds = 0.35f;
+
+void BlockFloor(bool blocked) {
+    PointerManager::Block(PointerManager::BaseGesture, blocked);
+}
+
+}  // namespace
+
+void BaseGesture::Describe(Type<BaseGesture>& type) {
+    type.Field("cursorImage", &BaseGesture::cursorImage);
+    type.Field("countText", &BaseGesture::countText);
+    type.Field("ant", &BaseGesture::ant);
+    type.Field("simpleGameGauge", &BaseGesture::simpleGameGauge);
+    type.Field("antCount", &BaseGesture::antCount);
+    type.Field("antSpeed", &BaseGesture::antSpeed);
+    type.Field("arrowFill", &BaseGesture::arrowFill);
+    type.Field("gameplayAnimator", &BaseGesture::gameplayAnimator);
+    type.Field("haloImage", &BaseGesture::haloImage);
+    type.Field("dragText", &BaseGesture::dragText);
+    type.Field("touchText", &BaseGesture::touchText);
+    type.Field("clickText", &BaseGesture::clickText);
+    type.Field("rubText", &BaseGesture::rubText);
+    type.Field("toleranceCursorDistance", &BaseGesture::toleranceCursorDistance);
+    type.Field("heroAnimation", &BaseGesture::heroAnimation);
+    type.Field("cursorText", &BaseGesture::cursorText);
+}
+REGISTER_TYPE(BaseGesture);
+
+void BaseGesture::InitWithParams(const GestureParameters& parameters) {
+    _params = parameters;
+    heroAnimation.SetClip(parameters.heroAnimation, {});
+    animationProgressType = parameters.animationProgress;
+    if (!cursorText) {
+        cursorText = cursorImage->FindInChildren<Label>();
+    }
+    cursorText->SetText(Localization::Localize(CaptionKey()));
+    toleranceDistance2 = toleranceCursorDistance * toleranceCursorDistance;
+    BuildAnts();
+    if (simpleGameGauge) {
+        simpleGameGauge->InitWithParams(parameters, this);
+    }
+    gestureAction = CreateGestureAction(parameters);
+    completed = false;
+}
+
+std::string BaseGesture::CaptionKey() const {
+    if (_params.IsTouch()) {
+        return Input::HasTouch() ? touchText : clickText;
+    }
+    return _params.IsGauge() && _params.IsSwipe() ? rubText : dragText;
+}
+
+void BaseGesture::SetCountToGo(int count) {
+    countToGo = count;
+    if (countText && countText->IsEnabled()) {
+        countText->SetText(Format("x{}", count));
+        countText->SetEnabled(count > 0);
+        // Punches that overlap would leave the text at a wrong size.
+        CompleteTweens(countText->GetTransform());
+        PunchScale(countText->GetTransform(), kCountPunch, kCountPunchSeconds, 1, 0.5f);
+    }
+    if (count == 0) {
+        SetTotalProgress(1);
+    }
+}
+
+void BaseGesture::SetTotalProgress(float progress) {
+    if (const float before = std::exchange(totalProgress, Clamp01(progress)); before != totalProgress) {
+        GameEventSystem::Events().onGestureProgress.Invoke(this);
+    }
+    cursorImage->SetEnabled(totalProgress < 1);
+    cursorText->SetEnabled(totalProgress < 1);
+}
+
+float BaseGesture::AnimProgess() const {
+    return gestureAction ? gestureAction->AnimProgress() : totalProgress;
+}
+
+void BaseGesture::Complete() {
+    completed = true;
+    Close();
+    onGestureComplete.Invoke(this);
+}
+
+void BaseGesture::CheatFinish() {
+    if (!completed) {
+        SetTotalProgress(1);
+        Complete();
+    }
+}
+
+Vector3 BaseGesture::CursorPosition() const {
+    return cursorImage->GetTransform()->Position();
+}
+
+void BaseGesture::SetVisible(bool visible) {
+    PopupBaseWindow::SetVisible(visible && !paused);
+}
+
+void BaseGesture::OnOpening() {
+    PopupBaseWindow::OnOpening();
+    // A controller reports the opening only after `InitWithParams`, whose head start for a gauge must stay.
+    if (!gestureAction || completed) {
+        totalProgress = 0;
+    }
+    GameEventSystem::Context(this)->pauseChanged.AddListener({this, &BaseGesture::OnPauseMenuChanged});
+}
+
+void BaseGesture::OnClosed() {
+    GameEventSystem::UnregisterFromAllEvents(this);
+    PopupBaseWindow::OnClosed();
+}
+
+void BaseGesture::OnUpdate() {
+    if (completed || !gestureAction) {
+        return;
+    }
+    if (totalProgress >= gestureAction->gameTolerance && (totalProgress == 1 || !Input::IsHeld())) {
+        gestureAction->transitionState = gestureAction->CursorDraged();
+        Complete();
+    }
+    UpdateAnts();
+}
+
+void BaseGesture::OnDisable() {
+    BlockFloor(false);
+}
+
+void BaseGesture::OnDestroy() {
+    GameEventSystem::UnregisterFromAllEvents(this);
+    PopupBaseWindow::OnDestroy();
+}
+
+void BaseGesture::BuildAnts() {
+    antProgress = 0;
+    if (!ant || antCount <= 0) {
+        return;
+    }
+    const Ref<Transform> parent = ant->GetTransform()->Parent();
+    shouldUpdateAnts = !_params.IsTouch();
+    parent->Owner()->SetActive(shouldUpdateAnts);
+    while (std::ssize(ants) < antCount) {
+        const int index = static_cast<int>(ants.size());
+        ants.push_back(index < parent->ChildCount() ? parent->Child(index)->Owner() : Instantiate(ant, parent));
+    }
+    if (parent->ChildCount() != antCount) {
+        LogError("What ? wrong ants count");
+    }
+}
+
+void BaseGesture::UpdateAnts() {
+    if (!shouldUpdateAnts) {
+        return;
+    }
+    if (totalProgress >= 1) {
+        ant->GetTransform()->Parent()->Owner()->SetActive(false);
+        return;
+    }
+    antProgress += antSpeed * Time::Delta();
+    if (antProgress > 1) {
+        antProgress = 0;
+    }
+    for (int i = antCount - 1; i >= 0; --i) {
+        ants[i]->GetTransform()->SetPosition(gestureAction->GetAntPos((antProgress + antCount - 1 - i) / antCount));
+    }
+}
+
+void BaseGesture::OnPauseMenuChanged(bool isPaused) {
+    paused = isPaused;
+    SetVisible(!paused);
+}
+
+void BaseGesture::GestureAction::BaseInit(const Ref<BaseGesture>& gesture, const GestureParameters& parameters) {
+    autoFinishWhenStuck = parameters.autoFinishWhenStuck;
+    owner = gesture;
+    SetEnabled(true);
+    moveThisTransform = owner->cursorImage->GetTransform();
+    SetProgress(0);
+    gameTolerance = parameters.gestureTolerance != 0 ? parameters.gestureTolerance : kDefaultTolerance;
+    if (owner->countText) {
+        owner->countText->SetEnabled(parameters.IsLoop());
+    }
+    owner->SetCountToGo(parameters.IsLoop() ? parameters.repeatCount : 1);
+    increaseCurve = parameters.increaseCurve;
+    owner->wantedCount = owner->countToGo;
+}
+
+void BaseGesture::GestureAction::OnPointerEnter(const PointerEvent&) {
+    BlockFloor(true);
+    pointerOnCursor = true;
+}
+
+void BaseGesture::GestureAction::OnPointerExit(const PointerEvent&) {
+    pointerOnCursor = false;
+    BlockFloor(CursorDraged());
+}
+
+void BaseGesture::GestureAction::OnBeginDrag(const PointerEvent&) {
+    transitionState = false;
+    SetCursorDraged(true);
+}
+
+void BaseGesture::GestureAction::OnDrag(const PointerEvent& eventData) {
+    if (transitionState || Progress() >= 1) {
+        return;
+    }
+    if (const auto finger = ScreenToPlane(*GetTransform(), eventData.position, eventData.pressCamera)) {
+        fingerPosition = *finger;
+        if (IsFingerInPositionToDrag()) {
+            OnDrag();
+        }
+    }
+}
+
+void BaseGesture::GestureAction::OnEndDrag(const PointerEvent&) {
+    SetCursorDraged(false);
+    transitionState = false;
+    BlockFloor(pointerOnCursor);
+}
+
+bool BaseGesture::GestureAction::IsFingerInPositionToDrag() const {
+    return SquaredLength(Vector2(HandlePosition()) - fingerPosition) < owner->toleranceDistance2;
+}
+
+void BaseGesture::GestureAction::SetCursorDraged(bool dragged) {
+    cursorDragged = dragged;
+    BlockFloor(dragged || pointerOnCursor);
+    if (autoFinishWhenStuck && dragged) {
+        safetyClose.Stop();
+    } else if (autoFinishWhenStuck && !safetyClose.IsRunning()) {
+        safetyClose = StartRoutine(SafetyClose());
+    }
+}
+
+Routine BaseGesture::GestureAction::SafetyClose() {
+    co_await Seconds(kStuckSeconds);
+    while (Progress() < 1) {
+        ForceProgress(kStuckSpeed);
+        co_await NextFrame();
+    }
+}
+
+void BaseGesture::GestureAction::UpdateGauge(float decreaseSpeed) {
+    if (Progress() > 0 && Progress() < 1) {
+        SetProgress(Progress() - Time::Delta() * decreaseSpeed);
+    }
+}
+
+float BaseGesture::GestureAction::LocalOrTotal(float localProgress) const {
+    return owner->animationProgressType == GestureParameters::AnimationProgressType::Local ? localProgress : Progress();
+}
+
+void SimpleGameGauge::Describe(Type<SimpleGameGauge>& type) {
+    type.Field("gaugeContainer", &SimpleGameGauge::gaugeContainer);
+    type.Field("gaugeFill", &SimpleGameGauge::gaugeFill);
+    type.Field("minScale", &SimpleGameGauge::minScale);
+    type.Field("maxScale", &SimpleGameGauge::maxScale);
+}
+REGISTER_TYPE(SimpleGameGauge);
+
+void SimpleGameGauge::InitWithParams(const GestureParameters& parameters, const Ref<BaseGesture>& gesture) {
+    myGesture = gesture;
+    gaugeContainer->Owner()->SetActive(parameters.IsGauge());
+    gaugeFill->SetLocalScale(Vector3(minScale));
+}
+
+void SimpleGameGauge::OnEnable() {
+    GameEventSystem::Context(this)->onGestureProgress.AddListener({this, &SimpleGameGauge::OnGestureProgress});
+}
+
+void SimpleGameGauge::OnDisable() {
+    GameEventSystem::UnregisterFromAllEvents(this);
+}
+
+void SimpleGameGauge::OnGestureProgress(const Ref<BaseGesture>& gesture) {
+    if (gesture == myGesture) {
+        TweenScale(gaugeFill, gesture->TotalProgress(), kGaugeTweenSeconds);
+        gaugeFill->SetLocalScale(Vector3(Lerp(minScale, maxScale, gesture->TotalProgress())));
+    }
+}

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "engine/ui/pointer_events.h"
+#include "framework/services/windows/popup_base_window.h"
+#include "game/characters/animation/timed_animation.h"
+#include "game/floor/gestures/gesture_parameters.h"
+
+namespace engine {
+class Label;
+}
+
+class SimpleGameGauge;
+
+/// The pop-up of one gesture. It is placed before `InitWithParams`, which reads its geometry. On the overlay
+/// canvas, its positions and distances are screen pixels.
+class BaseGesture : public PopupBaseWindow {
+public:
+    class GestureAction;
+
+    static void Describe(Type<BaseGesture>& type);
+
+    void InitWithParams(const GestureParameters& parameters);
+    const GestureParameters& Params() const { return _params; }
+
+    int CountToGo() const { return countToGo; }
+    /// At 0 the gesture is done.
+    void SetCountToGo(int count);
+    float TotalProgress() const { return totalProgress; }
+    void SetTotalProgress(float progress);
+    /// How far the hero's clip should be.
+    virtual float AnimProgess() const;
+    bool isComplete() const { return completed; }
+    void Complete();
+    void CheatFinish();
+
+    /// The middle of the handle that the player drags or taps.
+    Vector3 CursorPosition() const;
+
+    void SetVisible(bool visible) override;
+    void OnOpening() override;
+    void OnClosed() override;
+
+    TimedAnimation heroAnimation;
+    CallbackList<Ref<BaseGesture>> onGestureComplete;
+    Ref<Image> arrowFill;
+    Ref<Animator> gameplayAnimator;
+    int wantedCount = 0;
+
+protected:
+    /// Sets up the recogniser for that type on the cursor's object.
+    virtual Ref<GestureAction> CreateGestureAction(const GestureParameters& parameters) = 0;
+
+    void OnUpdate() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    Ref<Image> cursorImage;
+
+private:
+    std::string CaptionKey() const;
+    void BuildAnts();
+    void UpdateAnts();
+    void OnPauseMenuChanged(bool isPaused);
+
+    Ref<Label> countText;
+    /// A dot that runs along the path to show the way.
+    Ref<SceneObject> ant;
+    Ref<SimpleGameGauge> simpleGameGauge;
+    int antCount = 0;
+    float antSpeed = 10;  ///< Gaps between two ants, each second.
+    Ref<Image> haloImage;
+    std::string dragText = "DRAG";
+    std::string touchText = "TOUCH";
+    std::string clickText = "CLICK";
+    std::string rubText = "RUB";
+    float toleranceCursorDistance = 0.25f;
+    Ref<Label> cursorText;
+
+    GestureParameters::AnimationProgressType animationProgressType{};
+    float toleranceDistance2 = 0;
+    bool paused = false;
+    GestureParameters _params;
+    Ref<GestureAction> gestureAction;
+    std::vector<Ref<SceneObject>> ants;
+    int countToGo = 0;
+    float totalProgress = 0;
+    bool shouldUpdateAnts = false;
+    float antProgress = 0;
+    bool completed = false;
+};
+
+/// Turns the pointer's movement into progress. While the pointer is on the cursor or drags it, the floor takes no
+/// taps.
+class BaseGesture::GestureAction : public Component, public HoverHandler, public DragHandler {
+public:
+    void OnPointerEnter(const PointerEvent&) override;
+    void OnPointerExit(const PointerEvent&) override;
+    void OnBeginDrag(const PointerEvent&) override;
+    void OnDrag(const PointerEvent& eventData) override;
+    void OnEndDrag(const PointerEvent&) override;
+
+    virtual float AnimProgress() const { return Progress(); }
+    virtual bool CursorDraged() const { return cursorDragged; }
+    /// The point at a share of the path.
+    virtual Vector3 GetAntPos(float f) const = 0;
+
+protected:
+    void BaseInit(const Ref<BaseGesture>& gesture, const GestureParameters& parameters);
+
+    /// Advances by `delta` each second, for a player who is stuck.
+    virtual void ForceProgress(float delta) = 0;
+    virtual bool IsFingerInPositionToDrag() const;
+    virtual void OnDrag() = 0;
+    virtual void SetCursorDraged(bool dragged);
+
+    void UpdateGauge(float decreaseSpeed);
+    float Progress() const { return owner->TotalProgress(); }
+    void SetProgress(float progress) { owner->SetTotalProgress(progress); }
+    /// `localProgress` if the gesture asks for that, else the whole progress.
+    float LocalOrTotal(float localProgress) const;
+    Vector3 HandlePosition() const { return moveThisTransform->Position(); }
+    void SetHandlePosition(Vector3 position) { moveThisTransform->SetPosition(position); }
+
+    Curve increaseCurve;
+    Vector2 fingerPosition;
+    float gameTolerance = 0;
+    Ref<BaseGesture> owner;
+
+private:
+    friend class BaseGesture;
+
+    Routine SafetyClose();
+
+    RoutineHandle safetyClose;
+    Ref<Transform> moveThisTransform;
+    bool cursorDragged = false;
+    bool pointerOnCursor = false;
+    bool transitionState = false;  ///< The drag that completed the last gesture is still going on.
+    bool autoFinishWhenStuck = false;
+};
+
+/// The disc that grows with a gauge gesture's progress.
+class SimpleGameGauge : public Component {
+public:
+    static void Describe(Type<SimpleGameGauge>& type);
+
+    void InitWithParams(const GestureParameters& parameters, const Ref<BaseGesture>& gesture);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnGestureProgress(const Ref<BaseGesture>& gesture);
+
+    Ref<Transform> gaugeContainer;
+    Ref<Transform> gaugeFill;
+    float minScale = 0.5f;
+    float maxScale = 1;
+    Ref<BaseGesture> myGesture;
+};
