@@ -54,6 +54,19 @@ void Customer::OnEnable() {
     GetCharacter()->onUpdateAnimationParameters.AddListener({this, &Customer::UpdateAnimatorParameters});
     GetCharacter()->audioMixerGroup = SoundParameters::Instance()->customerAMG;
     CreateMachine();
+    AddStates();
+    NewQueue();
+    currentOrderIndex = 0;
+    currentStation = nullptr;
+    handUp = false;
+    const auto events = GameEventSystem::Context(this);
+    events->moodDecreased.AddListener({this, &Customer::OnMoodDecreased});
+    events->customerDropLuggage.AddListener({this, &Customer::OnDropLuggage});
+    events->onChangeSpeed.AddListener({this, &Customer::SetAnimatorSpeed});
+    customers.push_back(this);
+}
+
+void Customer::AddStates() {
     AddState<CustomerMoveToState>();
     AddState<AskForStationState>();
     AddState<AskForServiceState>();
@@ -64,15 +77,6 @@ void Customer::OnEnable() {
     AddState<ExitState>();
     AddState<AutomaticAssignStationState>();
     AddState<WaitForWaitingRoom>();
-    NewQueue();
-    currentOrderIndex = 0;
-    currentStation = nullptr;
-    handUp = false;
-    const auto events = GameEventSystem::Context(this);
-    events->moodDecreased.AddListener({this, &Customer::OnMoodDecreased});
-    events->customerDropLuggage.AddListener({this, &Customer::OnDropLuggage});
-    events->onChangeSpeed.AddListener({this, &Customer::SetAnimatorSpeed});
-    customers.push_back(this);
 }
 
 void Customer::OnDisable() {

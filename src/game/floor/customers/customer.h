@@ -116,6 +116,7 @@ protected:
     Routine Init() override;
     void OnEnable() override;
     void OnDisable() override;
+    virtual void AddStates();
 
     std::shared_ptr<CustomerParameters> parameters;
     int currentOrderIndex = 0;

@@ -35,7 +35,7 @@ PersistentCustomer::PersistentCustomer() {
 void PersistentCustomer::OnEnable() {
     Customer::OnEnable();
     const Ref<CustomerLevel> level = LevelScheduler::CurrentLevel().As<CustomerLevel>();
-    const Ref<LevelCustomerList> list = level ? level->HOLDER : nullptr;
+    const Ref<LevelCustomerList> list = level ? level->CustomerListHolder() : nullptr;
     DontGoBackToStation = list && list->persistentsDontGoBack;
 }
 

@@ -37,6 +37,8 @@ public:
     void update(float dt) override;
     void end() override;
     void OnSelected() override;
+    /// Whether the payment has been asked for.
+    bool IsSelected() const { return selected; }
 
 protected:
     virtual void PrepareCustomer();

@@ -19,6 +19,8 @@
 #include "game/floor/buttons/ingredient_button.h"
 #include "game/floor/customers/customer.h"
 #include "game/floor/hero/hero_checkout_state.h"
+#include "game/floor/hero/hero_simple_game_state.h"
+#include "game/floor/hero/hero_stationary_checkout_state.h"
 #include "game/floor/hero/work_state.h"
 #include "game/floor/services/service.h"
 #include "game/floor/stations/checkout_station.h"
@@ -96,6 +98,8 @@ void Hero::BuildMachine() {
     AddState<WorkState<CookerButton>>();
     AddState<WorkState<SelfCookingItemButton>>();
     AddState<HeroCheckoutState>();
+    AddState<HeroStationaryCheckoutState>();
+    AddState<HeroSimpleGameState>();
     AddState<WorkOnObjectiveState>();
     AddState<WorkState<DeliveryObjective>>();
     AddState<WorkState<RequestAttentionObjective>>();

@@ -2,6 +2,7 @@
 #include "framework/core/events/game_event_system.h"
 #include "game/floor/customers/customer_parameters.h"
 #include "game/floor/customers/customer_spawner.h"
+#include "game/floor/customers/persistent_customer.h"
 #include "game/flow/levels/customer_level.h"
 #include "game/flow/scheduling/level_scheduler.h"
 #include "game/flow/scheduling/wait_for_next_client.h"
@@ -16,7 +17,7 @@ constexpr float kSecondsBeforeBonus = 2;
 }  // namespace
 
 bool ServeCustomersLevelStep::AnyRemainingClients() {
-    return CustomerSpawner::ActiveClients();
+    return CustomerSpawner::ActiveClients() || PersistentCustomerManager::ActiveClients();
 }
 
 Routine ServeCustomersLevelStep::Run(Ref<LevelScheduler>, Ref<Level> level) {

@@ -1,0 +1,61 @@
+// What `serve` does in the bathhouse: making gestures, and taking payment at the seat.
+#include "game/floor/customers/customer.h"
+#include "game/floor/customers/stationary_checkout.h"
+#include "game/floor/gestures/base_gesture.h"
+#include "pointer.h"
+#include "serve.h"
+#include "session.h"
+
+namespace {
+
+constexpr int kStepsInALap = 48;
+constexpr int kStepsInAStroke = 18;
+/// After these the finger lets go, and starts again from the cursor.
+constexpr int kMostLaps = 6;
+/// A stroke goes a little past the arrow's end.
+constexpr float kOvershoot = 1.1f;
+
+/// Where the finger is after that many frames, from the gesture's middle, if it began at `start`.
+Vector2 FingerAt(const GestureParameters& gesture, Vector2 start, int step) {
+    if (gesture.IsSwipe()) {
+        return start * kOvershoot * std::cos(kPi * step / kStepsInAStroke);
+    }
+    const float turn = gesture.circleDirection == CircleDirection::ClockWise ? -360 : 360;
+    return AngleAxis(turn * step / kStepsInALap, kForward) * Vector3(start, 0);
+}
+
+bool MakeGesture(Session& session) {
+    const std::vector<Ref<BaseGesture>> gestures = FindAllOfType<BaseGesture>();
+    const auto open = std::ranges::find_if(
+        gestures, [](const auto& it) { return it->IsOpened() && it->IsVisible() && !it->isComplete(); });
+    if (open == gestures.end()) {
+        return false;
+    }
+    const Ref<BaseGesture> gesture = *open;
+    const Vector2 cursor = gesture->CursorPosition();
+    if (gesture->Params().IsTouch()) {
+        TapAt(session, cursor);
+        return true;
+    }
+    const Vector2 middle = gesture->GetTransform()->Position();
+    PressAt(session, cursor);
+    for (int step = 1; step <= kMostLaps * kStepsInALap && gesture && !gesture->isComplete(); ++step) {
+        MoveTo(session, middle + FingerAt(gesture->Params(), cursor - middle, step), Session::kFrameSeconds);
+    }
+    Release(session);
+    return true;
+}
+
+bool TakePayment(Session& session) {
+    for (const Ref<Customer>& guest : Customer::customers) {
+        const auto state = std::dynamic_pointer_cast<CustomerStationaryCheckoutState>(guest->CurrentState());
+        if (state && !state->IsSelected()) {
+            return TapHitbox(session, guest->currentStation);
+        }
+    }
+    return false;
+}
+
+const bool added = AddChore(5, MakeGesture) && AddChore(8, TakePayment);
+
+}  // namespace
