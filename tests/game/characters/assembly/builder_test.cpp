@@ -74,6 +74,7 @@ TEST_F(FigureAssemblyTest, NoGuestSharesAPartWithTheOneBefore) {
 
 TEST_F(FigureAssemblyTest, ABuildFollowsItsIndices) {
     CharacterBuilder::BuildParameters parameters{{1, 2}, {0, 1}, {0, 3}, {1, 0}, 0, 14};
+    DestroyNow(Builder("men")->heads[1]->headGroup->GetTransform()->FindChild("BalloonAnchor")->Owner());
     const Ref<Character> guest = Builder("men")->Build(parameters, {2, 1, 0}, false);
     EXPECT_EQ(guest->Name(), "Guest_h0.1H1.0B1.2C0.3E14V0");
     const PropertyBlock& eye = PartOf(guest, "EyeRight")->GetPropertyBlock();
