@@ -1,4 +1,5 @@
 // What `serve` does in the bathhouse: making gestures, and taking payment at the seat.
+#include "engine/scene/rect_transform.h"
 #include "game/floor/customers/customer.h"
 #include "game/floor/customers/stationary_checkout.h"
 #include "game/floor/gestures/base_gesture.h"
@@ -12,15 +13,18 @@ constexpr int kStepsInALap = 48;
 constexpr int kStepsInAStroke = 18;
 /// After these the finger lets go, and starts again from the cursor.
 constexpr int kMostLaps = 6;
-/// A stroke goes a little past the arrow's end.
-constexpr float kOvershoot = 1.1f;
+/// How far a stroke goes to either side, as a share of the pop-up's width: a little past the arrow's ends.
+constexpr float kStrokeReach = 0.35f;
 
 /// Where the finger is after that many frames, from the gesture's middle, if it began at `start`.
-Vector2 FingerAt(const GestureParameters& gesture, Vector2 start, int step) {
-    if (gesture.IsSwipe()) {
-        return start * kOvershoot * std::cos(kPi * step / kStepsInAStroke);
+Vector2 FingerAt(const BaseGesture& gesture, Vector2 start, int step) {
+    const GestureParameters& asked = gesture.Params();
+    if (asked.IsSwipe()) {
+        const float reach = kStrokeReach * gesture.GetRect()->SizeDelta().x * gesture.GetTransform()->WorldScale().x;
+        const Vector3 way = AngleAxis(90.f * static_cast<int>(asked.swipeDirection), kForward) * kRight;
+        return -way * reach * std::cos(kPi * step / kStepsInAStroke);
     }
-    const float turn = gesture.circleDirection == CircleDirection::ClockWise ? -360 : 360;
+    const float turn = asked.circleDirection == CircleDirection::ClockWise ? -360 : 360;
     return AngleAxis(turn * step / kStepsInALap, kForward) * Vector3(start, 0);
 }
 
@@ -40,7 +44,7 @@ bool MakeGesture(Session& session) {
     const Vector2 middle = gesture->GetTransform()->Position();
     PressAt(session, cursor);
     for (int step = 1; step <= kMostLaps * kStepsInALap && gesture && !gesture->isComplete(); ++step) {
-        MoveTo(session, middle + FingerAt(gesture->Params(), cursor - middle, step), Session::kFrameSeconds);
+        MoveTo(session, middle + FingerAt(*gesture, cursor - middle, step), Session::kFrameSeconds);
     }
     Release(session);
     return true;

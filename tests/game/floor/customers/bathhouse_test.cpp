@@ -207,7 +207,7 @@ TEST_F(BathhouseTest, AResidentReturnsFromAnotherStationUnlessTheLevelSaysNot) {
 
 TEST_F(BathhouseTest, AResidentWhoGivesUpElsewhereFreesThatStationAndGoesHome) {
     SendResidentToBench();
-    resident->mood->DecreaseMood(CustomerMood::MoodSource::Cheat, 9);
+    resident->mood->SetState(CustomerMood::State::Dead);
     RunUntil([this] { return resident->IsAvailable(); });
     EXPECT_TRUE(Named<Station>("Bench")->IsFree());
     EXPECT_EQ(Named<Station>("Deckchair")->GetOccupant(), resident);
