@@ -20,7 +20,8 @@ constexpr float kStrokeReach = 0.35f;
 Vector2 FingerAt(const BaseGesture& gesture, Vector2 start, int step) {
     const GestureParameters& asked = gesture.Params();
     if (asked.IsSwipe()) {
-        const float reach = kStrokeReach * gesture.GetRect()->SizeDelta().x * gesture.GetTransform()->WorldScale().x;
+        const float reach =
+            kStrokeReach * gesture.GetRect()->SizeDelta().x * gesture.GetTransform()->WorldScale().x;
         const Vector3 way = AngleAxis(90.f * static_cast<int>(asked.swipeDirection), kForward) * kRight;
         return -way * reach * std::cos(kPi * step / kStepsInAStroke);
     }

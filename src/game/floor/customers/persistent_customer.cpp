@@ -118,7 +118,8 @@ void PersistentCustomer::OnMoodDeadWhileAsking() {
 void PersistentCustomer::ValidateCurrentOrder() {
     GetCharacter()->CloseBalloon();
     if (!IsAway()) {
-        Machine()->changeState(GetNextOrder() ? GetCurrentOrderParam() : std::make_shared<PersistentCustomerCheckoutParam>());
+        Machine()->changeState(GetNextOrder() ? GetCurrentOrderParam()
+                                              : std::make_shared<PersistentCustomerCheckoutParam>());
         return;
     }
     currentStation->FreeStation();
@@ -188,8 +189,9 @@ void PersistentCustomerSpawnStation::OnLevelLoaded() {
     }
     // The anchor may hear of the level after this station does.
     customerPoints.GetAnchor()->InitAnchorPoints();
-    const Ref<PersistentCustomer> resident = CustomerSpawner::Instance()->InstantiateCustomer<PersistentCustomer>(
-        customerPoints.Item(0), nullptr, customerConstraint);
+    const Ref<PersistentCustomer> resident =
+        CustomerSpawner::Instance()->InstantiateCustomer<PersistentCustomer>(customerPoints.Item(0), nullptr,
+                                                                             customerConstraint);
     if (!resident) {
         return;
     }
@@ -223,7 +225,8 @@ void PersistentCustomerManager::RegisterCustomer(const Ref<PersistentCustomerSpa
 void PersistentCustomerManager::OnCreate() {
     Singleton::OnCreate();
     const auto events = GameEventSystem::Context(this);
-    events->findPersistentCustomer.AddListener({this, &PersistentCustomerManager::OnPersistentCustomerRequest});
+    events->findPersistentCustomer.AddListener(
+        {this, &PersistentCustomerManager::OnPersistentCustomerRequest});
     events->levelFinished.AddListener({this, &PersistentCustomerManager::OnLevelFinished});
 }
 
@@ -232,7 +235,8 @@ void PersistentCustomerManager::OnDisable() {
     customers.clear();
 }
 
-void PersistentCustomerManager::OnPersistentCustomerRequest(const std::shared_ptr<CustomerParameters>& parameters) {
+void PersistentCustomerManager::OnPersistentCustomerRequest(
+    const std::shared_ptr<CustomerParameters>& parameters) {
     LogInfo(InYellow("OnPersistentCustomerRequest"));
     std::vector<Ref<PersistentCustomer>> eligible;
     for (const auto& [station, customer] : customers) {

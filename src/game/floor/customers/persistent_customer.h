@@ -5,8 +5,8 @@
 
 class PersistentCustomerSpawnStation;
 
-/// A resident: it stays for the whole level, is handed a list of orders now and then, and pays at its own seat.
-/// It has no state for a service that is assigned automatically.
+/// A resident: it stays for the whole level, is handed a list of orders now and then, and pays at its own
+/// seat. It has no state for a service that is assigned automatically.
 class PersistentCustomer : public Customer {
 public:
     PersistentCustomer();
@@ -77,7 +77,8 @@ public:
     /// Whether one is asking for a service or paying. One who walks, or asks for a station, does not count.
     static bool ActiveClients();
 
-    void RegisterCustomer(const Ref<PersistentCustomerSpawnStation>& station, const Ref<PersistentCustomer>& customer);
+    void RegisterCustomer(const Ref<PersistentCustomerSpawnStation>& station,
+                          const Ref<PersistentCustomer>& customer);
 
 protected:
     void OnCreate() override;

@@ -160,7 +160,8 @@ void BaseGesture::BuildAnts() {
     parent->Owner()->SetActive(shouldUpdateAnts);
     while (std::ssize(ants) < antCount) {
         const int index = static_cast<int>(ants.size());
-        ants.push_back(index < parent->ChildCount() ? parent->Child(index)->Owner() : Instantiate(ant, parent));
+        ants.push_back(index < parent->ChildCount() ? parent->Child(index)->Owner()
+                                                    : Instantiate(ant, parent));
     }
     if (parent->ChildCount() != antCount) {
         LogError("What ? wrong ants count");
@@ -180,7 +181,8 @@ void BaseGesture::UpdateAnts() {
         antProgress = 0;
     }
     for (int i = antCount - 1; i >= 0; --i) {
-        ants[i]->GetTransform()->SetPosition(gestureAction->GetAntPos((antProgress + antCount - 1 - i) / antCount));
+        ants[i]->GetTransform()->SetPosition(
+            gestureAction->GetAntPos((antProgress + antCount - 1 - i) / antCount));
     }
 }
 
@@ -189,7 +191,8 @@ void BaseGesture::OnPauseMenuChanged(bool isPaused) {
     SetVisible(!paused);
 }
 
-void BaseGesture::GestureAction::BaseInit(const Ref<BaseGesture>& gesture, const GestureParameters& parameters) {
+void BaseGesture::GestureAction::BaseInit(const Ref<BaseGesture>& gesture,
+                                          const GestureParameters& parameters) {
     autoFinishWhenStuck = parameters.autoFinishWhenStuck;
     owner = gesture;
     SetEnabled(true);
@@ -266,7 +269,8 @@ void BaseGesture::GestureAction::UpdateGauge(float decreaseSpeed) {
 }
 
 float BaseGesture::GestureAction::LocalOrTotal(float localProgress) const {
-    return owner->animationProgressType == GestureParameters::AnimationProgressType::Local ? localProgress : Progress();
+    return owner->animationProgressType == GestureParameters::AnimationProgressType::Local ? localProgress
+                                                                                           : Progress();
 }
 
 void SimpleGameGauge::Describe(Type<SimpleGameGauge>& type) {
@@ -284,7 +288,8 @@ void SimpleGameGauge::InitWithParams(const GestureParameters& parameters, const 
 }
 
 void SimpleGameGauge::OnEnable() {
-    GameEventSystem::Context(this)->onGestureProgress.AddListener({this, &SimpleGameGauge::OnGestureProgress});
+    GameEventSystem::Context(this)->onGestureProgress.AddListener(
+        {this, &SimpleGameGauge::OnGestureProgress});
 }
 
 void SimpleGameGauge::OnDisable() {

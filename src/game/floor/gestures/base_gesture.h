@@ -89,8 +89,8 @@ private:
     bool completed = false;
 };
 
-/// Turns the pointer's movement into progress. While the pointer is on the cursor or drags it, the floor takes no
-/// taps.
+/// Turns the pointer's movement into progress. While the pointer is on the cursor or drags it, the floor
+/// takes no taps.
 class BaseGesture::GestureAction : public Component, public HoverHandler, public DragHandler {
 public:
     void OnPointerEnter(const PointerEvent&) override;

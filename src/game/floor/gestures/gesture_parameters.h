@@ -13,7 +13,8 @@ enum class CircleDirection { ClockWise, AntiClockWise };
 /// One gesture of a gesture game.
 class GestureParameters {
 public:
-    /// What drives the hero's clip: the whole gesture, or its present lap or stroke. `Time` counts as `Global`.
+    /// What drives the hero's clip: the whole gesture, or its present lap or stroke. `Time` counts as
+    /// `Global`.
     enum class AnimationProgressType { Global, Local, Time };
 
     /// Groups of `GestureType` bits.
@@ -50,5 +51,7 @@ public:
     int delay = 0;  ///< Milliseconds of scaled time before it opens.
 
 private:
-    bool IsAmong(GestureType group) const { return (static_cast<int>(gestureType) & static_cast<int>(group)) != 0; }
+    bool IsAmong(GestureType group) const {
+        return (static_cast<int>(gestureType) & static_cast<int>(group)) != 0;
+    }
 };

@@ -37,7 +37,8 @@ void CustomerSimpleGameDataProvider::OnNewGesture(int index, const Ref<BaseGestu
         LogError("No simpleGamePoint defined on station " + station.Name());
         return;
     }
-    const Vector3 onScreen = Camera::Main()->WorldToScreen(station.simpleGamePoint.Modulo(index)->WorldPosition());
+    const Vector3 onScreen =
+        Camera::Main()->WorldToScreen(station.simpleGamePoint.Modulo(index)->WorldPosition());
     gesture->GetTransform()->SetPosition({Vector2(onScreen), 0});
 }
 
@@ -76,10 +77,12 @@ void SimpleGame::PlayFor(const Ref<Customer>& customer) {
 
 REGISTER_TYPE(SimpleGameRunner);
 
-void SimpleGameRunner::Execute(const Ref<SimpleGame>& game, std::shared_ptr<ISimpleGameDataProvider> provider) {
+void SimpleGameRunner::Execute(const Ref<SimpleGame>& game,
+                               std::shared_ptr<ISimpleGameDataProvider> provider) {
     simpleGame = game;
     _dataProvider = std::move(provider);
-    quickActionDeadLine = game->quickActionTime == 0 ? 0 : LevelScheduler::LevelTime() + game->quickActionTime;
+    quickActionDeadLine =
+        game->quickActionTime == 0 ? 0 : LevelScheduler::LevelTime() + game->quickActionTime;
     current = 0;
     GameEventSystem::Events().simpleGameStarted.Invoke(game);
     NextGesture();

@@ -55,11 +55,13 @@ Ref<SwipeGesture::SwipeGestureAction> SwipeGesture::ActionFor(GestureType gestur
         case GestureType::GaugeTouch:
             return EnsureExactly<GaugeTouchGestureAction>(cursor);
         default:
-            throw std::out_of_range(Format("A swipe pop-up cannot play gesture type {}", static_cast<int>(gestureType)));
+            throw std::out_of_range(
+                Format("A swipe pop-up cannot play gesture type {}", static_cast<int>(gestureType)));
     }
 }
 
-void SwipeGesture::SwipeGestureAction::InitSwipe(const Ref<SwipeGesture>& gesture, const GestureParameters& parameters) {
+void SwipeGesture::SwipeGestureAction::InitSwipe(const Ref<SwipeGesture>& gesture,
+                                                 const GestureParameters& parameters) {
     BaseInit(gesture, parameters);
     Transform& arrow = *gesture->arrow->GetTransform();
     arrow.Owner()->SetActive(!parameters.IsTouch());
@@ -87,7 +89,8 @@ void SwipeGesture::SwipeGestureAction::SetFill(float amount) const {
     }
 }
 
-void SwipeGesture::SingleSwipeGestureAction::InitSwipe(const Ref<SwipeGesture>& gesture, const GestureParameters& parameters) {
+void SwipeGesture::SingleSwipeGestureAction::InitSwipe(const Ref<SwipeGesture>& gesture,
+                                                       const GestureParameters& parameters) {
     SwipeGestureAction::InitSwipe(gesture, parameters);
     gesture->arrow->SetSprite(gesture->singleSwipeArrow);
 }
@@ -100,7 +103,8 @@ void SwipeGesture::SingleSwipeGestureAction::AdvanceTo(float share) {
     SetHandlePosition(PointAt(Progress()));
 }
 
-void SwipeGesture::LoopSwipeGestureAction::InitSwipe(const Ref<SwipeGesture>& gesture, const GestureParameters& parameters) {
+void SwipeGesture::LoopSwipeGestureAction::InitSwipe(const Ref<SwipeGesture>& gesture,
+                                                     const GestureParameters& parameters) {
     localProgress = 0;
     forward = true;
     SwipeGestureAction::InitSwipe(gesture, parameters);
@@ -146,7 +150,8 @@ void SwipeGesture::LoopSwipeGestureAction::TurnBack() {
     }
 }
 
-void SwipeGesture::GaugeSwipeGestureAction::InitSwipe(const Ref<SwipeGesture>& gesture, const GestureParameters& parameters) {
+void SwipeGesture::GaugeSwipeGestureAction::InitSwipe(const Ref<SwipeGesture>& gesture,
+                                                      const GestureParameters& parameters) {
     LoopSwipeGestureAction::InitSwipe(gesture, parameters);
     gesture->wantedCount = 1;
     gesture->SetCountToGo(1);
@@ -166,11 +171,13 @@ void SwipeGesture::GaugeSwipeGestureAction::OnDrag() {
     hadBackwardProgress |= step < 0;
     SetHandlePosition(PointAt(share));
     if (hadForwardProgress && hadBackwardProgress) {
-        SetProgress(Progress() + (increaseCurve.IsEmpty() ? std::abs(step) : increaseCurve.Evaluate(std::abs(step))));
+        SetProgress(Progress() +
+                    (increaseCurve.IsEmpty() ? std::abs(step) : increaseCurve.Evaluate(std::abs(step))));
     }
 }
 
-void SwipeGesture::GaugeTouchGestureAction::InitSwipe(const Ref<SwipeGesture>& gesture, const GestureParameters& parameters) {
+void SwipeGesture::GaugeTouchGestureAction::InitSwipe(const Ref<SwipeGesture>& gesture,
+                                                      const GestureParameters& parameters) {
     SwipeGestureAction::InitSwipe(gesture, parameters);
     decreaseSpeed = parameters.decreaseSpeed;
     SetHandlePosition(gesture->GetTransform()->Position());

@@ -6,8 +6,8 @@ namespace engine {
 class Sprite;
 }
 
-/// Asks for a drag along an arrow, for strokes to and fro, for rubbing, or for taps. Its `start` and `end` lie
-/// below the arrow, which turns them to the gesture's direction.
+/// Asks for a drag along an arrow, for strokes to and fro, for rubbing, or for taps. Its `start` and `end`
+/// lie below the arrow, which turns them to the gesture's direction.
 class SwipeGesture : public BaseGesture {
 public:
     class SwipeGestureAction;

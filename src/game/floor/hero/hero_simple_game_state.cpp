@@ -8,7 +8,8 @@
 
 HeroSimpleGameState::EndOfGameYieldInstruction::EndOfGameYieldInstruction(Ref<Station> station)
     : station(std::move(station)) {
-    GameEventSystem::Context(this)->simpleGameFinished.AddListener({this, &EndOfGameYieldInstruction::OnGameFinished});
+    GameEventSystem::Context(this)->simpleGameFinished.AddListener(
+        {this, &EndOfGameYieldInstruction::OnGameFinished});
 }
 
 HeroSimpleGameState::EndOfGameYieldInstruction::~EndOfGameYieldInstruction() {

@@ -18,7 +18,8 @@ using Method = GameParameters::CheckoutMethod;
 /// The pantry without its desk, and with a resident.
 class BathhouseTest : public PantryTest {
 protected:
-    BathhouseTest() : PantryTest(R"(,
+    BathhouseTest()
+        : PantryTest(R"(,
         {"name": "Residents", "components": {"PersistentCustomerManager": {}}},
         {"name": "Deckchair", "template": "templates/stations/station", "position": [3, 0], "components": {
             "Station": null, "PersistentCustomerSpawnStation": {"materialControler": ".", "pointable": ".",
@@ -68,7 +69,9 @@ protected:
         ASSERT_EQ(resident->currentStation->Name(), "Bench");
     }
 
-    float DistanceFromSeat() const { return Distance(resident->GetTransform()->Position(), resident->PersistentPosition()); }
+    float DistanceFromSeat() const {
+        return Distance(resident->GetTransform()->Position(), resident->PersistentPosition());
+    }
 
     Ref<PersistentCustomer> resident;
 };
@@ -76,8 +79,9 @@ protected:
 TEST_F(BathhouseTest, AGameFinishedBeforeItsDeadlineEarnsAHeart) {
     const Ref<SimpleGame> game = GiveChatAGame();
     Watch({"quickAction", "quickActionExpired", "workFinished"});
-    const std::tuple<int, std::string, int> cases[] = {
-        {2000, "quickAction workFinished", 1}, {900, "quickActionExpired workFinished", 0}, {0, "workFinished", 0}};
+    const std::tuple<int, std::string, int> cases[] = {{2000, "quickAction workFinished", 1},
+                                                       {900, "quickActionExpired workFinished", 0},
+                                                       {0, "workFinished", 0}};
     for (const auto& [time, raised, hearts] : cases) {
         game->quickActionTime = time;
         const Ref<Customer> guest = Seat("Chat");
@@ -93,7 +97,8 @@ TEST_F(BathhouseTest, AGameFinishedBeforeItsDeadlineEarnsAHeart) {
 }
 
 TEST_F(BathhouseTest, TheHerosPoseFollowsTheProgressAndHoldsWithIt) {
-    GiveChatAGame()->gesturesParameters[0].animationProgress = GestureParameters::AnimationProgressType::Global;
+    GiveChatAGame()->gesturesParameters[0].animationProgress =
+        GestureParameters::AnimationProgressType::Global;
     StartGameWith(Seat("Chat"));
     auto armAt = [&](float progress) {
         FindOfType<BaseGesture>()->SetTotalProgress(progress);
@@ -121,8 +126,10 @@ TEST_F(BathhouseTest, AGestureOrderThatMeetsAPlainServiceIsPlainWork) {
 }
 
 TEST_F(BathhouseTest, EachMethodTakesOnePaymentAtTheSeat) {
-    Watch({"heroFinishedStationaryCheckout", "customerStationaryCheckout", "customerHeartCheckedout", "customerCheckout"});
-    const std::string payment = "customerStationaryCheckout customerHeartCheckedout customerHeartCheckedout customerCheckout";
+    Watch({"heroFinishedStationaryCheckout", "customerStationaryCheckout", "customerHeartCheckedout",
+           "customerCheckout"});
+    const std::string payment =
+        "customerStationaryCheckout customerHeartCheckedout customerHeartCheckedout customerCheckout";
     for (const std::string name : {"Stationary", "Immediate", "Classic"}) {
         EXPECT_EQ(HeroStationaryCheckoutState::ShowImmediateCheckout(), "Toggle immediate checkout " + name);
         const Ref<Customer> guest = Seat("Chat");
@@ -138,7 +145,8 @@ TEST_F(BathhouseTest, EachMethodTakesOnePaymentAtTheSeat) {
 }
 
 TEST_F(BathhouseTest, AChangeOfMethodNeitherNeedsNorLeavesABill) {
-    for (const auto [first, second] : {std::pair(Method::Immediate, Method::Stationary), {Method::Stationary, Method::Immediate}}) {
+    for (const auto [first, second] :
+         {std::pair(Method::Immediate, Method::Stationary), {Method::Stationary, Method::Immediate}}) {
         GameParameters::Instance()->checkoutMethod = first;
         const Ref<Customer> guest = GuestWithBill();
         GameParameters::Instance()->checkoutMethod = second;
@@ -158,7 +166,9 @@ TEST_F(BathhouseTest, PaymentsInARowAreACombo) {
     SceneObject::Create("Combo")->Add<StationaryCheckoutComboManager>();
     std::string combos;
     events.stationaryCheckoutComboEvent.AddListener(
-        {&*hero, [&](const auto& it) { combos += Format("{}/{} ", it.checkoutStreak, it.goldenCheckoutStreak); }}, &*hero);
+        {&*hero,
+         [&](const auto& it) { combos += Format("{}/{} ", it.checkoutStreak, it.goldenCheckoutStreak); }},
+        &*hero);
     for (const Ref<Customer>& guest : {plain, golden, golden, plain}) {
         events.customerStationaryCheckout.Invoke(guest);
     }
