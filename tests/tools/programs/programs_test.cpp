@@ -69,6 +69,13 @@ TEST_F(ProgramsTest, PlaytestCountsAndTracesEvents) {
     EXPECT_EQ(Shell("echo until event teaTime | playtest - --content content").status, 2);
 }
 
+TEST_F(ProgramsTest, TheSameSeedPlaysTheSameShift) {
+    WriteContent("s.play", "until event startOfShift 30\nserve\nuntil event onResultScreen");
+    const Outcome outcome = Shell(
+        "for run in a b; do playtest s.play --seed 7 --trace $run || exit; done; diff a b | head; cmp a b");
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+}
+
 TEST_F(ProgramsTest, AContentErrorFailsBothToolsUnlessItIsClaimed) {
     WriteContent("content/Hall.scene.json", "{\"objects\": [\n{\"components\": {\"Ghost\": {}}}]}");
     for (std::string line : {"checkcontent content", "echo wait 1 | playtest - --content content"}) {
