@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/data/describe.h"
 #include "framework/core/events/game_event_system.h"
 #include "game/floor/customers/customer_parameters.h"
@@ -7,12 +8,20 @@
 #include "game/flow/scheduling/level_scheduler.h"
 #include "game/flow/scheduling/wait_for_next_client.h"
 #include "game/flow/steps/level_steps.h"
+#include "game/guidance/feedback/vfx_manager.h"
+#include "game/guidance/feedback/vfx_ui.h"
 
 REGISTER_TYPE(ServeCustomersLevelStep);
 
 namespace {
 
 constexpr float kSecondsBeforeBonus = 2;
+
+void AnimateBonusText(const TimeBonus& bonus, bool animated) {
+    if (const Ref<Animator> animator = bonus.FeedbackVfxText ? bonus.FeedbackVfxText->Find<Animator>() : nullptr) {
+        animator->SetEnabled(animated);
+    }
+}
 
 }  // namespace
 
@@ -51,6 +60,10 @@ Routine TimeBonus::GiveBonus() {
     if (chunks < 1) {
         co_return;
     }
+    if (const Ref<VFXManager> effects = VFXManager::Instance()) {
+        bonus.FeedbackVfxText = effects->OnShowTimeBonusStarted(bonus);
+    }
+    AnimateBonusText(bonus, false);
     bonus.displayDuration = static_cast<float>(level->TimeBonusMessageDisplayPeriod()) / 1000;
     bonus.messageCount = bonus.displayDuration > 0 ? chunks : 1;
     bonus.pointsPerMessage = level->BonusForEachTimeChunk() * chunks / bonus.messageCount;
@@ -59,4 +72,5 @@ Routine TimeBonus::GiveBonus() {
         GameEventSystem::Events().giveTimeBonus.Invoke(bonus);
         co_await Seconds(bonus.displayDuration);
     }
+    AnimateBonusText(bonus, true);
 }
