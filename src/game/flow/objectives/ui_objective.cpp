@@ -40,7 +40,8 @@ void UI_Objective::Init(const Ref<Sprite>& sprite, const std::string& descriptio
     objectiveDescription->SetText(Localization::Localize(description));
     objectiveImage->SetOverrideSprite(sprite);
     currentObjective = objective;
-    GameEventSystem::Events().objectiveCompleted.AddListener({this, &UI_Objective::OnObjectiveCompleted}, this);
+    GameEventSystem::Events().objectiveCompleted.AddListener({this, &UI_Objective::OnObjectiveCompleted},
+                                                             this);
 }
 
 void UI_Objective::OnDisable() {
@@ -108,7 +109,8 @@ void UI_ObjectiveHolder::SetUpForLevel() {
         return;
     }
     StartRoutine(ActivateEntries());
-    GameEventSystem::Events().missionStarted.AddListener({this, &UI_ObjectiveHolder::InitializeObjective}, this);
+    GameEventSystem::Events().missionStarted.AddListener({this, &UI_ObjectiveHolder::InitializeObjective},
+                                                         this);
 }
 
 void UI_ObjectiveHolder::OnDisable() {

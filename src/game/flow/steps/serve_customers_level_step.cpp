@@ -18,7 +18,8 @@ namespace {
 constexpr float kSecondsBeforeBonus = 2;
 
 void AnimateBonusText(const TimeBonus& bonus, bool animated) {
-    if (const Ref<Animator> animator = bonus.FeedbackVfxText ? bonus.FeedbackVfxText->Find<Animator>() : nullptr) {
+    if (const Ref<Animator> animator =
+            bonus.FeedbackVfxText ? bonus.FeedbackVfxText->Find<Animator>() : nullptr) {
         animator->SetEnabled(animated);
     }
 }
