@@ -1,7 +1,7 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/text/text_block.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
 #include "pointer.h"
 #include "session.h"
 #include "targets.h"
@@ -78,7 +78,7 @@ void TypeLine(Session& session, const Line& line) {
 /// The texts that can be seen on and below an object.
 std::vector<Ref<Component>> TextsUnder(const SceneObject& object) {
     std::vector<Ref<Component>> texts =
-        object.FindComponents(TypeOf<TextSource>(), SceneElement::Reach::Children);
+        object.FindComponents(TypeOf<TextBlock>(), SceneElement::Reach::Children);
     std::erase_if(texts, [](const Ref<Component>& text) { return !text->IsEnabled() || !IsShown(*text); });
     return texts;
 }
@@ -87,7 +87,7 @@ void ExpectText(Session&, const Line& line) {
     std::string shown;
     for (const Ref<SceneObject>& object : VisibleObjects(line.arguments[0])) {
         for (const Ref<Component>& source : TextsUnder(*object)) {
-            std::string text = source.As<TextSource>()->ShownText();
+            std::string text = source.As<TextBlock>()->ShownText();
             std::ranges::replace(text, '\n', ' ');
             if (text == line.arguments[1]) {
                 return;
@@ -107,8 +107,8 @@ void List(Session&, const Line&) {
     for (const Tappable& tappable : AllTappables()) {
         print("tap ", tappable.point, tappable.name);
     }
-    for (const Ref<Component>& source : FindAllOfType(TypeOf<TextSource>())) {
-        const std::string text = source.As<TextSource>()->ShownText();
+    for (const Ref<Component>& source : FindAllOfType(TypeOf<TextBlock>())) {
+        const std::string text = source.As<TextBlock>()->ShownText();
         if (source->IsEnabled() && IsShown(*source) && !text.empty()) {
             print("text", ScreenPointOf(*source->Owner()).value_or(Vector2()),
                   Format("{} \"{}\"", source->DebugPath(), text));

@@ -1,5 +1,6 @@
 #include "engine/text/text_block.h"
 
+#include "engine/text/unicode.h"
 namespace engine {
 
 void TextBlock::SetText(std::string_view value) {
@@ -26,6 +27,12 @@ Vector2 TextBlock::Measure(float width) const {
 
 void TextBlock::DrawText(Painter& painter, const Matrix4& world, Color color) const {
     Layout().Draw(painter, world, color, *GetFontMaterial(), visibleCharacters);
+}
+
+std::string TextBlock::ShownText() const {
+    std::u32string codes = Layout().Codes().substr(0, std::max(VisibleCharacters(), 0));
+    std::erase(codes, kRightToLeftMark);
+    return EncodeUtf8(codes);
 }
 
 }  // namespace engine

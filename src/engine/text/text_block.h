@@ -10,6 +10,8 @@ public:
     virtual ~TextBlock() = default;
 
     const std::string& Text() const { return text; }
+    /// What can be read of it: in reading order, without tags.
+    std::string ShownText() const;
     void SetText(std::string_view value);
 
     const Ref<Font>& GetFont() const { return font ? font : Font::Default(); }

@@ -54,15 +54,6 @@ public:
     bool showGraphic = true;
 };
 
-/// A component that shows a text, for tools that read the screen.
-class TextSource {
-public:
-    virtual ~TextSource() = default;
-
-    /// In reading order, without tags.
-    virtual std::string ShownText() const = 0;
-};
-
 /// The enabled components of one object that a walk through a canvas looks at. Valid until game code runs.
 struct UiParts {
     explicit UiParts(const SceneObject& object);

@@ -7,14 +7,13 @@
 namespace engine {
 
 /// A text on a canvas. Unlike other graphics, it lets the pointer through unless told otherwise.
-class Label : public Graphic, public TextBlock, public LayoutSource, public TextSource {
+class Label : public Graphic, public TextBlock, public LayoutSource {
 public:
     static void Describe(Type<Label>& type);
 
     Label() { SetCatchesPointer(false); }
 
     Wish WishAlong(int axis) const override;
-    std::string ShownText() const override;
     void Draw(Painter& painter, Color drawn) override;
 
 protected:

@@ -38,10 +38,14 @@ void ItemButton::OnEnable() {
         }
     }
     SetCurrentQuantity(initialQuantity);
-    if (const Ref<SpriteRenderer> renderer = GetSpriteRenderer(); renderer && stockIndicator) {
+    KeepIndicatorInFront();
+    ServiceButton::OnEnable();
+}
+
+void ItemButton::KeepIndicatorInFront() {
+    if (const Ref<SpriteRenderer> renderer = stockIndicator ? GetSpriteRenderer() : nullptr) {
         stockIndicator->SetSortingOrder(renderer->SortingOrder() + 1);
     }
-    ServiceButton::OnEnable();
 }
 
 void ItemButton::OnDisable() {

@@ -45,6 +45,8 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    /// The projection gives the sprite its order only after it is enabled.
+    void OnLateUpdate() override { KeepIndicatorInFront(); }
     /// Heard for the work on any button.
     virtual void OnWorkFinished(const Ref<GameButton>& /*button*/) {}
     virtual void OnRestock(const std::shared_ptr<Restock>& restock);
@@ -60,6 +62,7 @@ protected:
     }
 
 private:
+    void KeepIndicatorInFront();
     void OnRestockClicked();
     void OnRestockLanded(int quantity);
     bool IsPressed() const;

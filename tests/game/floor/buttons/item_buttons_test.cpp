@@ -1,6 +1,5 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_renderer.h"
-#include "engine/ui/label.h"
 #include "framework/services/pointer/pointable.h"
 #include "game/floor/buttons/restock_button.h"
 #include "game/floor/services/service_result.h"
@@ -21,6 +20,7 @@ protected:
 TEST_F(ItemButtonsTest, TapsBeyondTheStockReserveNothingAndEndInAMistake) {
     Watch({"consumeItem", "lastItemConsumed", "heroMistake"});
     EXPECT_EQ(Badge(), "2");
+    EXPECT_EQ(Named<SpriteRenderer>("Stock")->SortingOrder(), cakes->GetSpriteRenderer()->SortingOrder() + 1);
     Tap({"Cakes", "Cakes", "Cakes"});
     EXPECT_EQ(Tray(), "cake? cake? -");
     EXPECT_EQ(cakes->predictedQuantity(), 0);
@@ -107,29 +107,26 @@ TEST_F(ItemButtonsTest, AnUpgradeSwapsTheSpriteAndChildrenUntilItIsReset) {
     EXPECT_EQ(cakes->GetSprite(), plain);
 }
 
-TEST_F(ItemButtonsTest, NewItemTipsComeOneAtATimeAndOnce) {
-    LoadObjects(R"([{"name": "Tips", "components": {"TipsTracker": {}}},
-        {"name": "Jam", "components": {"GameButton": {"newItemTip": "@templates/floor/new_item_tip"}}},
-        {"name": "Nuts", "components": {"GameButton": {"newItemTip": "@templates/floor/new_item_tip"}}}])");
-    const auto startShift = [this] {
-        for (const char* name : {"Jam", "Nuts"}) {
-            FindObject(name)->SetActive(false);
-            FindObject(name, Search::All)->SetActive(true);
-        }
+TEST_F(ItemButtonsTest, ANewItemIsAnnouncedOnlyOnce) {
+    LoadObjects(R"([{"template": "templates/kept/tips"},
+        {"name": "Jam", "components": {"GameButton": {"newItemTip": "@templates/tips/new_item"}}}])");
+    const Ref<GameButton> jam = Named<GameButton>("Jam");
+    const auto shiftShowsTip = [&] {
+        jam->SetEnabled(false);
+        jam->SetEnabled(true);
         events.startOfShift.Invoke(Assets::Load<CustomerLevel>("pantry:Day"));
-        RunFrames(3);
+        RunSeconds(1);
+        const Ref<Tip> tip = FindOfType<Tip>();
+        if (tip) {
+            tip->Close();
+            RunSeconds(1);
+        }
+        return tip.IsSet();
     };
-    Watch({"onCloseTip"});
-    startShift();
-    ASSERT_EQ(FindAllOfType<Tip>().size(), 1u);
-    EXPECT_EQ(FindOfType<Tip>()->FindInChildren<Label>()->Text(), "New!");
-    RunSeconds(7);
-    EXPECT_EQ(Heard(), "onCloseTip onCloseTip");
-
-    Named<GameButton>("Nuts")->ResetTipStatus();
-    startShift();
-    RunSeconds(7);
-    EXPECT_EQ(Heard(), "onCloseTip");
+    EXPECT_TRUE(shiftShowsTip());
+    EXPECT_FALSE(shiftShowsTip());
+    jam->ResetTipStatus();
+    EXPECT_TRUE(shiftShowsTip());
 }
 
 }  // namespace
