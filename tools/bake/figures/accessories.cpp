@@ -49,8 +49,39 @@ Model Cloth() {
     return cloth;
 }
 
+/// It hangs from the origin, with its broad side to the front.
+Model Suitcase(Color color) {
+    constexpr Vector3 kCentre{0, -0.32f, 0};
+    constexpr Vector3 kHalfSize{0.31f, 0.22f, 0.12f};
+    constexpr float kSquareness = 0.3f;
+    Model suitcase;
+    suitcase.AddBall({}, Vector3(1), Plain(color), {16, 10});
+    for (Point& point : suitcase.points) {
+        point.position = kCentre + kHalfSize * glm::sign(point.position) *
+                                       glm::pow(glm::abs(point.position), Vector3(kSquareness));
+    }
+    for (const float x : {-0.16f, 0.16f}) {
+        suitcase.AddBall(kCentre + Vector3(x, 0, 0), {0.03f, 0.26f, 0.16f}, Plain(Rgb(0xE3C9A0)));
+    }
+    return suitcase;
+}
+
+Model SuitcaseHandle(float height) {
+    Model handle;
+    handle.AddWire([height](float t) { return Vector3(0.09f * Around(t).x, height * Around(t).z - 0.1f, 0); },
+                   0.02f, Plain(kNight), 10);
+    return handle;
+}
+
 }  // namespace
 
 NamedModels MakeAccessories() {
-    return {{"hat_sun", SunHat()}, {"hat_fisher", FisherCap()}, {"prop_cup", Cup()}, {"prop_cloth", Cloth()}};
+    return {{"hat_sun", SunHat()},
+            {"hat_fisher", FisherCap()},
+            {"prop_cup", Cup()},
+            {"prop_cloth", Cloth()},
+            {"suitcase_green", Suitcase(Rgb(0x7C8F4B))},
+            {"suitcase_blue", Suitcase(kSea)},
+            {"handle_up", SuitcaseHandle(0.11f)},
+            {"handle_down", SuitcaseHandle(0.04f)}};
 }

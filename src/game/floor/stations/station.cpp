@@ -184,11 +184,18 @@ bool Station::OccupantAsksForStation() const {
 }
 
 void Station::OnPointerEnter() {
-    OccupantAsksForStation() ? occupant->OnPointerEnter() : GameButton::OnPointerEnter();
+    glowsForPointer = !OccupantAsksForStation();
+    glowsForPointer ? GameButton::OnPointerEnter() : occupant->OnPointerEnter();
 }
 
 void Station::OnPointerExit() {
-    OccupantAsksForStation() ? occupant->OnPointerExit() : GameButton::OnPointerExit();
+    if (OccupantAsksForStation()) {
+        occupant->OnPointerExit();
+    }
+    // The pointer may have entered before the occupant began to ask.
+    if (std::exchange(glowsForPointer, false) || !OccupantAsksForStation()) {
+        GameButton::OnPointerExit();
+    }
 }
 
 void Station::OnClicked() {

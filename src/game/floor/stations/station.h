@@ -87,6 +87,7 @@ private:
     Ref<Customer> customerReservation;
     bool accessibleByHero = true;
     bool isOutOfOrder = false;
+    bool glowsForPointer = false;
 };
 
 /// A seat of the waiting room.
