@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 
+#include <algorithm>
 #include <bitset>
 #include <deque>
 
@@ -45,6 +46,12 @@ bool PointerChanged() {
     return ((input.wentDown | input.wentUp) >> kKeyCount).any();
 }
 
+/// A frame's keys are read in no order, so nothing more is typed in one that moves the caret or erases.
+bool TextWasEdited() {
+    constexpr Key kEditingKeys[] = {Key::Backspace, Key::Delete, Key::Left, Key::Right, Key::Home, Key::End};
+    return std::ranges::any_of(kEditingKeys, [](Key key) { return input.typed[SwitchOf(key)]; });
+}
+
 /// False if the event must wait for the next frame.
 bool Apply(const Event& event) {
     switch (event.kind) {
@@ -60,10 +67,13 @@ bool Apply(const Event& event) {
             input.wheel += event.vector;
             return true;
         case Event::Kind::Text:
+            if (TextWasEdited()) {
+                return false;
+            }
             input.text += event.text;
             return true;
         case Event::Kind::Switch:
-            if (input.typed[event.number] || input.wentUp[event.number]) {
+            if (input.typed[event.number] || input.wentUp[event.number] || (event.flag && TextWasEdited())) {
                 return false;
             }
             input.wentDown[event.number] = event.flag && !input.held[event.number];

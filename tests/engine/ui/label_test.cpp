@@ -1,6 +1,8 @@
 #include "engine/ui/label.h"
 
+#include "engine/input/input.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/ui_dispatcher.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -32,6 +34,22 @@ TEST_F(LabelTest, AFieldAnnouncesEachChangeAndKeepsToItsLimit) {
     field->SetText("שלוםabcdef");
     field->SetText("");
     EXPECT_THAT(heard, testing::ElementsAre("שלוםabc", "שלוםa", ""));
+}
+
+TEST_F(LabelTest, KeysThatArriveInOneLongFrameEditInTheirOrder) {
+    const Ref<InputField> field = SceneObject::CreateRect("Field")->Add<InputField>();
+    field->Owner()->Add<UiDispatcher>();
+    field->SetText("Anx");
+    field->Focus();
+    RunFrames();
+    // Quick fingers let go of one key only after pressing the next.
+    Input::FeedKey(Key::Backspace, true);
+    Input::FeedText("a");
+    Input::FeedKey(Key::Home, true);
+    Input::FeedKey(Key::Delete, true);
+    Input::FeedText("I");
+    RunFrames(5);
+    EXPECT_EQ(field->Text(), "Ina");
 }
 
 }  // namespace
