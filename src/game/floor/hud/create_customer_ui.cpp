@@ -1,4 +1,5 @@
 #include "game/floor/hud/create_customer_ui.h"
+#include "game/floor/stations/waiting_room.h"
 
 #include "engine/animation/animator.h"
 #include "engine/data/describe.h"
@@ -9,8 +10,6 @@
 #include "framework/core/events/game_event_system.h"
 #include "game/flow/levels/customer_level.h"
 #include "game/flow/scheduling/level_scheduler.h"
-
-class WaitingRoom;
 
 namespace {
 
@@ -123,7 +122,7 @@ void CreateCustomer_UI::EnableButton(bool enable) {
 }
 
 void CreateCustomer_UI::OnUpdate() {
-    if (!hasInit || locked || !FindOfType<WaitingRoom>()) {
+    if (!hasInit || locked || !WaitingRoom::Instance()) {
         return;
     }
     if (buttonEnabled != CanCall()) {

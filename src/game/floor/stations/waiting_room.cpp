@@ -54,6 +54,8 @@ bool WaitingRoom::IsFull() const {
 }
 
 void WaitingRoom::OnUpdate() {
+    // The result screen destroys customers without their exit.
+    std::erase(_customerQueue, nullptr);
     if (!_customerQueue.empty() && GetFirstEmptyStation()) {
         const Ref<Customer> first = _customerQueue.front();
         _customerQueue.erase(_customerQueue.begin());

@@ -4,11 +4,13 @@
 #include "engine/ui/label.h"
 #include "game/characters/balloons/balloon_manager.h"
 #include "game/characters/balloons/dialog_balloon.h"
+#include "game/characters/balloons/objective_ballon.h"
 #include "game/characters/balloons/service_balloon.h"
 #include "game/characters/balloons/subtitle_manager.h"
 #include "game/floor/buttons/ingredient_button.h"
 #include "game/floor/compounds/compound_recipe.h"
 #include "game/floor/services/service.h"
+#include "game/flow/objectives/data_objective.h"
 
 namespace {
 
@@ -94,6 +96,21 @@ TEST_F(BalloonTest, ACompoundsBalloonClosesItselfAfterTheLastStep) {
     EXPECT_EQ(CanvasCount(), 0);
     events.compoundStepFinished.Invoke(step);
     EXPECT_TRUE(TakeError("there was no step before"));
+}
+
+TEST_F(BalloonTest, OnlyATimedObjectiveBalloonFailsItsObjectiveAndOnlyOnce) {
+    int failures = 0;
+    events.objectiveFailed.Observe([&] { ++failures; });
+    const Ref<BaseObjective> objective = SceneObject::Create("Parcel")->Add<DataObjective>();
+    objective->appearTime = 3000;
+    const Ref<ObjectiveBallon> plain = manager->CreateObjectiveBalloon({}, objective, false);
+    const Ref<ObjectiveBallon> timed = manager->CreateObjectiveBalloon({}, objective, true);
+    RunSeconds(2.9f);
+    EXPECT_EQ(failures, 0);
+    RunSeconds(1);
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(plain);
+    EXPECT_FALSE(timed);
 }
 
 TEST_F(BalloonTest, AnOverriderRestoresOnlyWhatItReplaced) {

@@ -117,6 +117,13 @@ TEST_F(FullWaitingRoom, TheNextArrivalSendsItAway) {
     EXPECT_FALSE(next->IsExiting());
 }
 
+TEST_F(FullWaitingRoom, OneDestroyedWhileItWaitsIsGivenNoSeat) {
+    Destroy(standing->Owner());
+    Destroy(seated[0]->Owner());
+    RunFrames(3);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(FullWaitingRoom, ItTakesASeatThatIsFreed) {
     Send(seated[1], "Table1");
     RunSeconds(6);
