@@ -1,6 +1,8 @@
 #include "engine/audio/audio.h"
 #include "engine/device/device.h"
+#include "engine/ui/selectable.h"
 #include "framework/core/events/game_event_system.h"
+#include "framework/services/windows/dialogs.h"
 #include "game/flow/boot/config.h"
 #include "platform/sdk/sdk_bootstrap.h"
 #include "sdk_library/script.h"
@@ -82,6 +84,16 @@ TEST_F(FrontEnd, TheCreditsWaitForThePromotion) {
     EXPECT_EQ(finished, 0);
     RunFrames();
     EXPECT_EQ(finished, 1);
+
+    LoadObjects(R"([{"name": "MainCanvas", "rect": "fill", "components": {"Canvas": {}}}])");
+    script.AnswerNext(
+        {.checkpointId = CheckpointId::ContentFinish, .shouldNotifyUser = true, .notificationTitle = "More"});
+    SdkBootstrap::CheckPreCreditsPromotion([&] { ++finished; });
+    RunSeconds(1);
+    EXPECT_EQ(finished, 1);
+    Named<BasePopupDialog>("More")->buttons[0]->onClick.Invoke();
+    RunSeconds(1);
+    EXPECT_EQ(finished, 2);
 }
 
 }  // namespace

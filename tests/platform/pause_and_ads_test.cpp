@@ -1,4 +1,6 @@
+#include "engine/ui/selectable.h"
 #include "framework/core/events/game_event_system.h"
+#include "framework/services/windows/dialogs.h"
 #include "platform/ads/ads_manager.h"
 #include "platform/pause/pause_manager.h"
 #include "support/engine_test.h"
@@ -31,6 +33,18 @@ TEST_F(Ads, OnlyAnAllowedAdThatPlaysIsWaitedFor) {
     EXPECT_FALSE(ads->Progress()->keepWaiting());
     AdsManager::ShowAdsRemoteValue();
     EXPECT_FALSE(ads->StartRoutine(ads->ShowAd(nullptr, true)).IsRunning());
+}
+
+TEST_F(Ads, ThereIsOneWarningAtATime) {
+    LoadObjects(R"([{"name": "MainCanvas", "rect": "fill", "components": {"Canvas": {}}}])");
+    const Ref<AdsManager> ads = SceneObject::Create("Ads")->Add<AdsManager>();
+    const RoutineHandle first = ads->StartRoutine(AdsManager::WarnAboutAdsProblem());
+    EXPECT_FALSE(ads->StartRoutine(AdsManager::WarnAboutAdsProblem()).IsRunning());
+    RunSeconds(1);
+    EXPECT_TRUE(first.IsRunning());
+    FindOfType<BasePopupDialog>()->buttons[0]->onClick.Invoke();
+    RunSeconds(1);
+    EXPECT_FALSE(first.IsRunning());
 }
 
 }  // namespace

@@ -1,9 +1,18 @@
 #include "game/floor/luggage/luggage.h"
 
 #include "engine/data/describe.h"
+#include "framework/services/debug/vrax_call_builder.h"
 #include "framework/services/windows/dialogs.h"
 #include "game/floor/luggage/moving_luggage.h"
+#include "game/flow/parameters/game_parameters.h"
 #include "game/investigation/minigames/mini_game.h"
+
+namespace {
+
+const bool listed = VRAXCallBuilder::AddList<Ref<Luggage>>(
+    {[] { return CheatChoice::Named(GameParameters::Instance()->luggages); }});
+
+}  // namespace
 
 void Luggage::MiniGameRepresentation::Describe(Type<MiniGameRepresentation>& type) {
     type.Field("miniGameRef", &MiniGameRepresentation::miniGameRef);
