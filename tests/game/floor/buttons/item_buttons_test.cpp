@@ -107,6 +107,15 @@ TEST_F(ItemButtonsTest, AnUpgradeSwapsTheSpriteAndChildrenUntilItIsReset) {
     EXPECT_EQ(cakes->GetSprite(), plain);
 }
 
+TEST_F(ItemButtonsTest, ADisabledStationDoesNotAnnounceItself) {
+    LoadObjects(R"([{"template": "templates/kept/tips"},
+        {"name": "Sofa", "components": {"Station": {"newItemTip": "@templates/tips/new_item"}}}])");
+    Named<GameButton>("Sofa")->SetEnabled(false);
+    events.startOfShift.Invoke(Assets::Load<CustomerLevel>("pantry:Day"));
+    RunSeconds(1);
+    EXPECT_FALSE(FindOfType<Tip>());
+}
+
 TEST_F(ItemButtonsTest, ANewItemIsAnnouncedOnlyOnce) {
     LoadObjects(R"([{"template": "templates/kept/tips"},
         {"name": "Jam", "components": {"GameButton": {"newItemTip": "@templates/tips/new_item"}}}])");

@@ -55,6 +55,14 @@ TEST_F(ObjectivesTest, CountingFillsTheGaugeAndEndsOnce) {
     EXPECT_TRUE(FindObject("Dial") && !FindObject("Steps"));
 }
 
+TEST_F(ObjectivesTest, AGoalOfNothingIsWholeAtItsFirstCount) {
+    const auto goal = Start(R"("tracker": {"$class": "ComboServiceTracker", "maxCount": 0},
+                               "gauge": "@templates/objectives/gauge")");
+    events.productServed.Invoke({2});
+    EXPECT_TRUE(goal->IsSuccessfull());
+    EXPECT_NEAR(Named<Image>("Arc")->FillAmount(), 0.845f, 1e-5f);
+}
+
 TEST_F(ObjectivesTest, TheLevelsEndFailsWhatIsUnfinishedAndLevelOneTellsNobody) {
     level->levelNumber = 1;
     const auto goal =
