@@ -1,6 +1,7 @@
 #include "engine/device/launch.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
+#include "engine/scene/frame.h"
 #include "session.h"
 
 using namespace engine;
@@ -21,6 +22,17 @@ void Resize(Session& session, const Line& line) {
     session.RunFrames();
 }
 
-const bool added = AddVerb("shot FILE", Shot) && AddVerb("resize WxH", Resize);
+void Minimize(Session& session, const Line& line) {
+    session.ForgetRecentEvents();
+    Frame::NotifyFocus(false);
+    Frame::NotifyPause(true);
+    session.RunSeconds(line.Number(0));
+    Frame::NotifyPause(false);
+    Frame::NotifyFocus(true);
+    session.RunFrames();
+}
+
+const bool added =
+    AddVerb("shot FILE", Shot) && AddVerb("resize WxH", Resize) && AddVerb("minimize SECONDS", Minimize);
 
 }  // namespace

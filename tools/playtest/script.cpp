@@ -117,6 +117,12 @@ float Line::Number(size_t index, float fallback) const {
     return index < arguments.size() ? ToNumber(arguments[index]) : fallback;
 }
 
+Line ReadLine(const std::string& text) {
+    Line line{.text = text};
+    Interpret(Words(text), line);
+    return line;
+}
+
 std::vector<Line> ReadScript(const std::filesystem::path& path) {
     std::vector<Line> lines;
     ReadInto(lines, path, 0);

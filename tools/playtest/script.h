@@ -38,6 +38,9 @@ struct Line {
     std::vector<std::string> arguments;
 };
 
+/// Reads one line that is neither empty nor an include.
+Line ReadLine(const std::string& text);
+
 /// Reads a whole script, with what it includes; "-" is standard input. Double quotes make one word of
 /// several.
 std::vector<Line> ReadScript(const std::filesystem::path& path);

@@ -10,6 +10,7 @@
 #include "framework/services/debug/cheat_function.h"
 #include "framework/services/debug/cheat_messages.h"
 #include "framework/services/pointer/pointable.h"
+#include "framework/services/windows/popup_manager.h"
 
 namespace {
 
@@ -203,6 +204,10 @@ void VRAXPointerManager::OnCreate() {
     events->missionPrepare.AddListener({this, &VRAXPointerManager::OnMissionPrepare});
     events->missionFinished.AddListener({this, &VRAXPointerManager::UseMainList});
     events->onClearLevel.AddListener({this, &VRAXPointerManager::UseMainList});
+    // It comes with a scene, after the request for the loading screen.
+    if (PopupManager::IsLoadingScreenUp()) {
+        BlockForLoading();
+    }
 }
 
 void VRAXPointerManager::OnDestroy() {

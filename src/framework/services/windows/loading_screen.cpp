@@ -102,6 +102,11 @@ void PopupManager::HideLoadingScreen() {
     });
 }
 
+bool PopupManager::IsLoadingScreenUp() {
+    return loadingCanvasSceneObject && loadingCanvasSceneObject->Find<Canvas>() &&
+           loadingCanvasSceneObject->Find<Canvas>()->IsEnabled() && !doCloseFade.IsRunning();
+}
+
 void PopupManager::ToggleLoadingThingy(bool active) {
     if (const Ref<SceneObject> object = LoadingCanvasSceneObject()) {
         SceneObjectExtensions::SetChildrenActive(object, active);

@@ -68,6 +68,8 @@ public:
     /// The fade takes as long with `immediate` as without.
     static void ShowLoadingScreen(bool immediate = false);
     static void HideLoadingScreen();
+    /// Shown, and not yet asked to hide.
+    static bool IsLoadingScreenUp();
     static void ToggleLoadingThingy(bool active);
     static void StartWatchDog(const Ref<Component>& component);
     static void StopWatchDog(const Ref<Component>& component);

@@ -43,6 +43,7 @@ void GameBarUI::OnEnable() {
     events->levelFinished.AddListener({this, &GameBarUI::OnLevelOver});
     events->levelLeft.AddListener({this, &GameBarUI::OnLevelOver});
     events->onClearLevel.AddListener({this, &GameBarUI::CloseGameUI});
+    events->onClearLevel.AddListener({this, &GameBarUI::ForbidPause});
     events->mouseFound.AddListener({this, [this] { scoreBar->AnimateMouseFound(); }});
     events->pauseClicked.AddListener({this, &GameBarUI::OnPauseClicked});
     events->OnBackButtonPressed.AddListener({this, &GameBarUI::OnPauseButtonPressed});

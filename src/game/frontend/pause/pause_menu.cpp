@@ -25,6 +25,12 @@ bool IsExpanded(PauseMenu::CurrentTab tab) {
     return static_cast<int>(tab) % 2 != 0;
 }
 
+void UnmuffleMusic() {
+    if (const Ref<MusicManager> music = MusicManager::Instance()) {
+        music->ResetLowpassMusic();
+    }
+}
+
 void GoToMap() {
     LevelScheduler::StopCurrentLevel();
     LevelsManifest::LoadWorldMap();
@@ -67,6 +73,21 @@ void PauseMenu::OnEnable() {
     FillControls();
     tabManager = FindInChildren<TabManager>();
     QueryLoginLogout();
+}
+
+// A menu that opens while its scene is being left is destroyed without ever closing.
+void PauseMenu::OnDestroy() {
+    if (holdsGame && PopupManager::IsPlaying()) {
+        UnmuffleMusic();
+        HoldGame(false);
+    }
+    PopupBaseWindow::OnDestroy();
+}
+
+void PauseMenu::HoldGame(bool hold) {
+    holdsGame = hold;
+    PauseManager::SetIsPaused(hold);
+    PointerManager::Block(PointerManager::Pause_Menu, hold);
 }
 
 void PauseMenu::SetExpanded(bool value) {
@@ -157,8 +178,7 @@ void PauseMenu::Close() {
 }
 
 void PauseMenu::OnOpening() {
-    PauseManager::SetIsPaused(true);
-    PointerManager::Block(PointerManager::Pause_Menu, true);
+    HoldGame(true);
     if (const Ref<MusicManager> music = MusicManager::Instance(); music && LevelScheduler::Exists()) {
         music->LowPassMusic(kMuffledMusic);
     }
@@ -175,16 +195,13 @@ void PauseMenu::OnOpened() {
 
 void PauseMenu::OnClosing() {
     PopupBaseWindow::OnClosing();
-    if (const Ref<MusicManager> music = MusicManager::Instance()) {
-        music->ResetLowpassMusic();
-    }
+    UnmuffleMusic();
     GameEventSystem::UnregisterFromAllEvents(this);
 }
 
 void PauseMenu::OnClosed() {
     GameEventSystem::Events().pauseMenuAlpha.Invoke(1);
-    PauseManager::SetIsPaused(false);
-    PointerManager::Block(PointerManager::Pause_Menu, false);
+    HoldGame(false);
     PopupBaseWindow::OnClosed();
     onClosed = nullptr;
 }

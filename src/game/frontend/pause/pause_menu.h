@@ -67,12 +67,14 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDestroy() override;
 
 private:
     static constexpr AnimatorId expandTriggerID = "extend";
     static constexpr AnimatorId shrinkTriggerID = "shrink";
 
     static void DescribeSettings(Type<PauseMenu>& type);
+    void HoldGame(bool hold);
     void ChangeTab(Ref<CanvasGroup> TabManager::* tab);
     /// Asks, and calls `onYes` once the dialog has closed.
     void Confirm(const std::string& titleKey, const std::string& messageKey, const Action<>& onYes);
@@ -102,6 +104,7 @@ private:
     std::string noKey = "GUI_Global_No";
     std::string yesKey = "GUI_Global_Yes";
     Ref<TabManager> tabManager;
+    bool holdsGame = false;
     bool _expanded = false;
     bool initializing = false;  ///< The controls are being filled, so their handlers must do nothing.
     Ref<BasePopupDialog> popupDialog;

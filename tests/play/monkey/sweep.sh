@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# sweep.sh PLAYTEST FIRST_SEED LAST_SEED [SECONDS]
+# Lets the monkey loose once for each seed, starting in turn from the boot, the menu, the map and each level.
+# The script and the trace of a run that fails are kept, and their folder is printed.
+set -euo pipefail
+steps=$(dirname "$(readlink -f "$0")")/steps
+places=(Boot MainMenu WorldMap Lobby1 Lobby2 Lobby3 Lobby4 Lobby5 Bath1)
+
+way_to() {
+    [[ $1 == Boot ]] && return
+    echo "until event startOfShift"
+    case $1 in
+        MainMenu) echo "debug GotoLocation MainMenu" ;;
+        WorldMap) printf '%s\n' "back to Day1" "debug WinLevel Lobby/Lobby2" ;;
+        *) printf '%s\n' "debug GotoLevel $1" "until event levelReady" ;;
+    esac
+}
+
+status=0
+for seed in $(seq "$2" "$3"); do
+    place=${places[seed % ${#places[@]}]}
+    run=$(mktemp -d -t kessa-monkey-XXXXXX)
+    { way_to "$place"; echo "monkey ${4:-360}"; echo "include $steps/recover.play"; } >"$run/run.play"
+    if "$1" "$run/run.play" --seed "$seed" --trace "$run/trace.jsonl"; then
+        echo "seed $seed from $place: passed"
+        rm -r "$run"
+    else
+        echo "seed $seed from $place: FAILED, see $run"
+        status=1
+    fi
+done
+exit $status

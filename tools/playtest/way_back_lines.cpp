@@ -1,0 +1,73 @@
+// `back to TARGET` leaves whatever is on screen as a lost player would, until TARGET can be tapped.
+
+#include "engine/core/format.h"
+#include "pointer.h"
+#include "session.h"
+#include "targets.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kMostTries = 60;
+/// Longer than the map takes to open a pop-up by itself.
+constexpr float kSettleSeconds = 3;
+/// The buttons that lead towards the map's first page, the best first.
+constexpr const char* kWaysOut[] = {
+    "ToMap", "Continue", "Ok", "GUI_RatingPrompt_Later", "Hint", "OpenUp", "MainMenu/Play", "PreviousPage"};
+
+std::optional<Vector2> ReactingPoint(const std::string& target) {
+    const std::vector<Ref<SceneObject>> objects = VisibleObjects(target);
+    for (const Tappable& tappable : AllTappables()) {
+        if (std::ranges::count(objects, tappable.object) > 0) {
+            return tappable.point;
+        }
+    }
+    return std::nullopt;
+}
+
+bool TapIfItReacts(Session& session, const std::string& target) {
+    const std::optional<Vector2> point = ReactingPoint(target);
+    if (point) {
+        TapAt(session, *point);
+        session.RunSeconds(1);
+    }
+    return point.has_value();
+}
+
+void StepBack(Session& session) {
+    for (const char* button : kWaysOut) {
+        if (TapIfItReacts(session, button)) {
+            TapIfItReacts(session, "GUI_Global_Yes");
+            return;
+        }
+    }
+    const Line escape = ReadLine("key Escape");
+    escape.verb(session, escape);
+}
+
+std::string WhatReacts() {
+    std::string names;
+    for (const Tappable& tappable : AllTappables()) {
+        names += Format(" '{}'", tappable.name);
+    }
+    return names.empty() ? " nothing" : names;
+}
+
+void BackTo(Session& session, const Line& line) {
+    for (int tries = 0; tries < kMostTries; ++tries) {
+        const bool wasThere = ReactingPoint(line.arguments[0]).has_value();
+        session.RunSeconds(kSettleSeconds);
+        if (!ReactingPoint(line.arguments[0])) {
+            StepBack(session);
+        } else if (wasThere) {
+            session.ForgetRecentEvents();
+            return;
+        }
+    }
+    throw Failure("a dead end; what reacts is" + WhatReacts());
+}
+
+const bool added = AddVerb("back to TARGET", BackTo);
+
+}  // namespace
