@@ -16,7 +16,7 @@ void WorkClock_UI::OnUpdate() {
         return;
     }
     const float done = InverseLerp(static_cast<float>(StartTime), static_cast<float>(EndTime),
-                                   LevelScheduler::FloatLevelTime());
+                                   static_cast<float>(LevelScheduler::LevelTime()));
     filledImage->SetFillAmount(done);
     clockPointer->GetTransform()->SetEuler({0, 0, -360 * done});
 }

@@ -138,4 +138,15 @@ TEST_F(ItemButtonsTest, ANewItemIsAnnouncedOnlyOnce) {
     EXPECT_TRUE(shiftShowsTip());
 }
 
+TEST_F(ItemButtonsTest, ADisabledStationAnnouncesNothing) {
+    LoadObjects(R"([{"template": "templates/kept/tips"},
+        {"name": "Booth", "template": "Table", "components": {"Station": {"newItemTip": "@templates/tips/new_item"}}}])");
+    for (const bool enabled : {false, true}) {
+        Named<GameButton>("Booth")->SetEnabled(enabled);
+        events.startOfShift.Invoke(Assets::Load<CustomerLevel>("pantry:Day"));
+        RunSeconds(1);
+        EXPECT_EQ(FindOfType<Tip>().IsSet(), enabled);
+    }
+}
+
 }  // namespace

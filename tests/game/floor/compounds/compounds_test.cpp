@@ -1,5 +1,6 @@
 #include "engine/render/sprite.h"
 #include "game/floor/compounds/compound_assembler.h"
+#include "game/floor/compounds/compound_recipe.h"
 #include "support/pantry.h"
 
 namespace {
@@ -112,6 +113,24 @@ TEST_F(CompoundsTest, AFullTrayIsOneMistakeAndTheNextOrderStands) {
     EXPECT_THAT(Heard(), testing::AnyOf("compoundCancelled heroMistake", "heroMistake compoundCancelled"));
     EXPECT_EQ(hero->currentStation, Named<Station>("Table1"));
     EXPECT_EQ(Stocks(), "2/2 2/2 2/2");
+}
+
+TEST_F(CompoundsTest, ARestockingRecipeFillsTheStandAndTakesNoSlot) {
+    LoadObjects(R"([
+        {"name": "Bakery", "components": {"CompoundAssembler": {"myButtons": ["Flour", "Honey"], "recipes": [
+            {"resultType": "restock", "restockResult": {}, "steps": [{"button": "Flour"}, {"button": "Honey"}]}]}}},
+        {"name": "Flour", "template": "templates/floor/ingredient_button", "position": [-8, 1],
+         "components": {"IngredientButton": {"parentAssembler": "Bakery"}}},
+        {"name": "Honey", "template": "templates/floor/ingredient_button", "position": [-7, 1],
+         "components": {"IngredientButton": {"parentAssembler": "Bakery"}}}])");
+    const Ref<ItemButton> cakes = Named<ItemButton>("Cakes");
+    Named<CompoundAssembler>("Bakery")->recipes[0]->restockResult->itemButtons = {cakes};
+    Tap({"Flour", "Honey"});
+    EXPECT_EQ(Tray(), "- - -");
+    FinishOrders();
+    RunSeconds(3);
+    EXPECT_EQ(cakes->CurrentQuantity(), 4);
+    EXPECT_EQ(Heard(), "");
 }
 
 }  // namespace

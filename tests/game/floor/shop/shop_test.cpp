@@ -110,6 +110,16 @@ TEST_F(ShopTest, ACookerBonusCountsOnceForEachEntryOfItsProduct) {
     EXPECT_EQ(Named<SelfCookingItemButton>("Pan")->readyDuration, 6000);
 }
 
+TEST_F(ShopTest, ACheckoutBonusGoesToTheDeskWhateverWasBought) {
+    LoadObjects(R"([{"name": "Desk", "components": {"CheckoutStation": {"parameters": "floor:Stool"}}}])");
+    Apply(R"({"$class": "BonusCheckoutMoodDropTime", "bonusValue": 0.75})");
+    EXPECT_EQ(Named<Station>("Desk")->parameters->customerMoodDroppingDuration, 7500);
+    Apply(R"({"$class": "BonusCheckoutInfiniteMoodDropTime"})");
+    EXPECT_EQ(Named<Station>("Desk")->parameters->customerMoodDroppingDuration, std::numeric_limits<int>::max());
+    EXPECT_EQ(sofa->parameters->customerMoodDroppingDuration, 10000);
+    EXPECT_EQ(stool->parameters->customerMoodDroppingDuration, 10000);
+}
+
 TEST_F(ShopTest, AnEndlessTimeStaysEndlessWhenItIsLengthened) {
     Apply(R"({"$class": "BonusInfiniteMoodDropTime"})");
     Apply(R"({"$class": "BonusMoodDropTime", "bonusValue": 1.5})");

@@ -1,3 +1,4 @@
+#include "engine/audio/audio_mixer.h"
 #include "engine/device/preferences.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
@@ -11,6 +12,7 @@
 #include "game/flow/boot/config.h"
 #include "game/flow/boot/game_start.h"
 #include "game/flow/levels/small_world.h"
+#include "game/frontend/credits/auto_scroll_rect.h"
 #include "game/frontend/main_menu/main_menu_window.h"
 #include "game/frontend/pause/pause_menu.h"
 #include "game/frontend/profiles/profile_window.h"
@@ -52,6 +54,31 @@ TEST_F(MenusTest, OpeningTheSettingsShowsThemAndWritesNothing) {
     Named<Toggle>("FullScreen")->SetOn(true);
     Named<Toggle>("FullScreen")->SetOn(false);
     EXPECT_EQ(Screen::Size(), Vector2Int(1440, 810));
+}
+
+TEST_F(MenusTest, TheMusicIsMuffledWhileALevelIsPaused) {
+    const auto cutoff = [] {
+        return Assets::Load<AudioMixerGroup>("audio/groups:Music")->Get(AudioSetting::Lowpass);
+    };
+    for (const bool inLevel : {false, true}) {
+        if (inLevel) {
+            LoadObjects(R"([{"name": "Scheduler", "components": {"LevelScheduler": {}}}])");
+        }
+        OpenPauseMenu();
+        EXPECT_EQ(cutoff(), inLevel ? 2000 : 22000);
+        PauseMenu::OnPauseClicked();
+        RunSeconds(0.5f);
+        EXPECT_EQ(cutoff(), 22000);
+    }
+}
+
+TEST_F(MenusTest, TheCreditsRollAfterThreeSeconds) {
+    PopupManager::PopWindow(PopupManager::popupList()->creditsWindow);
+    const auto position = [] { return FindOfType<AutoScrollRect>()->NormalizedPosition(1); };
+    RunSeconds(2.9f);
+    EXPECT_FLOAT_EQ(position(), 1);
+    RunSeconds(2);
+    EXPECT_LT(position(), 1);
 }
 
 TEST_F(MenusTest, QuicklySwitchedTabsLeaveOneShownAndTheOpenOneClosesThePanel) {

@@ -1,5 +1,7 @@
 #include "engine/ui/label.h"
+#include "framework/services/audio/music_manager.h"
 #include "framework/services/windows/popup_manager.h"
+#include "game/flow/parameters/sound_parameters.h"
 #include "game/floor/currency/currency.h"
 #include "game/flow/levels/intro_cutscene_level.h"
 #include "game/flow/levels/location.h"
@@ -57,6 +59,16 @@ TEST_F(Results, TheFirstStarNeedsTheObjectiveAndTheBestIsKept) {
     EXPECT_TRUE(saved.finished && saved.objectiveCompleted);
     EXPECT_EQ(firstWins, 1);
     EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(Results, AShiftWithoutAStarEndsToTheFailureMusic) {
+    LoadObjects(R"([{"template": "templates/audio"}])");
+    RunFrames(2);
+    const Ref<SoundParameters> sounds = SoundParameters::Instance();
+    Play("end_of_customer_level", 0, false);
+    EXPECT_EQ(MusicManager::Instance()->CurrentMusic(), sounds->dayEndFailedMusic);
+    Play("end_of_customer_level", 350, true);
+    EXPECT_EQ(MusicManager::Instance()->CurrentMusic(), sounds->dayEndSuccessMusic);
 }
 
 TEST_F(Results, EachThresholdPaysItsCoinsOnce) {
