@@ -1,6 +1,7 @@
 #include "engine/render/sprite.h"
 #include "game/floor/compounds/compound_assembler.h"
 #include "game/floor/compounds/compound_recipe.h"
+#include "game/floor/services/service_result.h"
 #include "support/pantry.h"
 
 namespace {
@@ -118,13 +119,13 @@ TEST_F(CompoundsTest, AFullTrayIsOneMistakeAndTheNextOrderStands) {
 TEST_F(CompoundsTest, ARestockingRecipeFillsTheStandAndTakesNoSlot) {
     LoadObjects(R"([
         {"name": "Bakery", "components": {"CompoundAssembler": {"myButtons": ["Flour", "Honey"], "recipes": [
-            {"resultType": "restock", "restockResult": {}, "steps": [{"button": "Flour"}, {"button": "Honey"}]}]}}},
+            {"resultType": "restock", "restockResult": {"quantity": 2}, "steps": [{"button": "Flour"}, {"button": "Honey"}]}]}}},
         {"name": "Flour", "template": "templates/floor/ingredient_button", "position": [-8, 1],
          "components": {"IngredientButton": {"parentAssembler": "Bakery"}}},
         {"name": "Honey", "template": "templates/floor/ingredient_button", "position": [-7, 1],
          "components": {"IngredientButton": {"parentAssembler": "Bakery"}}}])");
     const Ref<ItemButton> cakes = Named<ItemButton>("Cakes");
-    Named<CompoundAssembler>("Bakery")->recipes[0]->restockResult->itemButtons = {cakes};
+    Named<CompoundAssembler>("Bakery")->Recipes()[0]->restockResult->itemButtons = {cakes};
     Tap({"Flour", "Honey"});
     EXPECT_EQ(Tray(), "- - -");
     FinishOrders();

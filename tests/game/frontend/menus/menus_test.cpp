@@ -7,6 +7,7 @@
 #include "framework/core/saves/player_data.h"
 #include "framework/services/audio/audio_manager.h"
 #include "framework/services/windows/dialogs.h"
+#include "framework/services/windows/popup_list.h"
 #include "framework/services/windows/popup_manager.h"
 #include "game/floor/score/score_system.h"
 #include "game/flow/boot/config.h"

@@ -65,9 +65,10 @@ TEST_F(Results, AShiftWithoutAStarEndsToTheFailureMusic) {
     LoadObjects(R"([{"template": "templates/audio"}])");
     RunFrames(2);
     const Ref<SoundParameters> sounds = SoundParameters::Instance();
-    Play("end_of_customer_level", 0, false);
+    const Ref<ResultScreenPopup> failure = Show("end_of_customer_level", 0, false);
     EXPECT_EQ(MusicManager::Instance()->CurrentMusic(), sounds->dayEndFailedMusic);
-    Play("end_of_customer_level", 350, true);
+    Destroy(failure->Owner());
+    Show("end_of_customer_level", 350, true);
     EXPECT_EQ(MusicManager::Instance()->CurrentMusic(), sounds->dayEndSuccessMusic);
 }
 
