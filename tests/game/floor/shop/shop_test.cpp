@@ -115,7 +115,8 @@ TEST_F(ShopTest, ACheckoutBonusGoesToTheDeskWhateverWasBought) {
     Apply(R"({"$class": "BonusCheckoutMoodDropTime", "bonusValue": 0.75})");
     EXPECT_EQ(Named<Station>("Desk")->parameters->customerMoodDroppingDuration, 7500);
     Apply(R"({"$class": "BonusCheckoutInfiniteMoodDropTime"})");
-    EXPECT_EQ(Named<Station>("Desk")->parameters->customerMoodDroppingDuration, std::numeric_limits<int>::max());
+    EXPECT_EQ(Named<Station>("Desk")->parameters->customerMoodDroppingDuration,
+              std::numeric_limits<int>::max());
     EXPECT_EQ(sofa->parameters->customerMoodDroppingDuration, 10000);
     EXPECT_EQ(stool->parameters->customerMoodDroppingDuration, 10000);
 }
