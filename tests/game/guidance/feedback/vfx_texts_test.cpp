@@ -54,7 +54,7 @@ TEST_F(FloatingTexts, ALongComboKeepsTheLastTemplateAndAChainShowsFromItsSecondS
     events.productServed.Invoke({2, {}});
     EXPECT_THAT(TakePieces(), IsEmpty());
     RunFrames(4);
-    EXPECT_THAT(TakePieces(), ElementsAre("combo_text"));
+    EXPECT_THAT(TakePieces(), ElementsAre("chain_text"));
 }
 
 TEST_F(FloatingTexts, AGoldenStreakAddsItsOwnTextBelowAndLater) {
