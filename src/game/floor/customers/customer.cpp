@@ -45,7 +45,7 @@ bool LevelFreezesMoods() {
 std::vector<Ref<Customer>> Customer::customers;
 
 void Customer::Describe(Type<Customer>& type) {
-    AddCheat(type, CheatCategory::InGame, "ServeEveryone", &ServeEveryone);
+    AddCheat(type, CheatCategory::InGame, "ServeEveryone", &ServeEveryone).KeepMenuOpen();
 }
 REGISTER_TYPE(Customer);
 

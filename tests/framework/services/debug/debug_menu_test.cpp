@@ -29,6 +29,7 @@ struct MenuCommands {
         AddCheat(type, CheatCategory::Time, "Visit", &Visit, {"room", "why"});
         AddCheat(type, CheatCategory::Time, "Call", &Call, {"absentee"});
         AddCheat(type, CheatCategory::Time, "Adopt", &Adopt, {"animal"});
+        AddCheat(type, CheatCategory::InGame, "CheatLaunchMinigameWithParams", &Launch);
         AddCheat(type, CheatCategory::Time, "Break", &Break)
             .KeepMenuOpen()
             .LabelFrom("BreakLabel", &BreakLabel);
@@ -38,6 +39,7 @@ struct MenuCommands {
     static void Visit(MenuRoom room, std::string why) { calls.push_back(room.name + " for " + why); }
     static void Call(MenuAbsentee) {}
     static void Adopt(CallBuilder::TypeFilter<MenuAnimal> animal) { calls.push_back(animal.type->Name()); }
+    static void Launch() { calls.push_back("launched"); }
     static void Break() { throw std::runtime_error(calls.emplace_back("broke")); }
     static std::string BreakLabel() { return Format("Broken {} times", calls.size()); }
 };
@@ -190,6 +192,21 @@ TEST_F(DebugMenu, AShortcutToNothingIsReported) {
     EXPECT_TRUE(Logged("Shortcut Gone (K) refers to an unknown function"));
     Hit(Key::K);
     EXPECT_TRUE(PlaceOf("Cheat shortcut K linked to unknown function Gone"));
+}
+
+TEST_F(DebugMenu, TheLauncherReopensOnlyWhileEnabledAndTheMenuLeavesNoSubscription) {
+    const Ref<CheatManager> menu = PlayAsTester();
+    const auto launcher = SceneObject::Create("Launcher")->Add<MiniGameCheatLauncher>();
+    GameEventSystem::Events().miniGameFinished.Invoke({});
+    EXPECT_THAT(calls, ElementsAre("launched", "launched"));
+    launcher->SetEnabled(false);
+    GameEventSystem::Events().miniGameFinished.Invoke({});
+    EXPECT_EQ(calls.size(), 2u);
+
+    const EventOwner owner = &*menu;
+    EXPECT_EQ(GameEventSystem::Instance().SubscriptionCount(owner), 1);
+    DestroyNow(menu->Owner());
+    EXPECT_EQ(GameEventSystem::Instance().SubscriptionCount(owner), 0);
 }
 
 TEST_F(DebugMenu, MessagesStackUpwardsAndExpireInRealTime) {

@@ -1,15 +1,25 @@
 #include "game/cinematics/director/cine_director_controller.h"
 #include "game/flow/boot/config.h"
+#include "game/flow/levels/location.h"
 #include "game/flow/running_shift.h"
 #include "game/flow/scheduling/multiple_appearance_parameters.h"
 #include "game/frontend/world_map/world_map_ui.h"
 #include "game/investigation/minigames/mini_game.h"
 #include "platform/pause/pause_manager.h"
+#include "platform/sdk/quorvane_sdk.h"
+#include "sdk_library/script.h"
 
 namespace {
 
 using LevelSchedulerTest = RunningShift;
 using testing::ElementsAre;
+
+struct SteplessLevel : CustomerLevel {
+    std::vector<const TypeInfo*> GetDefaultLevelSteps() const override { return {}; }
+    void Finish() override { finished = true; }
+
+    bool finished = false;
+};
 
 int ClockGainInASecond(void (*runSeconds)(float)) {
     const int before = LevelScheduler::LevelTime();
@@ -77,6 +87,37 @@ TEST_F(LevelSchedulerTest, WithoutCinematicsTheDirectorAnswersAndAStarlessShiftA
     EXPECT_EQ(LevelScheduler::Instance()->DebugState(), "WaitForEver");
     EXPECT_EQ(lifted, 2);
     EXPECT_EQ(outros, 1);
+}
+
+TEST_F(LevelSchedulerTest, TheOutroTellsThePublisherOnlyWithSdks) {
+    SceneObject::Create("Director")->Add<CineDirectorController>();
+    QuorvaneSDK::initialize({});
+    VRAX::Config::Instance()->disableSDKs = true;
+    events.hideCreateCustomerButton.Observe([&] {
+        VRAX::Config::Instance()->disableSDKs = false;
+        score->IncreaseScore(100);
+    });
+    Play(
+        R"(["PlayOutroLevelStep", "HideCreateCustomerButtonLevelStep", "PlayOutroLevelStep", "WaitForEver"])");
+    RunFrames(5);
+    EXPECT_THAT(SdkScript::Get().TakeCalls(),
+                ElementsAre("initialize", "run 14 level_name 2_regular level_status won"));
+}
+
+TEST_F(LevelSchedulerTest, ALevelWithoutStepsFinishesAtOnce) {
+    const auto stepless = Assets::Create<SteplessLevel>();
+    level->location()->levelsInLocation.push_back(stepless);
+    events.levelReady.Invoke(stepless);
+    RunFrames();
+    EXPECT_TRUE(stepless->finished);
+}
+
+TEST_F(LevelSchedulerTest, AShiftWithoutAnOrderListServesNobodyUntilItsTimeIsUp) {
+    const std::vector<int>& ends = SecondsOf(events.hideCreateCustomerButton);
+    Play(R"(["StartShiftLevelStep", "ServeCustomersLevelStep", "WaitForAllCustomersExitLevelStep",
+             "HideCreateCustomerButtonLevelStep", "WaitForEver"])");
+    RunToLevelTime(101000);
+    EXPECT_THAT(ends, ElementsAre(100));
 }
 
 TEST_F(LevelSchedulerTest, AppearancesSpreadOverWhatIsLeftAndFollowGainedTime) {

@@ -5,9 +5,12 @@
 #include "framework/core/events/game_event_system.h"
 #include "framework/services/windows/popup_list.h"
 #include "framework/services/windows/popup_manager.h"
+#include "game/flow/boot/config.h"
 #include "game/flow/levels/customer_level.h"
 #include "game/frontend/world_map/world_map_day_button_ui.h"
 #include "game/frontend/world_map/world_map_level_popup.h"
+#include "platform/sdk/quorvane_sdk.h"
+#include "sdk_library/script.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -65,6 +68,19 @@ TEST_F(WorldMap, ThePopUpShowsTheRecordAndYieldsToABlocker) {
     Destroy(book);
     RunSeconds(1);
     EXPECT_TRUE(FindObject("Level Lobby2 popup"));
+}
+
+TEST_F(WorldMap, ThePlayButtonTellsThePublisherOnlyWithSdks) {
+    QuorvaneSDK::initialize({});
+    Visit(0.1f);
+    Named<WorldMapDayButton_UI>("Day1")->OnButtonClicked();
+    RunSeconds(0.5f);
+    for (const bool disableSDKs : {true, false}) {
+        VRAX::Config::Instance()->disableSDKs = disableSDKs;
+        FindOfType<WorldMapLevelPopup>()->OnPlayButtonPressed();
+    }
+    EXPECT_THAT(SdkScript::Get().TakeCalls(),
+                testing::ElementsAre("initialize", "run 13 level_name 1_regular"));
 }
 
 TEST_F(WorldMap, TheSurveyLetsTimeRunHoweverItCloses) {
