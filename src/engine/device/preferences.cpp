@@ -16,7 +16,10 @@ struct Store {
     PreferenceMap values;
     std::set<std::string> changed;
     std::unique_ptr<PreferencesFile> file;
+    fs::path path;
     int folderLock = -1;
+    int openTransactions = 0;
+    bool hasKeptCopy = false;
     bool flushFails = false;
     std::string notice;
 };
@@ -40,11 +43,16 @@ bool LockFolder(const fs::path& folder) {
     return flock(State().folderLock, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
 
-fs::path SetAside(const fs::path& path) {
+std::string UnusedNameBeside(const fs::path& path) {
     std::string aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
         aside = Format("{}.damaged-{}", path.native(), number);
     }
+    return aside;
+}
+
+fs::path SetAside(const fs::path& path) {
+    const std::string aside = UnusedNameBeside(path);
     for (const char* suffix : {"", "-wal", "-shm"}) {
         if (fs::exists(path.native() + suffix)) {
             fs::rename(path.native() + suffix, aside + suffix);
@@ -57,13 +65,20 @@ void ReadFile(const fs::path& path) {
     auto file = std::make_unique<PreferencesFile>(path);
     State().values = file->ReadAll();
     State().file = std::move(file);
+    State().path = path;
 }
 
 template <class T>
 T Get(std::string_view key, T fallback) {
     const auto found = State().values.find(key);
-    const T* value = found != State().values.end() ? std::get_if<T>(&found->second) : nullptr;
-    return value ? *value : fallback;
+    if (found == State().values.end()) {
+        return fallback;
+    }
+    if (const T* value = std::get_if<T>(&found->second)) {
+        return *value;
+    }
+    Preferences::DiscardDamaged(key);
+    return fallback;
 }
 
 void Set(std::string_view key, Preference value) {
@@ -75,6 +90,15 @@ void Set(std::string_view key, Preference value) {
 }
 
 }  // namespace
+
+Preferences::Transaction::Transaction() {
+    ++State().openTransactions;
+}
+
+Preferences::Transaction::~Transaction() {
+    --State().openTransactions;
+    Flush();
+}
 
 void Preferences::Open(const fs::path& folder) {
     Close();
@@ -111,6 +135,9 @@ void Preferences::Close() {
 
 void Preferences::Flush() {
     Store& store = State();
+    if (store.openTransactions > 0) {
+        return;
+    }
     try {
         if (store.file && !store.changed.empty()) {
             store.file->Write(store.values, store.changed);
@@ -127,6 +154,29 @@ void Preferences::Flush() {
 
 std::string Preferences::TakeNotice() {
     return std::exchange(State().notice, {});
+}
+
+void Preferences::DiscardDamaged(std::string_view key) {
+    Store& store = State();
+    if (!store.file) {
+        return;
+    }
+    if (!std::exchange(store.hasKeptCopy, true)) {
+        try {
+            const std::string copy = UnusedNameBeside(store.path);
+            store.file->CopyTo(copy);
+            Tell(Format(
+                "The saved value '{}' is damaged, and has been reset. The old save file is kept as {}.", key,
+                copy));
+        } catch (const std::exception& error) {
+            store.file.reset();
+            Tell(Format(
+                "The saved value '{}' is damaged, and the save file cannot be copied ({}). It is left as "
+                "it is, and nothing is saved.",
+                key, error.what()));
+        }
+    }
+    Delete(key);
 }
 
 bool Preferences::Has(std::string_view key) {

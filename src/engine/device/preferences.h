@@ -8,10 +8,20 @@
 namespace engine {
 
 /// What the game remembers between runs: strings, ints and floats by key. A value read as another kind than
-/// it was written gives the default. Until `Open` is called, and whenever that fails, values live in memory
-/// only.
+/// it was written counts as damaged, and gives the default. Until `Open` is called, and whenever that fails,
+/// values live in memory only.
 class Preferences {
 public:
+    /// Holds flushes back for as long as it lives, so that a kill leaves all of its changes or none.
+    /// Never keep one across a wait.
+    class Transaction {
+    public:
+        Transaction();
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+    };
+
     /// Reads the file in `folder`. One that cannot be read is set aside under another name.
     static void Open(const std::filesystem::path& folder);
     /// Flushes, closes the file and forgets every value.
@@ -20,6 +30,9 @@ public:
     static void Flush();
     /// What the player must be told about the saves, once; empty while all is well.
     static std::string TakeNotice();
+    /// Drops a value that makes no sense. For the first one, it copies the file and tells the player.
+    /// It does nothing while there is no file.
+    static void DiscardDamaged(std::string_view key);
 
     static bool Has(std::string_view key);
     static std::string GetString(std::string_view key, std::string_view fallback = "");

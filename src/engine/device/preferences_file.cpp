@@ -5,6 +5,9 @@
 namespace engine {
 namespace {
 
+/// Bytes. SQLite would take the shortest files for new ones, and write over them.
+constexpr uintmax_t kSmallestFile = 512;
+
 int Check(int result) {
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
         throw DamagedFileError(sqlite3_errstr(result));
@@ -41,7 +44,10 @@ public:
     Preference Value(int column) {
         switch (sqlite3_column_type(statement, column)) {
             case SQLITE_INTEGER:
-                return sqlite3_column_int(statement, column);
+                if (std::in_range<int>(sqlite3_column_int64(statement, column))) {
+                    return sqlite3_column_int(statement, column);
+                }
+                [[fallthrough]];
             case SQLITE_FLOAT:
                 return static_cast<float>(sqlite3_column_double(statement, column));
             case SQLITE_NULL:
@@ -56,6 +62,32 @@ private:
 };
 
 PreferencesFile::PreferencesFile(const std::filesystem::path& path) : database(nullptr, sqlite3_close) {
+    if (!std::filesystem::exists(path)) {
+        Create(path);
+    } else if (std::filesystem::file_size(path) < kSmallestFile) {
+        throw DamagedFileError("it is cut short");
+    }
+    // These inherit the permissions of a read-only file, and would go on blocking it once it is writable.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::error_code absent;
+        std::filesystem::permissions(path.native() + suffix, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add, absent);
+    }
+    Connect(path);
+}
+
+void PreferencesFile::Create(const std::filesystem::path& path) {
+    const std::string draft = path.native() + ".new";
+    // A log that has outlived its file must not be replayed into the new one.
+    for (const char* suffix : {"-wal", "-shm", ".new", ".new-wal", ".new-shm", ".new-journal"}) {
+        std::filesystem::remove(path.native() + suffix);
+    }
+    Connect(draft);
+    database.reset();
+    std::filesystem::rename(draft, path);
+}
+
+void PreferencesFile::Connect(const std::filesystem::path& path) {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(path.c_str(), &opened);
     database.reset(opened);
@@ -98,6 +130,12 @@ void PreferencesFile::Write(const PreferenceMap& values, const std::set<std::str
         sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+void PreferencesFile::CopyTo(const std::filesystem::path& path) {
+    Statement copy(*this, "VACUUM INTO ?");
+    copy.Bind(1, path.native());
+    copy.Step();
 }
 
 void PreferencesFile::Execute(const char* sql) {

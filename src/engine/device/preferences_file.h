@@ -29,10 +29,14 @@ public:
     PreferenceMap ReadAll();
     /// Stores the `changed` keys of `values`, and deletes those that it lacks.
     void Write(const PreferenceMap& values, const std::set<std::string>& changed);
+    void CopyTo(const std::filesystem::path& path);
 
 private:
     class Statement;
 
+    /// Under another name until it is whole, so that an empty file is always a damaged one.
+    void Create(const std::filesystem::path& path);
+    void Connect(const std::filesystem::path& path);
     void Execute(const char* sql);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;

@@ -1,5 +1,6 @@
 #include "engine/device/preferences.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 
 #include "engine/core/random.h"
 #include "engine/device/device.h"
+#include "engine/device/preferences_file.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -29,7 +31,7 @@ TEST_F(PreferencesTest, ValuesKeepTheirKindAcrossARestart) {
     Preferences::SetFloat("nan", std::nanf(""));
     Preferences::Open(folder);
     EXPECT_EQ(Preferences::GetString(odd), odd);
-    EXPECT_EQ(Preferences::GetInt("digits", -1), -1);
+    EXPECT_EQ(Preferences::GetString("digits"), "12");
     EXPECT_EQ(Preferences::GetInt("int"), std::numeric_limits<int>::min());
     EXPECT_EQ(Preferences::GetFloat("float"), 2);
     EXPECT_TRUE(std::isnan(Preferences::GetFloat("nan")));
@@ -79,6 +81,89 @@ TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
     EXPECT_EQ(std::filesystem::file_size(folder / "preferences.db.damaged-1"), 13u);
     EXPECT_EQ(std::filesystem::file_size(folder / "preferences.db.damaged-2"), 14u);
     EXPECT_EQ(TakeErrors().size(), 2u);
+}
+
+TEST_F(PreferencesTest, AFileThatIsCutShortIsSetAsideAsItIs) {
+    int number = 0;
+    for (const uintmax_t size : {0, 1, 100, 4096, 6000, 12000}) {
+        Preferences::Open(folder);
+        Preferences::SetString("long", std::string(20000, 'x'));
+        Preferences::Close();
+        std::filesystem::resize_file(folder / "preferences.db", size);
+        Preferences::Open(folder);
+        EXPECT_TRUE(TakeError("could not be read")) << size;
+        EXPECT_EQ(std::filesystem::file_size(folder / Format("preferences.db.damaged-{}", ++number)), size);
+    }
+}
+
+TEST_F(PreferencesTest, AValueOfTheWrongKindIsToldOnceAndKeptInACopy) {
+    Preferences::Open(folder);
+    Preferences::SetString("stars", "12");
+    Preferences::SetInt("name", 5);
+    for (int start = 0; start < 2; ++start) {
+        Preferences::Open(folder);
+        EXPECT_EQ(Preferences::GetInt("stars", -1), -1);
+        EXPECT_EQ(Preferences::GetString("name"), "");
+    }
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("'stars' is damaged")));
+    EXPECT_EQ(PreferencesFile(folder / "preferences.db.damaged-1").ReadAll(),
+              (PreferenceMap{{"stars", "12"}, {"name", 5}}));
+}
+
+TEST_F(PreferencesTest, ATransactionReachesTheFileAtItsEnd) {
+    Preferences::Open(folder);
+    PreferencesFile file(folder / "preferences.db");
+    {
+        const Preferences::Transaction outer;
+        Preferences::SetInt("stars", 3);
+        Preferences::Flush();
+        {
+            const Preferences::Transaction inner;
+        }
+        EXPECT_TRUE(file.ReadAll().empty());
+    }
+    EXPECT_TRUE(file.ReadAll().contains("stars"));
+}
+
+TEST_F(PreferencesTest, OnAFullDiskChangesWaitUntilThereIsRoom) {
+    Preferences::Open(folder);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{0, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    Preferences::SetInt("stars", 3);
+    Preferences::Flush();
+    Preferences::Flush();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Progress cannot be saved")));
+    Preferences::Open(folder);
+    EXPECT_EQ(Preferences::GetInt("stars"), 3);
+}
+
+TEST_F(PreferencesTest, AReadOnlyFileIsReadAndWorksAgainOnceItIsWritable) {
+    using std::filesystem::perms;
+    // Permissions do not bind the superuser.
+    constexpr uid_t kNobody = 65534;
+    std::filesystem::permissions(folder, perms::all);
+    ASSERT_TRUE(getuid() != 0 || seteuid(kNobody) == 0);
+    Preferences::Open(folder);
+    Preferences::SetInt("stars", 3);
+    Preferences::Close();
+
+    std::filesystem::permissions(folder / "preferences.db", perms::owner_read);
+    Preferences::Open(folder);
+    EXPECT_EQ(Preferences::GetInt("stars"), 3);
+    Preferences::SetInt("stars", 4);
+    Preferences::Close();
+    EXPECT_TRUE(TakeError("Progress cannot be saved"));
+
+    std::filesystem::permissions(folder / "preferences.db", perms::owner_read | perms::owner_write);
+    Preferences::Open(folder);
+    EXPECT_EQ(Preferences::GetInt("stars"), 3);
+    Preferences::SetInt("stars", 5);
+    Preferences::Close();
+    EXPECT_EQ(seteuid(getuid()), 0);
 }
 
 TEST_F(PreferencesTest, AFolderThatCannotBeWrittenIsReportedAndTheGameGoesOn) {

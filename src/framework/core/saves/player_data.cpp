@@ -1,5 +1,6 @@
 #include "framework/core/saves/player_data.h"
 
+#include "engine/device/preferences.h"
 #include "framework/core/events/game_event_system.h"
 #include "framework/core/extensions/string_extensions.h"
 #include "framework/core/saves/player_data_back_ends.h"
@@ -103,6 +104,7 @@ bool PlayerData::LoadRecord(const std::string& key, const std::function<void(con
         return record.has_value();
     } catch (const std::runtime_error& error) {
         LogError(Format("The saved object {} cannot be read: {}", profileKey, error.what()));
+        Preferences::DiscardDamaged(profileKey);
         return false;
     }
 }
@@ -172,6 +174,7 @@ void PlayerData::SetProfileName(int profileIndex, const std::string& name) {
 }
 
 void PlayerData::CreateProfile(int profileIndex, const std::string& name) {
+    const Preferences::Transaction together;
     if (HasProfile(profileIndex)) {
         DeleteProfile(profileIndex);
     }
@@ -185,6 +188,7 @@ void PlayerData::DeleteProfile(int profileIndex) {
         LogWarning(Format("Trying to delete inexisting profile {}", profileIndex));
         return;
     }
+    const Preferences::Transaction together;
     std::vector<std::string> keys = GetProfileKeys(profileIndex);
     keys.insert(keys.end(), {profileKeyList, profileNameKey});
     for (const std::string& key : keys) {

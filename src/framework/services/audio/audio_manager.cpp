@@ -170,6 +170,10 @@ void AudioManager::OnCreate() {
 }
 
 void AudioManager::InitGlobalParameter(const Ref<AudioMixer>& mixer, std::string_view paramName) {
+    constexpr float kLoudestDecibels = 20;
+    if (const float saved = Preferences::GetFloat(paramName); std::isnan(saved) || saved > kLoudestDecibels) {
+        Preferences::DiscardDamaged(paramName);
+    }
     if (mixer) {
         const float value = Preferences::GetFloat(paramName);
         LogInfo(Format("Init {}.{} to {:.2f}", mixer->Name(), paramName, value));

@@ -1,6 +1,7 @@
 #include "game/floor/currency/buyable.h"
 
 #include "engine/data/describe.h"
+#include "engine/device/preferences.h"
 #include "framework/core/saves/player_data.h"
 #include "game/floor/currency/currency.h"
 
@@ -19,6 +20,7 @@ void Buyable::Buy() {
         LogWarning("You are trying to buy a buyable you can't buy");
         return;
     }
+    const Preferences::Transaction together;
     PlayerData::SaveInt(PurchaseKey(), 1);
     Currency::Spend(currency, price);
 }

@@ -1,5 +1,6 @@
 #include "game/floor/score/score_system.h"
 
+#include "engine/device/preferences.h"
 #include "framework/core/events/game_event_system.h"
 #include "framework/core/saves/saved_values.h"
 #include "framework/services/debug/cheat_function.h"
@@ -21,6 +22,19 @@ PlayerData::ProfileInt _totalStars("TotalStars", 0);
 
 std::string KeyFor(const Ref<Level>& level) {
     return ScoreSystem::KeyForLocationAndLevel(level->location(), level);
+}
+
+/// True if they were out of it.
+bool BringStarsIntoRange(LevelResult& result, const Ref<Level>& level) {
+    constexpr int kUsualStars = 3;
+    const Ref<CustomerLevel> shift = level.As<CustomerLevel>();
+    const int most = std::max(kUsualStars, shift ? shift->GetStarsCount() : 0);
+    bool changed = false;
+    for (int* stars : {&result.starsReached, &result.starsPreviouslyReached}) {
+        changed |= *stars < 0 || *stars > most;
+        *stars = std::clamp(*stars, 0, most);
+    }
+    return changed;
 }
 
 }  // namespace
@@ -182,7 +196,13 @@ bool ScoreSystem::HasLevelResult(const Ref<Level>& level) {
 }
 
 std::optional<LevelResult> ScoreSystem::GetLevelResult(const Ref<Level>& level) {
-    return GetLevelResultForKey(KeyFor(level));
+    const std::string key = KeyFor(level);
+    std::optional<LevelResult> result = GetLevelResultForKey(key);
+    if (result && BringStarsIntoRange(*result, level)) {
+        Preferences::DiscardDamaged(PlayerData::GetKeyForCurrentProfile(key, false));
+        SaveLevelResult(key, *result);
+    }
+    return result;
 }
 
 std::optional<LevelResult> ScoreSystem::GetLevelResultForKey(const std::string& key) {

@@ -1,5 +1,6 @@
 #include "game/floor/shop/shop.h"
 
+#include "engine/device/preferences.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -146,6 +147,7 @@ void Shop::BuyUpgradeFromShopButton(Ref<ShopButton> shopButton) {
             purchases.push_back(stored);
         }
     }
+    const Preferences::Transaction together;
     SaveLocationPurchases(CurrentLocationName(), purchases);
     Currency::Spend(eCurrency::coin, upgrade->price);
     GameEventSystem::Events().upgradeBought.Invoke(upgradable);

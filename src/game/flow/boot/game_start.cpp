@@ -2,6 +2,7 @@
 
 #include "engine/data/describe.h"
 #include "engine/device/device.h"
+#include "engine/device/preferences.h"
 #include "engine/device/remote_settings.h"
 #include "framework/core/events/game_event_system.h"
 #include "framework/core/saves/saved_values.h"
@@ -54,6 +55,25 @@ bool Unlock(const Ref<Level>& level, const Location& location) {
     return true;
 }
 
+/// The profiles themselves are the truth: with a lost count, the first one would be replaced by a new one.
+void MendProfileRecords() {
+    constexpr int kSlots = 100;
+    std::vector<int> profiles;
+    for (int index = 0; index < kSlots; ++index) {
+        if (PlayerData::HasProfile(index)) {
+            profiles.push_back(index);
+        }
+    }
+    if (PlayerData::ProfilesCount() != std::ssize(profiles)) {
+        LogWarning("The saved count of profiles is wrong, and has been mended");
+        PlayerData::SetProfilesCount(static_cast<int>(profiles.size()));
+    }
+    if (!profiles.empty() && std::ranges::count(profiles, PlayerData::CurrentProfileIndex()) == 0) {
+        LogWarning("The selected profile does not exist, so the first one is selected");
+        PlayerData::SetCurrentProfileIndex(profiles.front());
+    }
+}
+
 }  // namespace
 
 void GameStart::Describe(Type<GameStart>& type) {
@@ -80,6 +100,7 @@ void GameStart::OnCreate() {
 
 Routine GameStart::Init() {
     co_await NextFrame();
+    MendProfileRecords();
     if (PlayerData::ProfilesCount() == 0) {
         PlayerData::CreateProfile(0, GameParameters::Instance()->defaultProfileName);
     }

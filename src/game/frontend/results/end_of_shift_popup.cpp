@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/data/describe.h"
+#include "engine/device/preferences.h"
 #include "engine/ui/label.h"
 #include "engine/ui/selectable.h"
 #include "framework/services/audio/sfx_singleton_player.h"
@@ -63,6 +64,8 @@ void EndOfShiftPopup::Describe(Type<EndOfShiftPopup>& type) {
 REGISTER_TYPE(EndOfShiftPopup);
 
 void EndOfShiftPopup::Initialize() {
+    // Stars that were saved without their coins would never be paid for.
+    const Preferences::Transaction together;
     ResultScreenPopup::Initialize();
     if (!hadCompletedObjective && ScoreSystem::Instance()->HasCompletedObjective()) {
         Currency::Earn(eCurrency::diamond, 1);

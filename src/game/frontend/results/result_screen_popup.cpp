@@ -1,6 +1,7 @@
 #include "game/frontend/results/result_screen_popup.h"
 
 #include "engine/data/describe.h"
+#include "engine/device/preferences.h"
 #include "framework/core/events/game_event_system.h"
 #include "framework/services/audio/music_manager.h"
 #include "framework/services/audio/sfx_singleton_player.h"
@@ -148,6 +149,7 @@ void ResultScreenPopup::OnClosed() {
 }
 
 void EndOfChallengePopup::Initialize() {
+    const Preferences::Transaction together;
     ResultScreenPopup::Initialize();
     GiveDiamondToPlayerPerStar(NewlyReachedStars());
 }
