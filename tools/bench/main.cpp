@@ -5,6 +5,7 @@
 
 #include "allocations.h"
 #include "engine/data/content_files.h"
+#include "game_measure.h"
 
 namespace {
 
@@ -36,6 +37,9 @@ void operator delete(void* memory, size_t) noexcept {
 #endif
 
 int main(int argc, char** argv) {
+    if (argc > 2 && argv[1] == kMeasureOption) {
+        return RunGameMeasure(argv[2], argc > 3 ? argv[3] : "");
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

@@ -3,6 +3,7 @@
 #include "engine/device/launch.h"
 #include "engine/render/screen.h"
 #include "session.h"
+#include "temporary_folder.h"
 
 using namespace engine;
 
@@ -10,22 +11,6 @@ namespace {
 
 constexpr int kFailed = 1;
 constexpr int kUnreadable = 2;
-
-/// Saves that last for one run.
-class TemporaryFolder {
-public:
-    TemporaryFolder() : path(std::filesystem::temp_directory_path() / "kessa-playtest-XXXXXX") {
-        if (!mkdtemp(path.data())) {
-            throw Failure("cannot make a temporary folder");
-        }
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-
-    std::string path;
-};
 
 void Play(const std::vector<Line>& script, LaunchOptions options, const std::string& tracePath) {
     std::optional<TemporaryFolder> saves;

@@ -3,7 +3,6 @@
 #include "engine/core/math.h"
 #include "engine/core/time.h"
 #include "engine/data/node.h"
-#include "engine/scene/frame.h"
 
 using namespace engine;
 
@@ -65,7 +64,7 @@ void Session::PrintErrors() const {
 
 void Session::RunFrames(int count) {
     for (int i = 0; i < count && !Frame::IsQuitRequested(); ++i) {
-        Frame::Run(kFrameSeconds);
+        runFrame(kFrameSeconds);
     }
 }
 

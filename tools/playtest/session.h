@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
+#include "engine/scene/frame.h"
 #include "script.h"
 
 /// One run of a script: it steps the game, and keeps what the game logged and raised.
@@ -42,6 +43,9 @@ public:
 
     /// Claims every logged error that contains `text`; false if there is none.
     bool ClaimErrors(std::string_view text);
+
+    /// Replaced by whoever measures the frames.
+    std::function<void(float seconds)> runFrame = engine::Frame::Run;
 
 private:
     void OnLog(engine::LogLevel level, std::string_view text);

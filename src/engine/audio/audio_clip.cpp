@@ -9,18 +9,37 @@
 namespace engine {
 namespace {
 
-Waveform DecodeFile(const std::string& path) {
+/// Effects and jingles are shorter; music is longer.
+constexpr uintmax_t kLongestPreloadedBytes = 1 << 20;
+
+Waveform Decode(const std::string& path) {
+    return path.ends_with(".wav") ? DecodeWav(ContentFiles::Locate(path).value_or(""))
+                                  : DecodeVorbis(ContentFiles::Read(path).value_or(""));
+}
+
+Waveform DecodeOrComplain(const std::string& path) {
     try {
-        const std::string bytes = ContentFiles::Read(path).value_or("");
-        return path.ends_with(".wav") ? DecodeWav(bytes) : DecodeVorbis(bytes);
+        return Decode(path);
     } catch (const std::exception& error) {
         LogError(Format("{}: the sound cannot be read: {}", path, error.what()));
         return {};
     }
 }
 
+/// A short sound is decoded with whatever names it, so that its first use does not hold up a frame of play.
 Ref<Asset> Import(const ImportRequest& request) {
-    return request.part.empty() ? Assets::Create<AudioClip>() : nullptr;
+    if (!request.part.empty()) {
+        return nullptr;
+    }
+    try {
+        if (std::filesystem::file_size(ContentFiles::Locate(request.file).value()) <=
+            kLongestPreloadedBytes) {
+            return AudioClip::FromWaveform(Decode(request.file));
+        }
+    } catch (const std::exception&) {
+        // Its first use tries again, and reports the damage.
+    }
+    return Assets::Create<AudioClip>();
 }
 
 void CheckClip(Object& object) {
@@ -48,7 +67,7 @@ float AudioClip::Length() {
 
 const std::shared_ptr<const Waveform>& AudioClip::GetWaveform() {
     if (!waveform) {
-        waveform = std::make_shared<const Waveform>(DecodeFile(AssetPath()));
+        waveform = std::make_shared<const Waveform>(DecodeOrComplain(AssetPath()));
     }
     return waveform;
 }

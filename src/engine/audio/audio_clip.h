@@ -6,7 +6,8 @@ namespace engine {
 
 struct Waveform;
 
-/// A sound from a WAV or Vorbis file, decoded on first use. A damaged one logs an error, once, and is empty.
+/// A sound from a WAV or Vorbis file, decoded as it loads if it is short, and else on first use. A damaged
+/// one logs an error at its first use, and is empty.
 class AudioClip : public Asset {
 public:
     static Ref<AudioClip> FromWaveform(Waveform waveform);

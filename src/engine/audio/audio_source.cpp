@@ -123,11 +123,12 @@ void AudioSource::SubmitAll() {
     std::erase_if(Started(), [](const Ref<AudioSource>& source) {
         return !source || !source->clip || source->state == State::Stopped;
     });
-    std::vector<Voice> voices;
+    static auto& voices = *new std::vector<Voice>;
     for (const Ref<AudioSource>& source : Started()) {
         voices.push_back(source->MakeVoice());
     }
     SubmitVoices(voices);
+    voices.clear();
 }
 
 void AudioSource::BeginVoice() {

@@ -23,14 +23,14 @@ size_t TakeBytes(void* to, size_t size, size_t count, void* from) {
 
 }  // namespace
 
-Waveform DecodeWav(std::string_view bytes) {
+Waveform DecodeWav(const std::filesystem::path& path) {
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     SDL_AudioSpec format{};
     Uint8* data = nullptr;
     Uint32 size = 0;
-    SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file || !SDL_LoadWAV_RW(file, SDL_TRUE, &format, &data, &size)) {
-        throw std::runtime_error(bytes.empty() ? "the file is empty" : SDL_GetError());
+        throw std::runtime_error(SDL_GetError());
     }
     const auto ownedData = Owned(data, SDL_FreeWAV);
 

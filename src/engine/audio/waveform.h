@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -17,8 +18,9 @@ struct Waveform {
     std::vector<int16_t> samples;
 };
 
-/// These take a file's bytes, and throw if it is damaged. Vorbis may share its file with a video.
-Waveform DecodeWav(std::string_view bytes);
+/// Reads the file itself, which spares a copy of a whole music. Throws if it is damaged.
+Waveform DecodeWav(const std::filesystem::path& path);
+/// Takes a file's bytes, which may also hold a video. Throws if they are damaged.
 Waveform DecodeVorbis(std::string_view bytes);
 
 }  // namespace engine

@@ -1,11 +1,15 @@
 #include "engine/data/callback_list.h"
 
+#include <memory_resource>
+
 #include "engine/core/format.h"
 #include "engine/data/reader.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
 namespace {
+
+constexpr size_t kSnapshotBytes = 512;
 
 /// A scene object answers through its components first.
 std::vector<Ref<Object>> Receivers(const Ref<Object>& target) {
@@ -75,8 +79,11 @@ void CallbackListBase::ReadBindings(const Node& node, Reader& reader, const Valu
 }
 
 void CallbackListBase::Call(const Value& payload, const void* const* arguments) const {
-    const std::vector<Binding> boundNow = bound;
-    const std::vector<ActionBase> listenersNow = listeners;
+    // Some lists are called every frame, so the snapshots of short ones stay off the heap.
+    std::byte space[kSnapshotBytes];
+    std::pmr::monotonic_buffer_resource memory(space, sizeof space);
+    const std::pmr::vector<Binding> boundNow(bound.begin(), bound.end(), &memory);
+    const std::pmr::vector<ActionBase> listenersNow(listeners.begin(), listeners.end(), &memory);
     for (const Binding& binding : boundNow) {
         if (binding.target) {
             const Value& argument = binding.argument.IsEmpty() ? payload : binding.argument;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -54,13 +53,16 @@ std::optional<fs::path> ContentFiles::Locate(std::string_view path) {
 }
 
 std::optional<std::string> ContentFiles::Read(std::string_view path) {
-    std::ifstream file(Locate(path).value_or(""), std::ios::binary);
-    if (!file) {
+    const fs::path place = Locate(path).value_or("");
+    std::error_code error;
+    const uintmax_t size = fs::file_size(place, error);
+    std::ifstream file(place, std::ios::binary);
+    if (error || !file) {
         return std::nullopt;
     }
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    std::string bytes(size, '\0');
+    bytes.resize(file.read(bytes.data(), std::ssize(bytes)).gcount());
+    return bytes;
 }
 
 std::vector<std::string> ContentFiles::List(std::string_view folder, std::string_view suffix) {

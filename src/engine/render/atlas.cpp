@@ -76,32 +76,34 @@ DeviceTexture::~DeviceTexture() {
     glDeleteTextures(1, &name);
 }
 
-void DeviceTexture::Upload(const Bitmap& bitmap, Vector2Int at) {
-    std::vector<Color32> pixels = bitmap.pixels;
-    for (Color32& pixel : pixels) {
+void DeviceTexture::Upload(Bitmap bitmap, Vector2Int at) {
+    for (Color32& pixel : bitmap.pixels) {
+        if (pixel.a == 255) {
+            continue;
+        }
         auto scaled = [&](uint8_t channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
         pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
     }
     glBindTexture(GL_TEXTURE_2D, name);
     glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.data());
+                    bitmap.pixels.data());
 }
 
-AtlasSlot::AtlasSlot(const Bitmap& bitmap) : generation(State().generation) {
+AtlasSlot::AtlasSlot(Bitmap bitmap) : generation(State().generation) {
     if (std::max(bitmap.size.x, bitmap.size.y) > kLongestSharedSide) {
         own = std::make_shared<DeviceTexture>(bitmap.size);
-        own->Upload(bitmap);
+        own->Upload(std::move(bitmap));
         region.texture = own->name;
         return;
     }
-    const Bitmap padded = Padded(bitmap);
+    Bitmap padded = Padded(bitmap);
     std::deque<Page>& pages = State().pages;
     // Only the newest page is tried, so that what appears together lies together.
     std::optional<Vector2Int> at = pages.empty() ? std::nullopt : pages.back().Allocate(padded.size);
     if (!at) {
         at = pages.emplace_back().Allocate(padded.size);
     }
-    pages.back().texture.Upload(padded, *at);
+    pages.back().texture.Upload(std::move(padded), *at);
     region = {pages.back().texture.name, Vector2(*at + 1) / float{kPageSide},
               Vector2(bitmap.size) / float{kPageSide}};
 }

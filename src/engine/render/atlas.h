@@ -14,7 +14,7 @@ public:
     DeviceTexture(const DeviceTexture&) = delete;
     DeviceTexture& operator=(const DeviceTexture&) = delete;
 
-    void Upload(const Bitmap& bitmap, Vector2Int at = {});
+    void Upload(Bitmap bitmap, Vector2Int at = {});
 
     const Vector2Int size;
     unsigned name = 0;
@@ -35,7 +35,7 @@ struct TextureRegion {
 class AtlasSlot {
 public:
     AtlasSlot() = default;
-    explicit AtlasSlot(const Bitmap& bitmap);
+    explicit AtlasSlot(Bitmap bitmap);
 
     /// False when empty, and once the atlas has been emptied to make room.
     bool IsValid() const;

@@ -29,8 +29,10 @@ char* RowOf(SDL_Surface& surface, int rowFromBottom) {
 }
 
 Bitmap FromSurface(Surface loaded) {
+    const bool fits = loaded->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_HasColorKey(loaded.get());
     const Surface surface =
-        Checked(Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0)));
+        fits ? std::move(loaded)
+             : Checked(Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0)));
     Bitmap bitmap({surface->w, surface->h});
     if (bitmap.pixels.empty()) {
         throw std::runtime_error("the picture is empty");

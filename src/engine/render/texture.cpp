@@ -60,6 +60,9 @@ Bitmap Texture::Rasterise(float scale) {
     if (!svg.empty() && !Guarded(this, "Drawing", [&] { bitmap = Bitmap::FromSvg(svg, wanted); })) {
         svg.clear();
     }
+    if (glm::min(bitmap.size, wanted) == bitmap.size) {
+        return bitmap;
+    }
     // Rounding may leave a last row or column that the picture covers only in part, which would show as a
     // seam.
     Bitmap cropped(glm::min(bitmap.size, wanted));
@@ -89,7 +92,7 @@ TextureRegion Texture::Region(float scale) {
         }
     }
     scale = svg.empty() ? 1 : std::min(RasterScale(scale), kLongestSide / longest);
-    return rasters.emplace_back(Raster{scale, AtlasSlot(svg.empty() ? Pixels() : Rasterise(scale))})
+    return rasters.emplace_back(Raster{scale, AtlasSlot(svg.empty() ? Bitmap(Pixels()) : Rasterise(scale))})
         .slot.Region();
 }
 
