@@ -121,8 +121,7 @@ Vector2 Monkey::PickPoint() {
 
 void Monkey::Play(const std::string& text) {
     LogInfo("monkey: " + text);
-    const Line line = ReadLine(text);
-    line.verb(session, line);
+    session.Play(text);
 }
 
 void MonkeyLine(Session& session, const Line& line) {

@@ -47,6 +47,11 @@ void Session::Run(const std::vector<Line>& script) {
     }
 }
 
+void Session::Play(const std::string& text) {
+    const Line line = ReadLine(text);
+    line.verb(*this, line);
+}
+
 void Session::CheckErrors() const {
     const std::scoped_lock guard(lock);
     if (!errors.empty()) {

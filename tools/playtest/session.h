@@ -25,6 +25,8 @@ public:
 
     /// Throws the `Failure` or `BadLine` that ends the script, with the line's place.
     void Run(const std::vector<Line>& script);
+    /// Plays a line on behalf of the one that is running.
+    void Play(const std::string& text);
     /// Throws if an error was logged that no line claimed.
     void CheckErrors() const;
     /// Prints the errors that no line claimed, which often explain a failure.

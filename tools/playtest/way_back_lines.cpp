@@ -1,17 +1,17 @@
 // `back to TARGET` leaves whatever is on screen as a lost player would, until TARGET can be tapped.
+// `finish shift` leaves the pause menu and serves to the end, if a shift is under way.
 
-#include "engine/core/format.h"
+#include "game/flow/scheduling/level_scheduler.h"
+#include "platform/pause/pause_manager.h"
 #include "pointer.h"
 #include "session.h"
 #include "targets.h"
-
-using namespace engine;
 
 namespace {
 
 constexpr int kMostTries = 60;
 /// Longer than the map takes to open a pop-up by itself.
-constexpr float kSettleSeconds = 3;
+constexpr float kSettleSeconds = 5;
 /// The buttons that lead towards the map's first page, the best first.
 constexpr const char* kWaysOut[] = {
     "ToMap", "Continue", "Ok", "GUI_RatingPrompt_Later", "Hint", "OpenUp", "MainMenu/Play", "PreviousPage"};
@@ -42,8 +42,7 @@ void StepBack(Session& session) {
             return;
         }
     }
-    const Line escape = ReadLine("key Escape");
-    escape.verb(session, escape);
+    session.Play("key Escape");
 }
 
 std::string WhatReacts() {
@@ -68,6 +67,17 @@ void BackTo(Session& session, const Line& line) {
     throw Failure("a dead end; what reacts is" + WhatReacts());
 }
 
-const bool added = AddVerb("back to TARGET", BackTo);
+void FinishShift(Session& session, const Line&) {
+    session.RunSeconds(kSettleSeconds);
+    for (int tries = 0; tries < kMostTries && PauseManager::IsPaused(); ++tries) {
+        session.Play("key Escape");
+        session.RunSeconds(1);
+    }
+    if (LevelScheduler::Exists() && LevelScheduler::IsInGamePlay()) {
+        session.Play("serve");
+    }
+}
+
+const bool added = AddVerb("back to TARGET", BackTo) && AddVerb("finish shift", FinishShift);
 
 }  // namespace

@@ -4,7 +4,7 @@
 # The script and the trace of a run that fails are kept, and their folder is printed.
 set -euo pipefail
 steps=$(dirname "$(readlink -f "$0")")/steps
-places=(Boot MainMenu WorldMap Lobby1 Lobby2 Lobby3 Lobby4 Lobby5 Bath1)
+places=(Boot MainMenu WorldMap Lobby1 Lobby2 Lobby3 Lobby4 Lobby5 Bath1 Bath2)
 
 way_to() {
     [[ $1 == Boot ]] && return

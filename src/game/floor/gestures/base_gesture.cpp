@@ -134,6 +134,7 @@ void BaseGesture::OnUpdate() {
     if (completed || !gestureAction) {
         return;
     }
+    gestureAction->FollowPopup();
     if (totalProgress >= gestureAction->gameTolerance && (totalProgress == 1 || !Input::IsHeld())) {
         gestureAction->transitionState = gestureAction->CursorDraged();
         Complete();
@@ -195,6 +196,8 @@ void BaseGesture::GestureAction::BaseInit(const Ref<BaseGesture>& gesture,
                                           const GestureParameters& parameters) {
     autoFinishWhenStuck = parameters.autoFinishWhenStuck;
     owner = gesture;
+    popupPosition = owner->GetTransform()->Position();
+    popupScale = owner->GetTransform()->WorldScale().x;
     SetEnabled(true);
     moveThisTransform = owner->cursorImage->GetTransform();
     SetProgress(0);
@@ -205,6 +208,16 @@ void BaseGesture::GestureAction::BaseInit(const Ref<BaseGesture>& gesture,
     owner->SetCountToGo(parameters.IsLoop() ? parameters.repeatCount : 1);
     increaseCurve = parameters.increaseCurve;
     owner->wantedCount = owner->countToGo;
+}
+
+void BaseGesture::GestureAction::FollowPopup() {
+    const Vector2 position = owner->GetTransform()->Position();
+    const float scale = owner->GetTransform()->WorldScale().x;
+    if (position != popupPosition || scale != popupScale) {
+        MovePath(popupPosition, position, scale / popupScale);
+        popupPosition = position;
+        popupScale = scale;
+    }
 }
 
 void BaseGesture::GestureAction::OnPointerEnter(const PointerEvent&) {

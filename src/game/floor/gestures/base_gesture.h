@@ -112,6 +112,8 @@ protected:
     virtual bool IsFingerInPositionToDrag() const;
     virtual void OnDrag() = 0;
     virtual void SetCursorDraged(bool dragged);
+    /// The pop-up's middle has gone from `from` to `to`, and its size has been multiplied by `growth`.
+    virtual void MovePath(Vector2 from, Vector2 to, float growth) = 0;
 
     void UpdateGauge(float decreaseSpeed);
     float Progress() const { return owner->TotalProgress(); }
@@ -130,7 +132,11 @@ private:
     friend class BaseGesture;
 
     Routine SafetyClose();
+    /// Paths are in screen pixels, which a change of the window's size puts out of date.
+    void FollowPopup();
 
+    Vector2 popupPosition;
+    float popupScale = 1;
     RoutineHandle safetyClose;
     Ref<Transform> moveThisTransform;
     bool cursorDragged = false;

@@ -98,6 +98,14 @@ void CircleGesture::CircleGestureAction::OnDrag() {
     UpdateFill();
 }
 
+void CircleGesture::CircleGestureAction::MovePath(Vector2, Vector2 to, float growth) {
+    centerPosition = to;
+    radius *= growth;
+    minRadius *= growth;
+    maxRadius *= growth;
+    SetHandlePosition(PointAt(cursorAngle));
+}
+
 void CircleGesture::CircleGestureAction::OnFixedStep() {
     const float shown = AngleOf(Vector2(HandlePosition()) - centerPosition);
     SetHandlePosition(PointAt(shown + std::remainder(cursorAngle - shown, PI2) * Clamp01(cursorSpeed)));

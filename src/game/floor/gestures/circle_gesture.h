@@ -36,6 +36,7 @@ protected:
     void ForceProgress(float delta) override;
     bool IsFingerInPositionToDrag() const override;
     void OnDrag() override;
+    void MovePath(Vector2 from, Vector2 to, float growth) override;
     void OnFixedStep() override;
 
 private:

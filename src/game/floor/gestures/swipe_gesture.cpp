@@ -79,6 +79,12 @@ void SwipeGesture::SwipeGestureAction::InitSwipe(const Ref<SwipeGesture>& gestur
     SetHandlePosition(PointAt(0));
 }
 
+void SwipeGesture::SwipeGestureAction::MovePath(Vector2 from, Vector2 to, float growth) {
+    startPosition = to + (startPosition - from) * growth;
+    startToEnd *= growth;
+    startToEndSquareMagniture = SquaredLength(startToEnd);
+}
+
 float SwipeGesture::SwipeGestureAction::GetFingerProgress() const {
     return Dot(fingerPosition - startPosition, startToEnd) / startToEndSquareMagniture;
 }

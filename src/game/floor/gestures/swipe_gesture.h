@@ -46,6 +46,7 @@ protected:
     float GetFingerProgress() const;
     Vector3 PointAt(float share) const { return {startPosition + startToEnd * share, z}; }
     void SetFill(float amount) const;
+    void MovePath(Vector2 from, Vector2 to, float growth) override;
 
 private:
     Vector2 startPosition;
