@@ -36,7 +36,10 @@ void CheckFile(const std::string& file) {
     State().file = file;
     auto without = [&](std::string_view suffix) { return file.substr(0, file.size() - suffix.size()); };
     if (file.ends_with(kSceneSuffix)) {
-        std::ranges::for_each(ReadSceneObjects(without(kSceneSuffix)), CheckHierarchy);
+        const std::vector<Ref<SceneObject>> roots = ReadSceneObjects(without(kSceneSuffix));
+        std::ranges::for_each(roots, CheckHierarchy);
+        // No scene holds them, so nothing else ever would.
+        std::ranges::for_each(roots, DestroyNow);
     } else if (file.ends_with(kTemplateSuffix)) {
         CheckHierarchy(AssetLoader::Load(without(kTemplateSuffix), TypeOf<SceneObject>()).As<SceneObject>());
     } else if (file.ends_with(kAssetSuffix)) {
