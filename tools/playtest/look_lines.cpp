@@ -1,0 +1,126 @@
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/selectable.h"
+#include "session.h"
+#include "targets.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kTolerance = 0.01f;
+
+Ref<SceneObject> OnlyVisible(const std::string& target) {
+    const std::vector<Ref<SceneObject>> objects = VisibleObjects(target);
+    if (objects.size() != 1) {
+        throw Failure(Format("{} objects of that name are on screen", objects.size()));
+    }
+    return objects[0];
+}
+
+/// The first `T` on or below the target.
+template <class T>
+Ref<T> PartOf(const std::string& target) {
+    const Ref<T> part = OnlyVisible(target)->FindInChildren<T>();
+    if (!part) {
+        throw Failure(Format("it has no {}", TypeOf<T>().Name()));
+    }
+    return part;
+}
+
+Ref<Sprite> PictureOf(const Image& image) {
+    return image.OverrideSprite();
+}
+
+Ref<Sprite> PictureOf(const SpriteRenderer& renderer) {
+    return renderer.GetSprite();
+}
+
+template <class T>
+void CollectPictures(const SceneObject& object, std::vector<std::string>& files) {
+    for (const Ref<T>& part : object.FindAllInChildren<T>()) {
+        if (part->IsEnabled() && IsShown(*part) && PictureOf(*part) && part->GetColor().a > 0) {
+            files.push_back(PictureOf(*part)->AssetPath());
+        }
+    }
+}
+
+/// Counts the pictures from that file on and below the target.
+void ExpectPictures(Session&, const Line& line) {
+    const Ref<SceneObject> object = OnlyVisible(line.arguments[0]);
+    std::vector<std::string> files;
+    CollectPictures<Image>(*object, files);
+    CollectPictures<SpriteRenderer>(*object, files);
+    if (static_cast<float>(std::ranges::count(files, line.arguments[1])) != line.Number(2)) {
+        std::string shown;
+        for (const std::string& file : files) {
+            shown += " " + file;
+        }
+        throw Failure("it shows" + shown);
+    }
+}
+
+void ExpectFill(Session&, const Line& line) {
+    const float fill = PartOf<Image>(line.arguments[0])->FillAmount();
+    if (std::abs(fill - line.Number(1)) > kTolerance) {
+        throw Failure(Format("it is filled to {}", fill));
+    }
+}
+
+void ExpectInk(Session&, const Line& line) {
+    const Color color = PartOf<Label>(line.arguments[0])->GetColor();
+    const std::string ink = Format("{:02X}{:02X}{:02X}", RoundToInt(color.r * 255), RoundToInt(color.g * 255),
+                                   RoundToInt(color.b * 255));
+    if (ink != line.arguments[1]) {
+        throw Failure(Format("it is written in {}", ink));
+    }
+}
+
+template <bool kEnabled>
+void ExpectControl(Session&, const Line& line) {
+    if (PartOf<Selectable>(line.arguments[0])->IsInteractable() != kEnabled) {
+        throw Failure("it is not");
+    }
+}
+
+/// Two points of an object, so that a turn on the spot counts as a move.
+using Placement = std::pair<Vector3, Vector3>;
+
+Placement PlacementOf(const std::string& target) {
+    const Ref<Transform> transform = OnlyVisible(target)->GetTransform();
+    return {transform->Position(), transform->Position() + transform->Rotation() * kUp};
+}
+
+std::map<std::string, Placement>& Marks() {
+    static std::map<std::string, Placement> marks;
+    return marks;
+}
+
+void Mark(Session&, const Line& line) {
+    Marks()[line.arguments[0]] = PlacementOf(line.arguments[0]);
+}
+
+template <bool kMoved>
+void ExpectSinceMark(Session&, const Line& line) {
+    const auto mark = Marks().find(line.arguments[0]);
+    if (mark == Marks().end()) {
+        throw BadLine("no line has marked it");
+    }
+    const Placement now = PlacementOf(line.arguments[0]);
+    const float distance =
+        std::max(Distance(now.first, mark->second.first), Distance(now.second, mark->second.second));
+    if ((distance > kTolerance) != kMoved) {
+        throw Failure(Format("it is {} from its mark", distance));
+    }
+}
+
+const bool added =
+    AddVerb("expect pictures TARGET FILE N", ExpectPictures) && AddVerb("expect fill TARGET N", ExpectFill) &&
+    AddVerb("expect ink TARGET RRGGBB", ExpectInk) && AddVerb("expect enabled TARGET", ExpectControl<true>) &&
+    AddVerb("expect disabled TARGET", ExpectControl<false>) && AddVerb("mark TARGET", Mark) &&
+    AddVerb("expect moved TARGET", ExpectSinceMark<true>) &&
+    AddVerb("expect unmoved TARGET", ExpectSinceMark<false>);
+
+}  // namespace
