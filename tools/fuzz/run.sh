@@ -4,7 +4,7 @@
 # build/sanitize/fuzz. Once a finding is mended, its input goes into seeds/, which the tests run.
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
-root=$here/../..
+root=$(readlink -f "$here/../..")
 name=$1
 work=$root/build/sanitize/fuzz/$name
 mkdir -p "$work/corpus" "$work/shipped"

@@ -48,11 +48,11 @@ public:
     }
     void Resume() const { kill(id, SIGCONT); }
 
-    bool Succeeds() {
+    testing::AssertionResult Succeeds() {
         if (!hasEnded) {
             Wait(0);
         }
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return testing::AssertionResult(status == 0) << "its wait status is " << status;
     }
 
 private:
@@ -102,7 +102,7 @@ void ExpectNothingLost(const Progress& before, Progress after) {
 
 class SavesTest : public EngineTest {
 protected:
-    bool Plays(const std::string& script, const fs::path& data) const {
+    testing::AssertionResult Plays(const std::string& script, const fs::path& data) const {
         WriteContent("script.play", script);
         return RunningGame(folder / "script.play", data).Succeeds();
     }
@@ -162,6 +162,7 @@ TEST_F(SavesTest, DamagedValuesCostNoOtherProgress) {
         {"PROFILE_COUNT", "one", true},
         {"PROFILE_COUNT", 0, false},
         {"PROFILE_INDEX", 77, false},
+        {"FirstLaunchCompleted", 7, false},
         {"Lobby_Lobby1_result", stars(std::numeric_limits<int>::max()), true},
         {"Lobby_Lobby2_result", "rubbish", true},
         {"GlobalMasterVolume", std::nanf(""), true},

@@ -129,6 +129,10 @@ void GameStart::StartFirstContent() {
 
 void GameStart::DetectAndClearRestoredLevelData() {
     SavedBool completed(FIRST_LAUNCH_COMPLETED_KEY, false);
+    // A damaged flag was set all the same, and taking it for a first launch would clear every result.
+    if (Preferences::Show(FIRST_LAUNCH_COMPLETED_KEY).value_or("0") != "0") {
+        completed.SetValue(true);
+    }
     if (completed.Value()) {
         LogInfo("[GameStart] Not first launch - preserving existing level data");
         return;
