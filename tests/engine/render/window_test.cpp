@@ -11,6 +11,11 @@
 #include "engine/ui/selectable.h"
 #include "support/engine_test.h"
 
+// Opening a window makes the desktop's message bus library allocate one block that it never frees.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
 namespace engine {
 namespace {
 
