@@ -24,6 +24,8 @@ constexpr const char* kSizes[] = {"1280x720", "1024x768",  "2520x1080", "640x360
 constexpr const char* kErrorsOfNormalPlay[] = {
     // A product was thrown away while it was being served.
     "Trying to delete a product that is not present in the Inventory",
+    // Something else was fetched between two steps of a recipe, which closes its balloon.
+    "Trying to animate balloon for last compound step",
 };
 
 class Monkey {
