@@ -113,6 +113,7 @@ void Session::OnLog(LogLevel level, std::string_view text) {
 void Session::Trace(std::string_view members) {
     const std::scoped_lock guard(lock);
     if (trace.is_open()) {
-        trace << "{\"frame\":" << Time::FrameCount() << ',' << members << "}\n";
+        // Line by line, so that a run that is killed has told everything up to its end.
+        trace << "{\"frame\":" << Time::FrameCount() << ',' << members << "}\n" << std::flush;
     }
 }

@@ -89,6 +89,20 @@ void Set(std::string_view key, Preference value) {
     }
 }
 
+std::string TextOf(const Preference& value) {
+    return std::visit([](const auto& held) { return Format("{}", held); }, value);
+}
+
+/// Once the file has them: a player's report of lost progress can be checked against the log, and a run that
+/// is killed has said what must outlive it.
+void TellWhatWasSaved(const Store& store) {
+    for (const std::string& key : store.changed) {
+        const auto found = store.values.find(key);
+        LogInfo(found == store.values.end() ? Format("Saved without {}", key)
+                                            : Format("Saved {} = {}", key, TextOf(found->second)));
+    }
+}
+
 }  // namespace
 
 Preferences::Transaction::Transaction() {
@@ -141,6 +155,7 @@ void Preferences::Flush() {
     try {
         if (store.file && !store.changed.empty()) {
             store.file->Write(store.values, store.changed);
+            TellWhatWasSaved(store);
         }
         store.changed.clear();
         store.flushFails = false;
@@ -199,8 +214,7 @@ std::optional<std::string> Preferences::Show(std::string_view key) {
     if (!Has(key)) {
         return std::nullopt;
     }
-    return std::visit([](const auto& value) { return Format("{}", value); },
-                      State().values.find(key)->second);
+    return TextOf(State().values.find(key)->second);
 }
 
 void Preferences::SetString(std::string_view key, std::string_view value) {

@@ -2,10 +2,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <fstream>
+#include <random>
 #include <sstream>
 
-#include "engine/core/random.h"
 #include "engine/data/node.h"
 #include "engine/device/preferences.h"
 #include "engine/device/preferences_file.h"
@@ -23,75 +25,111 @@ constexpr const char* kToTheMap =
 /// A `playtest` that runs beside the test, and is killed with it.
 class RunningGame {
 public:
-    RunningGame(const fs::path& script, const fs::path& saves) {
+    RunningGame(const fs::path& script, const fs::path& saves, const fs::path& trace = {}) {
         const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "playtest";
-        const char* arguments[] = {program.c_str(), script.c_str(), "--data-dir", saves.c_str(), nullptr};
-        if (posix_spawn(&id, program.c_str(), nullptr, nullptr, const_cast<char**>(arguments), environ) !=
-            0) {
+        std::vector<const char*> arguments{program.c_str(), script.c_str(), "--data-dir", saves.c_str()};
+        if (!trace.empty()) {
+            arguments.insert(arguments.end(), {"--trace", trace.c_str()});
+        }
+        arguments.push_back(nullptr);
+        if (posix_spawn(&id, program.c_str(), nullptr, nullptr, const_cast<char**>(arguments.data()),
+                        environ) != 0) {
             throw std::runtime_error("cannot start playtest");
         }
     }
-    ~RunningGame() {
-        if (!hasEnded) {
-            kill(id, SIGKILL);
-            Wait(0);
-        }
-    }
+    ~RunningGame() { Kill(); }
 
-    /// Copies the saves as a kill at this moment would leave them. False if the game is over.
-    bool Snapshot(const fs::path& saves, const fs::path& copy) {
-        kill(id, SIGSTOP);
-        Wait(WUNTRACED);
-        fs::remove_all(copy);
-        fs::copy(saves, copy);
-        return !hasEnded;
+    /// False if it had ended already.
+    bool Kill() {
+        if (hasEnded) {
+            return false;
+        }
+        const bool wasRunning = waitpid(id, &status, WNOHANG) == 0;
+        if (wasRunning) {
+            kill(id, SIGKILL);
+            waitpid(id, &status, 0);
+        }
+        hasEnded = true;
+        return wasRunning;
     }
-    void Resume() const { kill(id, SIGCONT); }
 
     testing::AssertionResult Succeeds() {
         if (!hasEnded) {
-            Wait(0);
+            waitpid(id, &status, 0);
+            hasEnded = true;
         }
         return testing::AssertionResult(status == 0) << "its wait status is " << status;
     }
 
 private:
-    void Wait(int options) {
-        waitpid(id, &status, options);
-        hasEnded = !WIFSTOPPED(status);
-    }
-
     pid_t id = 0;
     int status = 0;
     bool hasEnded = false;
 };
 
+/// Saved values as text, as the log tells them.
+using Shown = std::map<std::string, std::string>;
+
+Shown ShownIn(const fs::path& saves) {
+    Shown shown;
+    if (fs::exists(saves / "preferences.db")) {
+        for (const auto& [key, value] : PreferencesFile(saves / "preferences.db").ReadAll()) {
+            shown[key] = std::visit([](const auto& held) { return Format("{}", held); }, value);
+        }
+    }
+    return shown;
+}
+
+/// What a run said it had saved before it ended, read from its trace.
+Shown ToldIn(const fs::path& trace) {
+    Shown told;
+    std::ifstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        if (lines.eof()) {
+            break;  // cut short by the kill
+        }
+        const Node entry = Node::Parse(line, trace);
+        const Node* log = entry.Find("log");
+        if (!log) {
+            continue;
+        }
+        const std::string& text = log->AsString();
+        if (const size_t equals = text.find(" = ");
+            text.starts_with("Saved ") && equals != std::string::npos) {
+            told[text.substr(6, equals - 6)] = text.substr(equals + 3);
+        } else if (text.starts_with("Saved without ")) {
+            told.erase(text.substr(14));
+        }
+    }
+    return told;
+}
+
 /// What a player would miss, as numbers that only ever grow in the campaign.
 using Progress = std::map<std::string, int>;
 
-Progress ProgressIn(const fs::path& saves) {
+Progress ProgressOf(const Shown& saved) {
     Progress progress;
-    if (!fs::exists(saves / "preferences.db")) {
-        return progress;
-    }
-    for (const auto& [key, value] : PreferencesFile(saves / "preferences.db").ReadAll()) {
+    for (const auto& [key, value] : saved) {
         if (key.ends_with("_result")) {
-            const Node result = Node::Parse(FromBase64(std::get<std::string>(value)), key);
-            progress["stars"] += result.At("starsReached").AsInt();
+            progress["stars"] += Node::Parse(FromBase64(value), key).At("starsReached").AsInt();
         } else if (key.ends_with("_Purchases")) {
-            std::istringstream entries(std::get<std::string>(value));
+            std::istringstream entries(value);
             for (std::string entry; std::getline(entries, entry, ',');) {
                 progress["upgrades"] += std::stoi(entry.substr(entry.find(';') + 1));
             }
         } else if (key == "PROFILE_NAME") {
-            progress[key + std::get<std::string>(value)] = 1;
+            progress[key + value] = 1;
         } else if (key.ends_with("_earned") || key.ends_with("_spent") || key == "TotalStars" ||
                    key == "MaxLevelFinished" || key == "PROFILE_COUNT" || key == "playedIntro" ||
                    key == "startedIntro") {
-            progress[key] = std::get<int>(value);
+            progress[key] = std::stoi(value);
         }
     }
     return progress;
+}
+
+Progress ProgressIn(const fs::path& saves) {
+    return ProgressOf(ShownIn(saves));
 }
 
 void ExpectNothingLost(const Progress& before, Progress after) {
@@ -107,13 +145,14 @@ protected:
         return RunningGame(folder / "script.play", data).Succeeds();
     }
 
-    /// Starts the game on what a kill left. Returns the progress that was in it.
-    Progress Restart(const fs::path& left) const {
+    /// Starts the game on exactly what a kill left, and checks that it kept all that it was told.
+    Progress Restart(const fs::path& left, const Progress& told) const {
         // Reading the saves tidies them, and the game must meet them as they are.
         const fs::path copy = folder / "copy";
         fs::remove_all(copy);
         fs::copy(left, copy);
         Progress found = ProgressIn(copy);
+        ExpectNothingLost(told, found);
         EXPECT_EQ(found["PlayerMoney_earned"], 100 * found["stars"]);
         EXPECT_TRUE(Plays(found["startedIntro"] ? kToTheMap : "until event levelReady", left));
         ExpectNothingLost(found, ProgressIn(left));
@@ -127,29 +166,49 @@ protected:
     const fs::path saves = folder / "saves";
 };
 
-// KESSA_KILLS asks for more of them.
+// Each kill ends a run of the campaign, at a moment drawn over the length of a whole run. KESSA_KILLS asks
+// for more of them.
 TEST_F(SavesTest, AKillAtAnyMomentOfTheCampaignLosesNothing) {
-    constexpr int kCampaignMicroseconds = 15'000'000;
+    using Clock = std::chrono::steady_clock;
     const char* asked = std::getenv("KESSA_KILLS");
     const int kills = asked ? std::stoi(asked) : 6;
-    for (int done = 0; done < kills && !HasFailure();) {
+    const fs::path trace = folder / "trace";
+    const Clock::time_point started = Clock::now();
+    ASSERT_TRUE(RunningGame("tests/play/campaign.play", saves, trace).Succeeds());
+    const auto length = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started);
+    const Progress whole = ProgressIn(saves);
+    ExpectNothingLost(ProgressOf(ToldIn(trace)), whole);
+    // Not the engine's seeded draws: processes that run this side by side must kill at other moments.
+    std::mt19937 draw(std::random_device{}());
+    std::map<int, int> killsByStars;
+    for (int done = 1; done <= kills && !HasFailure(); ++done) {
         fs::remove_all(saves);
         fs::create_directory(saves);
-        RunningGame campaign("tests/play/campaign.play", saves);
-        for (Progress earlier; done < kills && !HasFailure(); campaign.Resume()) {
-            usleep(Random().Range(0, 2 * kCampaignMicroseconds / kills));
-            if (!campaign.Snapshot(saves, folder / "left")) {
-                ASSERT_TRUE(campaign.Succeeds());
-                break;
-            }
-            Progress now = Restart(folder / "left");
-            ExpectNothingLost(earlier, now);
-            std::puts(
-                Format("kill {}: {} stars, {} coins spent", ++done, now["stars"], now["PlayerMoney_spent"])
-                    .c_str());
-            earlier = std::move(now);
+        // The game may be killed before it has opened its trace.
+        fs::remove(trace);
+        RunningGame campaign("tests/play/campaign.play", saves, trace);
+        const int moment = std::uniform_int_distribution<int>(0, static_cast<int>(length.count()))(draw);
+        usleep(moment);
+        const bool wasKilled = campaign.Kill();
+        if (!wasKilled) {
+            EXPECT_TRUE(campaign.Succeeds());
         }
+        const Shown told = ToldIn(trace);
+        Progress found = Restart(saves, ProgressOf(told));
+        ++killsByStars[found["stars"]];
+        std::puts(Format("kill {} at {} ms{}: {} stars, {} coins spent, {} saved values told", done,
+                         moment / 1000, wasKilled ? "" : " (after its end)", found["stars"],
+                         found["PlayerMoney_spent"], told.size())
+                      .c_str());
+        std::fflush(stdout);
     }
+    std::string summary =
+        Format("A whole campaign took {} ms and won {} stars. Kills by stars found:", length.count() / 1000,
+               whole.at("stars"));
+    for (const auto& [stars, count] : killsByStars) {
+        summary += Format(" {}: {}", stars, count);
+    }
+    std::puts(summary.c_str());
 }
 
 TEST_F(SavesTest, DamagedValuesCostNoOtherProgress) {
