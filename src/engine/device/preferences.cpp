@@ -135,6 +135,12 @@ void Preferences::Open(const fs::path& folder) {
         }
     } catch (const std::exception& error) {
         Tell(Format("Progress cannot be saved in {}: {}", folder.native(), error.what()));
+        // The player still finds their progress, although nothing of this run is kept.
+        try {
+            State().values = PreferencesFile::ReadWithoutWriting(path);
+        } catch (const std::exception& unread) {
+            LogWarning(Format("The save file cannot be read either: {}", unread.what()));
+        }
     }
 }
 

@@ -61,6 +61,8 @@ private:
     sqlite3_stmt* statement = nullptr;
 };
 
+PreferencesFile::PreferencesFile() : database(nullptr, sqlite3_close) {}
+
 PreferencesFile::PreferencesFile(const std::filesystem::path& path) : database(nullptr, sqlite3_close) {
     if (!std::filesystem::exists(path)) {
         Create(path);
@@ -96,6 +98,38 @@ void PreferencesFile::Connect(const std::filesystem::path& path) {
     Execute("PRAGMA journal_mode = WAL");
     Execute("PRAGMA synchronous = NORMAL");
     Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+}
+
+PreferenceMap PreferencesFile::ReadWithoutWriting(const std::filesystem::path& path) {
+    if (!std::filesystem::exists(path)) {
+        return {};
+    }
+    PreferencesFile file;
+    try {
+        file.ConnectToRead(path.native(), SQLITE_OPEN_READONLY);
+        return file.ReadAll();
+    } catch (const DamagedFileError&) {
+        throw;
+    } catch (const std::runtime_error&) {
+        // Even reading a file with a log needs an index beside it, which cannot be written: read the file as
+        // if nothing else could change it.
+        std::string name = "file:";
+        for (const char letter : path.native()) {
+            name += letter == '%'   ? "%25"
+                    : letter == '?' ? "%3f"
+                    : letter == '#' ? "%23"
+                                    : std::string(1, letter);
+        }
+        file.ConnectToRead(name + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        return file.ReadAll();
+    }
+}
+
+void PreferencesFile::ConnectToRead(const std::string& name, int flags) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
+    database.reset(opened);
+    Check(result);
 }
 
 PreferenceMap PreferencesFile::ReadAll() {

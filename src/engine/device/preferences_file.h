@@ -26,6 +26,10 @@ class PreferencesFile {
 public:
     explicit PreferencesFile(const std::filesystem::path& path);
 
+    /// For a file that cannot be opened for writing (a full disk, a folder that is read-only): writes nothing
+    /// beside it, and at worst misses changes that are still in its log.
+    static PreferenceMap ReadWithoutWriting(const std::filesystem::path& path);
+
     PreferenceMap ReadAll();
     /// Stores the `changed` keys of `values`, and deletes those that it lacks.
     void Write(const PreferenceMap& values, const std::set<std::string>& changed);
@@ -33,6 +37,9 @@ public:
 
 private:
     class Statement;
+
+    PreferencesFile();
+    void ConnectToRead(const std::string& name, int flags);
 
     /// Under another name until it is whole, so that an empty file is always a damaged one.
     void Create(const std::filesystem::path& path);

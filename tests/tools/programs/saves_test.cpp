@@ -1,10 +1,12 @@
-#include <spawn.h>
+#include <grp.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -22,19 +24,42 @@ namespace fs = std::filesystem;
 constexpr const char* kToTheMap =
     "until event mainMenuOpened\nwait 1\ntap Play\nuntil event worldMapOpened\nwait 6\n";
 
+/// Limits that the game meets as on a player's machine.
+struct Hardship {
+    /// As another user than the superuser, whom permissions do not bind.
+    bool asNobody = false;
+    /// Bytes that a file may reach, as on a full disk; further writes fail.
+    rlim_t largestFile = RLIM_INFINITY;
+};
+
 /// A `playtest` that runs beside the test, and is killed with it.
 class RunningGame {
 public:
-    RunningGame(const fs::path& script, const fs::path& saves, const fs::path& trace = {}) {
+    RunningGame(const fs::path& script, const fs::path& saves, const fs::path& trace = {},
+                Hardship hardship = {}) {
         const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "playtest";
         std::vector<const char*> arguments{program.c_str(), script.c_str(), "--data-dir", saves.c_str()};
         if (!trace.empty()) {
             arguments.insert(arguments.end(), {"--trace", trace.c_str()});
         }
         arguments.push_back(nullptr);
-        if (posix_spawn(&id, program.c_str(), nullptr, nullptr, const_cast<char**>(arguments.data()),
-                        environ) != 0) {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = std::min(limit.rlim_max, hardship.largestFile);
+        id = fork();
+        if (id < 0) {
             throw std::runtime_error("cannot start playtest");
+        }
+        if (id == 0) {
+            constexpr uid_t kNobody = 65534;
+            std::signal(SIGXFSZ, SIG_IGN);
+            const bool ready = setrlimit(RLIMIT_FSIZE, &limit) == 0 &&
+                               (!hardship.asNobody || getuid() != 0 ||
+                                (setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0));
+            if (ready) {
+                execv(program.c_str(), const_cast<char**>(arguments.data()));
+            }
+            _exit(127);
         }
     }
     ~RunningGame() { Kill(); }
@@ -70,14 +95,18 @@ private:
 /// Saved values as text, as the log tells them.
 using Shown = std::map<std::string, std::string>;
 
-Shown ShownIn(const fs::path& saves) {
+Shown ShownInFile(const fs::path& file) {
     Shown shown;
-    if (fs::exists(saves / "preferences.db")) {
-        for (const auto& [key, value] : PreferencesFile(saves / "preferences.db").ReadAll()) {
+    if (fs::exists(file)) {
+        for (const auto& [key, value] : PreferencesFile(file).ReadAll()) {
             shown[key] = std::visit([](const auto& held) { return Format("{}", held); }, value);
         }
     }
     return shown;
+}
+
+Shown ShownIn(const fs::path& saves) {
+    return ShownInFile(saves / "preferences.db");
 }
 
 /// What a run said it had saved before it ended, read from its trace.
@@ -140,9 +169,10 @@ void ExpectNothingLost(const Progress& before, Progress after) {
 
 class SavesTest : public EngineTest {
 protected:
-    testing::AssertionResult Plays(const std::string& script, const fs::path& data) const {
+    testing::AssertionResult Plays(const std::string& script, const fs::path& data,
+                                   Hardship hardship = {}) const {
         WriteContent("script.play", script);
-        return RunningGame(folder / "script.play", data).Succeeds();
+        return RunningGame(folder / "script.play", data, {}, hardship).Succeeds();
     }
 
     /// Starts the game on exactly what a kill left, and checks that it kept all that it was told.
@@ -211,29 +241,119 @@ TEST_F(SavesTest, AKillAtAnyMomentOfTheCampaignLosesNothing) {
     std::puts(summary.c_str());
 }
 
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
+    using fs::perms;
+    WinFirstDay();
+    const fs::path won = folder / "won";
+    fs::rename(saves, won);
+    const fs::path file = saves / "preferences.db";
+    // A player meets the first two afresh, and the others with their progress and nothing saved.
+    const std::string afresh = "until event levelReady\nexpect error could not be read\n";
+    const std::string unsaved =
+        std::string(kToTheMap) + "until visible Day1/Star3 1\nexpect error cannot be saved\n";
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        const std::string& script;
+        Hardship hardship;
+    };
+    const Case cases[] = {
+        {"cut short", [&] { fs::resize_file(file, 3000); }, afresh},
+        {"random bytes",
+         [&] {
+             std::string rubbish(8192, 0);
+             std::ranges::generate(rubbish, [draw = std::mt19937(7)]() mutable { return char(draw()); });
+             std::ofstream(file, std::ios::binary) << rubbish;
+         },
+         afresh},
+        {"a read-only file",
+         [&] {
+             fs::permissions(saves, perms::all);
+             fs::permissions(file, perms::owner_read | perms::group_read | perms::others_read);
+         },
+         unsaved,
+         {.asNobody = true}},
+        {"a read-only folder",
+         [&] {
+             fs::permissions(saves,
+                             perms::owner_read | perms::owner_exec | perms::others_read | perms::others_exec);
+         },
+         unsaved,
+         {.asNobody = true}},
+        {"a full disk", [] {}, unsaved, {.largestFile = 16384}},
+    };
+    // The user that the game runs as must reach the saves.
+    fs::permissions(folder, perms::owner_all | perms::others_read | perms::others_exec);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        fs::remove_all(saves);
+        fs::copy(won, saves);
+        each.damage();
+        const std::string damaged = Bytes(file);
+        EXPECT_TRUE(Plays(each.script, saves, each.hardship));
+        fs::permissions(saves, perms::owner_all);
+        if (&each.script == &afresh) {
+            EXPECT_EQ(Bytes(saves / "preferences.db.damaged-1"), damaged);
+            EXPECT_TRUE(ShownIn(saves).contains("startedIntro"));
+        } else {
+            EXPECT_EQ(Bytes(file), damaged);
+            EXPECT_EQ(ShownIn(saves), ShownIn(won));
+        }
+    }
+}
+
 TEST_F(SavesTest, DamagedValuesCostNoOtherProgress) {
     WinFirstDay();
-    const Progress won = ProgressIn(saves);
-    const auto stars = [](int count) {
-        return ToBase64(Format(R"({{"$kind":"LevelResult","finished":1,"starsReached":{}}})", count));
+    const fs::path won = folder / "won";
+    fs::rename(saves, won);
+    const Progress progress = ProgressIn(won);
+    const auto result = [](int stars, int score = 0) {
+        return ToBase64(Format(R"({{"$kind":"LevelResult","finished":1,"starsReached":{},"bestScore":{}}})",
+                               stars, score));
     };
     const std::tuple<std::string, Preference, bool> cases[] = {
         {"PROFILE_COUNT", "one", true},
         {"PROFILE_COUNT", 0, false},
+        {"PROFILE_COUNT", -3, true},
+        {"PROFILE_COUNT", 1000, true},
         {"PROFILE_INDEX", 77, false},
+        {"PROFILE_INDEX", -1, true},
+        {"PROFILE_INDEX", 100, true},
         {"FirstLaunchCompleted", 7, false},
-        {"Lobby_Lobby1_result", stars(std::numeric_limits<int>::max()), true},
+        {"Lobby_Lobby1_result", result(4), true},
+        {"Lobby_Lobby1_result", result(std::numeric_limits<int>::max()), true},
+        {"Lobby_Lobby1_result", result(3, -20), true},
         {"Lobby_Lobby2_result", "rubbish", true},
+        {"PlayerMoney_earned", -100, true},
+        {"PlayerMoney_earned", "lots", true},
+        {"PlayerMoney_spent", std::numeric_limits<int>::min(), true},
+        {"PlayerMoney_spent", 2.5f, true},
+        {"PlayerDiamonds_earned", -1, true},
         {"GlobalMasterVolume", std::nanf(""), true},
     };
     for (const auto& [key, value, isTold] : cases) {
-        SCOPED_TRACE(key);
+        SCOPED_TRACE(
+            Format("{} = {}", key, std::visit([](const auto& held) { return Format("{}", held); }, value)));
+        fs::remove_all(saves);
+        fs::copy(won, saves);
         PreferencesFile(saves / "preferences.db").Write({{key, value}}, {key});
         const std::string claims = std::string(isTold ? "expect error is damaged\n" : "") +
                                    (value == Preference("rubbish") ? "expect error cannot be read\n" : "");
         EXPECT_TRUE(Plays(std::string(kToTheMap) + "until visible Day1/Star3 1\n" + claims, saves));
-        EXPECT_EQ(fs::remove(saves / "preferences.db.damaged-1"), isTold);
-        ExpectNothingLost(won, ProgressIn(saves));
+        EXPECT_EQ(fs::exists(saves / "preferences.db.damaged-1"), isTold);
+        if (isTold) {
+            EXPECT_EQ(ShownInFile(saves / "preferences.db.damaged-1").at(key),
+                      std::visit([](const auto& held) { return Format("{}", held); }, value));
+        }
+        // The damaged value itself is lost.
+        Progress others = progress;
+        others.erase(key);
+        ExpectNothingLost(others, ProgressIn(saves));
     }
 }
 

@@ -121,7 +121,12 @@ void PlayerData::Delete(const std::string& key) {
 }
 
 int PlayerData::ProfilesCount() {
-    return Data()->LoadIntInternal(profilesCount, 0);
+    const int count = Data()->LoadIntInternal(profilesCount, 0);
+    if (count < 0 || count > kProfileSlots) {
+        Preferences::DiscardDamaged(profilesCount);
+        return 0;
+    }
+    return count;
 }
 
 void PlayerData::SetProfilesCount(int count) {
@@ -130,7 +135,12 @@ void PlayerData::SetProfilesCount(int count) {
 
 int PlayerData::CurrentProfileIndex() {
     if (!_currentProfileIndex) {
-        LoadProfile(Data()->LoadIntInternal(profileIndexKey, 0));
+        int index = Data()->LoadIntInternal(profileIndexKey, 0);
+        if (index < 0 || index >= kProfileSlots) {
+            Preferences::DiscardDamaged(profileIndexKey);
+            index = 0;
+        }
+        LoadProfile(index);
     }
     return *_currentProfileIndex;
 }

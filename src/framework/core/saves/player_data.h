@@ -46,6 +46,9 @@ public:
         return LoadObject<T>(key).value_or(defaultValue);
     }
 
+    /// A saved index or count beyond them is damaged: the game never makes a profile there.
+    static constexpr int kProfileSlots = 100;
+
     /// How many profiles exist. Their indices may have gaps, so this is no bound on them.
     static int ProfilesCount();
     static void SetProfilesCount(int count);

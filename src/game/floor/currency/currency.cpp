@@ -1,5 +1,6 @@
 #include "game/floor/currency/currency.h"
 
+#include "engine/device/preferences.h"
 #include "framework/core/events/game_event_system.h"
 #include "framework/core/saves/player_data.h"
 #include "framework/services/debug/cheat_function.h"
@@ -14,8 +15,20 @@ std::string SpentKey(eCurrency currency) {
     return Currency::GetPlayerDataKey(currency) + "_spent";
 }
 
+/// What was ever earned or spent. Never below 0, so that a saved total below 0 is a damaged one.
+int Total(const std::string& key) {
+    const int total = PlayerData::LoadInt(key);
+    if (total < 0) {
+        Preferences::DiscardDamaged(PlayerData::GetKeyForCurrentProfile(key, false));
+        return 0;
+    }
+    return total;
+}
+
+/// The debug commands may take away, and add a lot.
 void AddToTotal(const std::string& key, int value) {
-    PlayerData::SaveInt(key, static_cast<int>(int64_t{PlayerData::LoadInt(key)} + value));
+    constexpr int64_t kMost = std::numeric_limits<int>::max();
+    PlayerData::SaveInt(key, static_cast<int>(std::clamp(int64_t{Total(key)} + value, int64_t{0}, kMost)));
 }
 
 }  // namespace
@@ -38,11 +51,11 @@ std::string Currency::GetPlayerDataKey(eCurrency currency) {
 }
 
 int Currency::GetTotalEarned(eCurrency currency) {
-    return PlayerData::LoadInt(EarnedKey(currency));
+    return Total(EarnedKey(currency));
 }
 
 int Currency::GetTotalSpent(eCurrency currency) {
-    return PlayerData::LoadInt(SpentKey(currency));
+    return Total(SpentKey(currency));
 }
 
 int Currency::GetAvailableAmount(eCurrency currency) {

@@ -24,12 +24,13 @@ std::string KeyFor(const Ref<Level>& level) {
     return ScoreSystem::KeyForLocationAndLevel(level->location(), level);
 }
 
-/// True if they were out of it.
-bool BringStarsIntoRange(LevelResult& result, const Ref<Level>& level) {
+/// True if its stars or its score were out of it. A score only ever grows from 0.
+bool BringIntoRange(LevelResult& result, const Ref<Level>& level) {
     constexpr int kUsualStars = 3;
     const Ref<CustomerLevel> shift = level.As<CustomerLevel>();
     const int most = std::max(kUsualStars, shift ? shift->GetStarsCount() : 0);
-    bool changed = false;
+    bool changed = result.bestScore < 0;
+    result.bestScore = std::max(result.bestScore, 0);
     for (int* stars : {&result.starsReached, &result.starsPreviouslyReached}) {
         changed |= *stars < 0 || *stars > most;
         *stars = std::clamp(*stars, 0, most);
@@ -198,7 +199,7 @@ bool ScoreSystem::HasLevelResult(const Ref<Level>& level) {
 std::optional<LevelResult> ScoreSystem::GetLevelResult(const Ref<Level>& level) {
     const std::string key = KeyFor(level);
     std::optional<LevelResult> result = GetLevelResultForKey(key);
-    if (result && BringStarsIntoRange(*result, level)) {
+    if (result && BringIntoRange(*result, level)) {
         Preferences::DiscardDamaged(PlayerData::GetKeyForCurrentProfile(key, false));
         SaveLevelResult(key, *result);
     }

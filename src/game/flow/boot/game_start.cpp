@@ -57,9 +57,8 @@ bool Unlock(const Ref<Level>& level, const Location& location) {
 
 /// The profiles themselves are the truth: with a lost count, the first one would be replaced by a new one.
 void MendProfileRecords() {
-    constexpr int kSlots = 100;
     std::vector<int> profiles;
-    for (int index = 0; index < kSlots; ++index) {
+    for (int index = 0; index < PlayerData::kProfileSlots; ++index) {
         if (PlayerData::HasProfile(index)) {
             profiles.push_back(index);
         }
