@@ -18,6 +18,8 @@ bool Launch(const LaunchOptions& options) {
     }
     Random().Seed(options.seed);
     Device::SetDataFolder(options.dataFolder);
+    // The game has dialogs of its own, in the player's language.
+    Preferences::LeaveTellingToTheGame();
     Preferences::Open(options.dataFolder);
     return !Scenes::Load(0)->IsDone();
 }

@@ -21,7 +21,9 @@ struct Store {
     int openTransactions = 0;
     bool hasKeptCopy = false;
     bool flushFails = false;
+    bool isToldByTheGame = false;
     std::string notice;
+    std::vector<Preferences::Problem> problems;
 };
 
 Store& State() {
@@ -29,9 +31,15 @@ Store& State() {
     return *store;
 }
 
-void Tell(const std::string& notice) {
+void Tell(Preferences::Problem problem, const std::string& notice) {
     LogError(notice);
-    State().notice += (State().notice.empty() ? "" : "\n") + notice;
+    Store& store = State();
+    if (!store.isToldByTheGame) {
+        store.notice += (store.notice.empty() ? "" : "\n") + notice;
+    }
+    if (std::ranges::count(store.problems, problem) == 0) {
+        store.problems.push_back(problem);
+    }
 }
 
 /// False if another process has the folder.
@@ -120,21 +128,23 @@ void Preferences::Open(const fs::path& folder) {
     try {
         fs::create_directories(folder);
         if (!LockFolder(folder)) {
-            Tell(
-                Format("Another copy of the game is using the saves in {}. This one starts afresh and saves "
-                       "nothing.",
-                       folder.native()));
+            Tell(Problem::SecondCopy,
+                 Format("Another copy of the game is using the saves in {}. This one starts afresh and saves "
+                        "nothing.",
+                        folder.native()));
             return;
         }
         try {
             ReadFile(path);
         } catch (const DamagedFileError& error) {
-            Tell(Format("The save file could not be read ({}). It is kept as {}, and the game starts afresh.",
+            Tell(Problem::Unreadable,
+                 Format("The save file could not be read ({}). It is kept as {}, and the game starts afresh.",
                         error.what(), SetAside(path).native()));
             ReadFile(path);
         }
     } catch (const std::exception& error) {
-        Tell(Format("Progress cannot be saved in {}: {}", folder.native(), error.what()));
+        Tell(Problem::CannotSave,
+             Format("Progress cannot be saved in {}: {}", folder.native(), error.what()));
         // The player still finds their progress, although nothing of this run is kept.
         try {
             State().values = PreferencesFile::ReadWithoutWriting(path);
@@ -150,7 +160,10 @@ void Preferences::Close() {
     if (State().folderLock >= 0) {
         close(State().folderLock);
     }
-    State() = {.notice = TakeNotice()};
+    Store& store = State();
+    store = {.isToldByTheGame = store.isToldByTheGame,
+             .notice = std::move(store.notice),
+             .problems = std::move(store.problems)};
 }
 
 void Preferences::Flush() {
@@ -168,13 +181,22 @@ void Preferences::Flush() {
     } catch (const std::exception& error) {
         // The changes are kept for the next try.
         if (!std::exchange(store.flushFails, true)) {
-            Tell(Format("Progress cannot be saved: {}", error.what()));
+            Tell(Problem::CannotSave, Format("Progress cannot be saved: {}", error.what()));
         }
     }
 }
 
 std::string Preferences::TakeNotice() {
     return std::exchange(State().notice, {});
+}
+
+std::vector<Preferences::Problem> Preferences::TakeProblems() {
+    return std::exchange(State().problems, {});
+}
+
+void Preferences::LeaveTellingToTheGame() {
+    State().isToldByTheGame = true;
+    State().notice.clear();
 }
 
 void Preferences::DiscardDamaged(std::string_view key) {
@@ -186,15 +208,18 @@ void Preferences::DiscardDamaged(std::string_view key) {
         try {
             const std::string copy = UnusedNameBeside(store.path);
             store.file->CopyTo(copy);
-            Tell(Format(
-                "The saved value '{}' is damaged, and has been reset. The old save file is kept as {}.", key,
-                copy));
+            Tell(Problem::DamagedValue,
+                 Format(
+                     "The saved value '{}' is damaged, and has been reset. The old save file is kept as {}.",
+                     key, copy));
         } catch (const std::exception& error) {
             store.file.reset();
-            Tell(Format(
-                "The saved value '{}' is damaged, and the save file cannot be copied ({}). It is left as "
-                "it is, and nothing is saved.",
-                key, error.what()));
+            Tell(
+                Problem::CannotSave,
+                Format(
+                    "The saved value '{}' is damaged, and the save file cannot be copied ({}). It is left as "
+                    "it is, and nothing is saved.",
+                    key, error.what()));
         }
     }
     Delete(key);

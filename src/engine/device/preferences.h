@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -22,14 +23,27 @@ public:
         Transaction& operator=(const Transaction&) = delete;
     };
 
+    /// What the player is told of, in their language.
+    enum class Problem {
+        Unreadable,    ///< The file was set aside, and the game starts afresh.
+        DamagedValue,  ///< Values were reset, and a copy of the file was kept.
+        CannotSave,    ///< Nothing of this run is kept.
+        SecondCopy,    ///< Another copy of the game has the saves.
+    };
+
     /// Reads the file in `folder`. One that cannot be read is set aside under another name.
     static void Open(const std::filesystem::path& folder);
     /// Flushes, closes the file and forgets every value.
     static void Close();
     /// Writes all changes in one transaction. They survive the process being killed once this has returned.
     static void Flush();
-    /// What the player must be told about the saves, once; empty while all is well.
+    /// What the player must be told about the saves, once, in English; empty while all is well, and once the
+    /// game tells the player itself.
     static std::string TakeNotice();
+    /// Each problem once since the last call, in the order in which they came.
+    static std::vector<Problem> TakeProblems();
+    /// From now on, the game tells the player of `TakeProblems` in a dialog of its own.
+    static void LeaveTellingToTheGame();
     /// Drops a value that makes no sense. For the first one, it copies the file and tells the player.
     /// It does nothing while there is no file.
     static void DiscardDamaged(std::string_view key);

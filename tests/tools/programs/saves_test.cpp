@@ -253,13 +253,22 @@ TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
     fs::rename(saves, won);
     const fs::path file = saves / "preferences.db";
     // A player meets the first two afresh, and the others with their progress and nothing saved.
-    const std::string afresh = "until event levelReady\nexpect error could not be read\n";
-    const std::string unsaved =
-        std::string(kToTheMap) + "until visible Day1/Star3 1\nexpect error cannot be saved\n";
+    const std::string afresh =
+        "until event levelReady\nuntil visible GUI_Saves_Unreadable_Title 10\nwait 0.6\ntap GUI_Global_Ok\n"
+        "expect error could not be read\n";
+    // The file that is read-only is found out at the first change, and the player told once the map is up.
+    const auto unsaved = [](bool isToldOnTheMenu) {
+        const std::string notice =
+            "until visible GUI_Saves_CannotSave_Title 10\nwait 0.6\ntap GUI_Global_Ok\nwait 1\n";
+        return Format(
+            "until event mainMenuOpened\nwait 1\n{}tap Play\nuntil event worldMapOpened\n{}"
+            "until visible Day1/Star3 2\nexpect error cannot be saved\n",
+            isToldOnTheMenu ? notice : "", isToldOnTheMenu ? "" : notice);
+    };
     struct Case {
         const char* name;
         std::function<void()> damage;
-        const std::string& script;
+        std::string script;
         Hardship hardship;
     };
     const Case cases[] = {
@@ -276,16 +285,16 @@ TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
              fs::permissions(saves, perms::all);
              fs::permissions(file, perms::owner_read | perms::group_read | perms::others_read);
          },
-         unsaved,
+         unsaved(false),
          {.asNobody = true}},
         {"a read-only folder",
          [&] {
              fs::permissions(saves,
                              perms::owner_read | perms::owner_exec | perms::others_read | perms::others_exec);
          },
-         unsaved,
+         unsaved(true),
          {.asNobody = true}},
-        {"a full disk", [] {}, unsaved, {.largestFile = 16384}},
+        {"a full disk", [] {}, unsaved(true), {.largestFile = 16384}},
     };
     // The user that the game runs as must reach the saves.
     fs::permissions(folder, perms::owner_all | perms::others_read | perms::others_exec);
@@ -297,7 +306,7 @@ TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
         const std::string damaged = Bytes(file);
         EXPECT_TRUE(Plays(each.script, saves, each.hardship));
         fs::permissions(saves, perms::owner_all);
-        if (&each.script == &afresh) {
+        if (each.script == afresh) {
             EXPECT_EQ(Bytes(saves / "preferences.db.damaged-1"), damaged);
             EXPECT_TRUE(ShownIn(saves).contains("startedIntro"));
         } else {
@@ -316,27 +325,30 @@ TEST_F(SavesTest, DamagedValuesCostNoOtherProgress) {
         return ToBase64(Format(R"({{"$kind":"LevelResult","finished":1,"starsReached":{},"bestScore":{}}})",
                                stars, score));
     };
-    const std::tuple<std::string, Preference, bool> cases[] = {
-        {"PROFILE_COUNT", "one", true},
-        {"PROFILE_COUNT", 0, false},
-        {"PROFILE_COUNT", -3, true},
-        {"PROFILE_COUNT", 1000, true},
-        {"PROFILE_INDEX", 77, false},
-        {"PROFILE_INDEX", -1, true},
-        {"PROFILE_INDEX", 100, true},
-        {"FirstLaunchCompleted", 7, false},
-        {"Lobby_Lobby1_result", result(4), true},
-        {"Lobby_Lobby1_result", result(std::numeric_limits<int>::max()), true},
-        {"Lobby_Lobby1_result", result(3, -20), true},
-        {"Lobby_Lobby2_result", "rubbish", true},
-        {"PlayerMoney_earned", -100, true},
-        {"PlayerMoney_earned", "lots", true},
-        {"PlayerMoney_spent", std::numeric_limits<int>::min(), true},
-        {"PlayerMoney_spent", 2.5f, true},
-        {"PlayerDiamonds_earned", -1, true},
-        {"GlobalMasterVolume", std::nanf(""), true},
+    // Where the player is told: of what the start reads, on the main menu, and of the rest on the map.
+    enum Told { kNot, kOnTheMenu, kOnTheMap };
+    const std::tuple<std::string, Preference, Told> cases[] = {
+        {"PROFILE_COUNT", "one", kOnTheMenu},
+        {"PROFILE_COUNT", 0, kNot},
+        {"PROFILE_COUNT", -3, kOnTheMenu},
+        {"PROFILE_COUNT", 1000, kOnTheMenu},
+        {"PROFILE_INDEX", 77, kNot},
+        {"PROFILE_INDEX", -1, kOnTheMenu},
+        {"PROFILE_INDEX", 100, kOnTheMenu},
+        {"FirstLaunchCompleted", 7, kNot},
+        {"GlobalMasterVolume", std::nanf(""), kOnTheMenu},
+        {"Lobby_Lobby1_result", result(4), kOnTheMap},
+        {"Lobby_Lobby1_result", result(std::numeric_limits<int>::max()), kOnTheMap},
+        {"Lobby_Lobby1_result", result(3, -20), kOnTheMap},
+        {"Lobby_Lobby2_result", "rubbish", kOnTheMap},
+        {"PlayerMoney_earned", -100, kOnTheMap},
+        {"PlayerMoney_earned", "lots", kOnTheMap},
+        {"PlayerMoney_spent", std::numeric_limits<int>::min(), kOnTheMap},
+        {"PlayerMoney_spent", 2.5f, kOnTheMap},
+        {"PlayerDiamonds_earned", -1, kOnTheMap},
     };
-    for (const auto& [key, value, isTold] : cases) {
+    for (const auto& [key, value, told] : cases) {
+        const bool isTold = told != kNot;
         SCOPED_TRACE(
             Format("{} = {}", key, std::visit([](const auto& held) { return Format("{}", held); }, value)));
         fs::remove_all(saves);
@@ -344,7 +356,13 @@ TEST_F(SavesTest, DamagedValuesCostNoOtherProgress) {
         PreferencesFile(saves / "preferences.db").Write({{key, value}}, {key});
         const std::string claims = std::string(isTold ? "expect error is damaged\n" : "") +
                                    (value == Preference("rubbish") ? "expect error cannot be read\n" : "");
-        EXPECT_TRUE(Plays(std::string(kToTheMap) + "until visible Day1/Star3 1\n" + claims, saves));
+        const std::string closeNotice =
+            "until visible GUI_Saves_DamagedValue_Title 10\nwait 0.6\ntap GUI_Global_Ok\nwait 1\n";
+        EXPECT_TRUE(
+            Plays(Format("until event mainMenuOpened\nwait 1\n{}tap Play\nuntil event worldMapOpened\n{}"
+                         "until visible Day1/Star3 2\n{}",
+                         told == kOnTheMenu ? closeNotice : "", told == kOnTheMap ? closeNotice : "", claims),
+                  saves));
         EXPECT_EQ(fs::exists(saves / "preferences.db.damaged-1"), isTold);
         if (isTold) {
             EXPECT_EQ(ShownInFile(saves / "preferences.db.damaged-1").at(key),
@@ -359,7 +377,10 @@ TEST_F(SavesTest, DamagedValuesCostNoOtherProgress) {
 
 TEST_F(SavesTest, ASecondCopyOfTheGameSaysSoAndWritesNothing) {
     Preferences::Open(saves);
-    EXPECT_TRUE(Plays("until event levelReady\nexpect error Another copy of the game", saves));
+    EXPECT_TRUE(Plays(
+        "until event levelReady\nuntil visible GUI_Saves_SecondCopy_Title 10\nexpect error Another copy "
+        "of the game",
+        saves));
     Preferences::Open(saves);
     EXPECT_FALSE(Preferences::Has("PROFILE_NAME"));
 }

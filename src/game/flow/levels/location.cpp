@@ -6,6 +6,7 @@
 #include "framework/services/localization/localization.h"
 #include "game/flow/levels/level.h"
 #include "game/flow/levels/level_visibility.h"
+#include "game/flow/levels/saves_notice.h"
 
 void Location::Describe(Type<Location>& type) {
     type.Field("displayName", &Location::displayName).Annotate(LocalizedTextAttribute{});
@@ -64,6 +65,7 @@ int Location::SanityCheck(const SanityReport& report) const {
 }
 
 Routine Location::StartLocation() {
+    SavesNotice::Instance();
     EventHolder& events = GameEventSystem::Events();
     currentLocation = this;
     events.startingLocationLoad.Invoke(this);
@@ -83,6 +85,7 @@ Routine Location::StartLevel(int index) {
         LogError(Format("Level index out of range for location {}({}/{})", Name(), index, LevelCount()));
         co_return;
     }
+    SavesNotice::Instance();
     EventHolder& events = GameEventSystem::Events();
     currentLocation = this;
     const Ref<Level> level = levelsInLocation[index];

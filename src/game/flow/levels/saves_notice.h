@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/device/preferences.h"
+#include "framework/core/components/singleton.h"
+#include "framework/core/time/time_scale.h"
+
+/// Tells the player, in their language, what went wrong with the saves: one dialog for each problem, as soon
+/// as no loading screen hides the game, and the game paused behind them. Locations make it before their first
+/// load, so that nothing shows over the splash.
+class SavesNotice : public AutoSingleton<SavesNotice> {
+public:
+    static void Describe(Type<SavesNotice>& type);
+    /// The text key of what the player is told, and with "_Title" of the dialog's title and name.
+    static std::string MessageKey(engine::Preferences::Problem problem);
+
+protected:
+    void OnUpdate() override;
+
+private:
+    void ShowNext();
+
+    std::vector<engine::Preferences::Problem> waiting;  ///< The first one is being shown.
+    TimeScale::Hold pause;
+};
