@@ -1,0 +1,493 @@
+// A player's first minutes in a real window, as CI can check them. The game is started through ./play on a
+// virtual X display with a fresh data folder, and driven by real clicks through xdotool: a tap past the
+// splash into the first shift; one guest seated, served a coffee and checked out at the desk, which must show
+// in the score; the pause menu opened with its button and closed with its first one; the window made
+// narrower, which must bring the narrow game bar; and the window closed as a window manager closes it. The
+// process must then exit with status 0, having logged no error, with its saves whole in the folder given.
+//
+// The test learns where to click, and what each moment looks like, from playtest at the same window size: the
+// places come from its `list`, the looks from its `shot`s. The real game runs in real time with a random
+// seed, so the test never sleeps for a step: it waits until a part of the window is drawn as in the moment
+// that the step needs, or, where figures move, looks more like that moment than like the one before.
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+#include "engine/core/format.h"
+#include "engine/device/preferences_file.h"
+#include "engine/render/bitmap.h"
+
+namespace {
+
+using engine::Bitmap;
+using engine::Format;
+using engine::Vector2Int;
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+constexpr Vector2Int kWideSize{1280, 720};
+constexpr Vector2Int kNarrowSize{960, 720};
+/// Real seconds that any one moment may take to come, even on a loaded machine.
+constexpr double kPatience = 60;
+/// Real seconds after which a player taps again what did not react.
+constexpr double kSecondTap = 15;
+/// The least difference between two moments that a part of the window must show to tell them apart.
+constexpr double kDistinct = 8;
+/// The most that a still part of the window may differ from its rehearsal: both are drawn by the same code.
+constexpr double kSame = 3;
+
+/// "WxH", as the programs take a size.
+std::string SizeText(Vector2Int size) {
+    return std::to_string(size.x) + "x" + std::to_string(size.y);
+}
+
+/// Runs a shell command and returns what it printed.
+std::string Output(const std::string& command) {
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (size_t count; (count = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+            text.append(buffer, count);
+        }
+        pclose(pipe);
+    }
+    return text;
+}
+
+std::string Quoted(const std::string& text) {
+    return "'" + std::regex_replace(text, std::regex("'"), "'\\''") + "'";
+}
+
+/// A part of the window, in pixels from the top left.
+struct Box {
+    Box Around(int halfWidth, int halfHeight) const {
+        return {x - halfWidth, y - halfHeight, 2 * halfWidth, 2 * halfHeight};
+    }
+
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+/// Mean difference of the colour channels within `box`, from 0 to 255, or 255 where a bitmap lacks the box.
+/// Bitmaps have their bottom row first, and sizes may differ: `box` counts from the top left of both.
+double Difference(const Bitmap& a, const Bitmap& b, Box box) {
+    for (const Bitmap* bitmap : {&a, &b}) {
+        if (box.x < 0 || box.y < 0 || box.x + box.width > bitmap->size.x ||
+            box.y + box.height > bitmap->size.y) {
+            return 255;
+        }
+    }
+    double sum = 0;
+    for (int y = box.y; y < box.y + box.height; ++y) {
+        for (int x = box.x; x < box.x + box.width; ++x) {
+            const engine::Color32 p = a.At(x, a.size.y - 1 - y);
+            const engine::Color32 q = b.At(x, b.size.y - 1 - y);
+            sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+        }
+    }
+    return sum / (3.0 * box.width * box.height);
+}
+
+/// One moment of the shift as playtest sees it: what can be tapped, where, and how the screen looks.
+struct Moment {
+    Box Place(const std::string& path) const {
+        for (const auto& [name, place] : places) {
+            if (name == path || name.ends_with("/" + path)) {
+                return place;
+            }
+        }
+        ADD_FAILURE() << "playtest lists no " << path;
+        return {};
+    }
+
+    std::map<std::string, Box> places;
+    Bitmap look;
+};
+
+/// Plays `steps` from a fresh start without a window, and lists and draws the moment that they lead to.
+Moment Rehearse(const fs::path& folder, const std::string& name, const std::string& steps) {
+    const fs::path script = folder / (name + ".play");
+    const fs::path shot = folder / (name + ".png");
+    std::ofstream(script) << steps << "list\nshot " << shot.string() << "\n";
+    const std::string printed = Output("LC_ALL=C " + Quoted(PLAYTEST) + " " + Quoted(script) + " --size " +
+                                       SizeText(kWideSize) + " 2>&1");
+    Moment moment;
+    const std::regex line(R"((tap|text) +(\d+),(\d+) (.+?)( ".*")?)");
+    std::istringstream lines(printed);
+    for (std::string text; std::getline(lines, text);) {
+        if (std::smatch match; std::regex_match(text, match, line)) {
+            moment.places.try_emplace(match[4], Box{std::stoi(match[2]), std::stoi(match[3])});
+        }
+    }
+    std::ifstream file(shot, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_FALSE(bytes.empty()) << "playtest could not rehearse " << name << ":\n" << printed;
+    if (!bytes.empty()) {
+        moment.look = Bitmap::Decode(bytes);
+    }
+    return moment;
+}
+
+/// A virtual X display that ends with this process, and the game's window on it.
+class Display {
+public:
+    Display() {
+        int pipeEnds[2];
+        EXPECT_EQ(pipe(pipeEnds), 0);
+        const std::string descriptor = std::to_string(pipeEnds[1]);
+        server = fork();
+        if (server == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            execlp("Xvfb", "Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", "1920x1080x24",
+                   "-noreset", nullptr);
+            _exit(127);
+        }
+        close(pipeEnds[1]);
+        std::string number;
+        for (char digit = 0; read(pipeEnds[0], &digit, 1) == 1 && digit != '\n';) {
+            number += digit;
+        }
+        close(pipeEnds[0]);
+        if (number.empty()) {
+            ADD_FAILURE() << "Xvfb did not start";
+            return;
+        }
+        name = ":" + number;
+        connection = XOpenDisplay(name.c_str());
+        EXPECT_NE(connection, nullptr) << "cannot reach " << name;
+    }
+
+    ~Display() {
+        if (connection) {
+            XCloseDisplay(connection);
+        }
+        if (server > 0) {
+            kill(server, SIGTERM);
+            waitpid(server, nullptr, 0);
+        }
+    }
+
+    bool IsOpen() const { return connection != nullptr; }
+    const std::string& Name() const { return name; }
+
+    /// Runs xdotool on this display.
+    bool Do(const std::string& command) const {
+        return std::system(("DISPLAY=" + name + " xdotool " + command).c_str()) == 0;
+    }
+
+    /// Waits for the window with that title and returns it, or 0.
+    unsigned long FindWindow(const std::string& title) const {
+        const std::string id =
+            Output("DISPLAY=" + name + " timeout " + std::to_string(int(kPatience)) +
+                   " xdotool search --sync --onlyvisible --name " + Quoted("^" + title + "$"));
+        return id.empty() ? 0 : std::stoul(id);
+    }
+
+    /// What the window shows now, with the bottom row first as in a `Bitmap`. The display has 8 bits a
+    /// channel.
+    Bitmap Capture(unsigned long window) const {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(connection, window, &attributes)) {
+            return {};
+        }
+        XImage* image =
+            XGetImage(connection, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+        if (!image) {
+            return {};
+        }
+        Bitmap bitmap({attributes.width, attributes.height});
+        for (int y = 0; y < attributes.height; ++y) {
+            for (int x = 0; x < attributes.width; ++x) {
+                const unsigned long pixel = XGetPixel(image, x, y);
+                bitmap.At(x, attributes.height - 1 - y) = {uint8_t((pixel & image->red_mask) >> 16),
+                                                           uint8_t((pixel & image->green_mask) >> 8),
+                                                           uint8_t(pixel & image->blue_mask), 255};
+            }
+        }
+        XDestroyImage(image);
+        return bitmap;
+    }
+
+    /// Asks the window to close, as a window manager does when its close button is pressed.
+    bool Close(unsigned long window) const {
+        Atom* protocols = nullptr;
+        int count = 0;
+        const Atom deleteWindow = XInternAtom(connection, "WM_DELETE_WINDOW", False);
+        bool offered = false;
+        if (XGetWMProtocols(connection, window, &protocols, &count)) {
+            offered = std::find(protocols, protocols + count, deleteWindow) != protocols + count;
+            XFree(protocols);
+        }
+        if (!offered) {
+            return false;  // a window manager would have to kill the game
+        }
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(connection, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = long(deleteWindow);
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(connection, window, False, NoEventMask, &event);
+        XFlush(connection);
+        return true;
+    }
+
+private:
+    pid_t server = 0;
+    std::string name;
+    ::Display* connection = nullptr;
+};
+
+/// The game, started the way a player starts it, with what it prints kept in a file.
+class Game {
+public:
+    Game(const Display& display, const fs::path& dataFolder, const fs::path& printed) {
+        process = fork();
+        if (process == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            const int file = open(printed.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(file, STDOUT_FILENO);
+            dup2(file, STDERR_FILENO);
+            setenv("DISPLAY", display.Name().c_str(), 1);
+            setenv("SDL_VIDEODRIVER", "x11", 1);
+            // Silent, whatever this machine's sound; and in English, which the rehearsals are in.
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            setenv("LC_ALL", "C", 1);
+            const std::string size = SizeText(kWideSize);
+            execl("./play", "./play", "--data-dir", dataFolder.c_str(), "--size", size.c_str(), nullptr);
+            _exit(127);
+        }
+    }
+
+    ~Game() {
+        if (process > 0 && !status) {
+            kill(process, SIGKILL);
+            waitpid(process, nullptr, 0);
+        }
+    }
+
+    /// The exit status, once the process has ended within `seconds`.
+    std::optional<int> WaitForExit(double seconds) {
+        for (const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+             !status && Clock::now() < end;) {
+            if (int result = 0; waitpid(process, &result, WNOHANG) == process) {
+                status = WIFEXITED(result) ? WEXITSTATUS(result) : 128 + WTERMSIG(result);
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        }
+        return status;
+    }
+
+    bool IsRunning() { return !WaitForExit(0); }
+
+private:
+    pid_t process = 0;
+    std::optional<int> status;
+};
+
+class RealWindowTest : public testing::Test {
+protected:
+    RealWindowTest() : folder(fs::temp_directory_path() / ("kessa-window-" + std::to_string(getpid()))) {
+        fs::remove_all(folder);
+        fs::create_directories(folder / "saves");
+    }
+    ~RealWindowTest() override {
+        if (HasFailure()) {
+            Keep(screen, "last seen");
+            std::printf("The rehearsals and the window's last picture are in %s\n", folder.c_str());
+        } else {
+            fs::remove_all(folder);
+        }
+    }
+
+    /// Waits until `box` of the window is drawn as in `wanted`. For parts that stand still once settled, so
+    /// that a part that is still fading or counting up does not pass.
+    testing::AssertionResult Shows(const Moment& wanted, Box box, const std::string& what,
+                                   double seconds = kPatience) {
+        return WaitFor(
+            what, seconds, [&] { return Difference(screen, wanted.look, box) < kSame; },
+            [&] { return Format("{:.1f} from it", Difference(screen, wanted.look, box)); });
+    }
+
+    /// Waits until `box` of the window looks more like `wanted`'s than like `former`'s twice in a row. For
+    /// parts with figures, which never stand as still as in a rehearsal.
+    testing::AssertionResult Becomes(const Moment& wanted, const Moment& former, Box box,
+                                     const std::string& what) {
+        int times = 0;
+        const auto closer = [&] {
+            return Difference(screen, wanted.look, box) < Difference(screen, former.look, box);
+        };
+        return WaitFor(
+            what, kPatience, [&] { return (times = closer() ? times + 1 : 0) == 2; },
+            [&] {
+                return Format("{:.1f} from it, {:.1f} from the moment before",
+                              Difference(screen, wanted.look, box), Difference(screen, former.look, box));
+            });
+    }
+
+    /// Clicks `place` until `box` of the window is drawn as in `wanted`. A window takes taps only once it has
+    /// opened, which may be a frame after it looks still, and the desk only once the guest is there: a player
+    /// who sees nothing happen taps again, once.
+    testing::AssertionResult ClickUntil(Box place, const Moment& wanted, Box box, const std::string& what) {
+        Click(place);
+        if (Shows(wanted, box, what, kSecondTap)) {
+            return testing::AssertionSuccess();
+        }
+        std::printf("%s: tapping again\n", what.c_str());
+        Click(place);
+        return Shows(wanted, box, what);
+    }
+
+    /// Captures the window until `hasCome` holds, and says `how` far off it is.
+    testing::AssertionResult WaitFor(const std::string& what, double seconds,
+                                     const std::function<bool()>& hasCome,
+                                     const std::function<std::string()>& how) {
+        for (const auto end = Clock::now() + std::chrono::duration<double>(seconds); Clock::now() < end;) {
+            if (!game->IsRunning()) {
+                return testing::AssertionFailure() << "the game ended while waiting for " << what;
+            }
+            screen = display.Capture(window);
+            if (hasCome()) {
+                std::printf("%s: %s\n", what.c_str(), how().c_str());
+                std::fflush(stdout);
+                return testing::AssertionSuccess();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return testing::AssertionFailure() << what << " never showed: " << how();
+    }
+
+    void Click(Box place) const {
+        EXPECT_TRUE(display.Do("mousemove --window " + std::to_string(window) + " " +
+                               std::to_string(place.x) + " " + std::to_string(place.y) + " click 1"));
+    }
+
+    /// Leaves the screen in the folder, which a failed test keeps.
+    void Keep(const Bitmap& bitmap, const std::string& what) const {
+        if (bitmap.size.x > 0) {
+            bitmap.SavePng(
+                (folder / ("window " + std::regex_replace(what, std::regex("\\W+"), "_") + ".png")).string());
+        }
+    }
+
+    std::string Printed() const {
+        std::ifstream file(folder / "printed.txt");
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+    const fs::path folder;
+    Display display;
+    std::optional<Game> game;
+    unsigned long window = 0;
+    Bitmap screen;
+};
+
+// What a player taps, in order, and what they wait for before each tap; each moment adds to the one before.
+const std::string kShift =
+    "until event startOfShift 30\nuntil event customerAskStation\n"
+    "until visible StationBalloon 1\nwait 0.5\n";
+const std::string kSeated =
+    kShift + "tap StationBalloon\ntap Table1\nuntil event customerAskService\nwait 0.5\n";
+const std::string kQueued = kSeated +
+                            "tap CoffeeUrn\nuntil event productArrivedInInventory\ntap Table1\n"
+                            "until event customerFinishedWork\nwait 5\n";
+const std::string kServed = kQueued + "tap Desk\nuntil event customerExit\nwait 1\n";
+const std::string kPaused = kServed + "tap PauseButton\nwait 1\n";
+const std::string kResumed = kPaused + "tap Resume\nwait 1\n";
+const std::string kNarrow = kResumed + "resize " + SizeText(kNarrowSize) + "\nwait 1\n";
+
+TEST_F(RealWindowTest, APlayerServesAGuestPausesResizesAndCloses) {
+    const Moment splash = Rehearse(folder, "splash", "wait 1\n");
+    const Moment opened = Rehearse(folder, "opened", "until event startOfShift 30\nwait 0.5\n");
+    const Moment shift = Rehearse(folder, "shift", kShift);
+    const Moment seated = Rehearse(folder, "seated", kSeated);
+    const Moment queued = Rehearse(folder, "queued", kQueued);
+    const Moment served = Rehearse(folder, "served", kServed);
+    const Moment paused = Rehearse(folder, "paused", kPaused);
+    const Moment narrow = Rehearse(folder, "narrow", kNarrow);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(display.IsOpen());
+
+    const Box score = shift.Place("GameBar/Top/Score").Around(28, 14);
+    const Box narrowScore = narrow.Place("NarrowGameBar/Top/Score").Around(28, 14);
+    // The title's upper half: lower down, a balloon over the third seat may change how the shift looks there.
+    const Box titlePlace = paused.Place("PauseMenu/Panel/Ribbon/Title");
+    const Box title = Box{titlePlace.x, titlePlace.y - 8}.Around(100, 10);
+    const Box pauseButton = shift.Place("GameBar/PauseButton").Around(24, 24);
+    const Box deskSpot = queued.Place("Desk/Spot0").Around(40, 80);
+    // The checks below can only fail if these parts look different in the moments that they tell apart.
+    ASSERT_GT(Difference(splash.look, opened.look, pauseButton), kDistinct);
+    ASSERT_GT(Difference(shift.look, seated.look, score), kDistinct);
+    ASSERT_GT(Difference(seated.look, served.look, score), kDistinct);
+    ASSERT_GT(Difference(served.look, paused.look, title), kDistinct);
+    ASSERT_GT(Difference(served.look, narrow.look, narrowScore), kDistinct);
+
+    game.emplace(display, folder / "saves", folder / "printed.txt");
+    window = display.FindWindow("Kessa");
+    ASSERT_NE(window, 0u) << "no window showed:\n" << Printed();
+
+    // A tap on the splash leads into the first shift.
+    ASSERT_TRUE(Shows(splash, pauseButton, "the splash"));
+    Click({kWideSize.x / 2, kWideSize.y / 2});
+    ASSERT_TRUE(Shows(opened, pauseButton, "the shift"));
+    Keep(screen, "shift");
+
+    // The first guest takes a table, has a coffee, and pays at the desk.
+    const Box balloon = shift.Place("StationBalloon");
+    ASSERT_TRUE(Becomes(shift, opened, balloon.Around(24, 24), "the guest's balloon"));
+    Click(balloon);
+    Click(shift.Place("Table1"));
+    ASSERT_TRUE(Shows(seated, score, "the points for a seat"));
+    ASSERT_TRUE(Becomes(seated, shift, seated.Place("ServiceBalloon").Around(24, 24), "the order"));
+    Click(seated.Place("CoffeeUrn"));
+    Click(seated.Place("Table1"));
+    ASSERT_TRUE(Becomes(queued, seated, deskSpot, "the guest at the desk"));
+    ASSERT_TRUE(ClickUntil(queued.Place("Desk"), served, score, "the points for a served guest"));
+    Keep(screen, "served");
+
+    // The pause button opens the pause menu, and its first button closes it again.
+    ASSERT_TRUE(ClickUntil(pauseButton, paused, title, "the pause menu"));
+    ASSERT_TRUE(ClickUntil(paused.Place("Resume"), served, title, "the shift after the pause"));
+
+    // A narrower window gets the narrow bar, with the score where that bar has it.
+    ASSERT_TRUE(display.Do("windowsize --sync " + std::to_string(window) + " " +
+                           std::to_string(kNarrowSize.x) + " " + std::to_string(kNarrowSize.y)));
+    ASSERT_TRUE(Shows(narrow, narrowScore, "the narrow bar"));
+    Keep(screen, "narrow");
+
+    ASSERT_TRUE(display.Close(window)) << "the window offers no way to close it";
+    const std::optional<int> status = game->WaitForExit(kPatience);
+    ASSERT_TRUE(status) << "the game did not end when its window was closed";
+    EXPECT_EQ(*status, 0) << Printed();
+    EXPECT_THAT(Printed(), testing::Not(testing::ContainsRegex("(^|\n)error:"))) << Printed();
+
+    // The saves went to the folder that the game was given, and are whole after the close.
+    const engine::PreferenceMap saved =
+        engine::PreferencesFile(folder / "saves" / "preferences.db").ReadAll();
+    EXPECT_THAT(saved, testing::Contains(testing::Pair("LAST_PLAYED_LEVEL", engine::Preference("Lobby1"))));
+}
+
+}  // namespace
