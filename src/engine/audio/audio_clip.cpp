@@ -1,6 +1,6 @@
 #include "engine/audio/audio_clip.h"
 
-#include "engine/audio/waveform.h"
+#include "engine/audio/sound_decoder.h"
 #include "engine/core/log.h"
 #include "engine/data/content_check.h"
 #include "engine/data/content_files.h"
@@ -9,37 +9,22 @@
 namespace engine {
 namespace {
 
-/// Effects and jingles are shorter; music is longer.
-constexpr uintmax_t kLongestPreloadedBytes = 1 << 20;
-
-Waveform Decode(const std::string& path) {
-    return path.ends_with(".wav") ? DecodeWav(ContentFiles::Locate(path).value_or(""))
-                                  : DecodeVorbis(ContentFiles::Read(path).value_or(""));
-}
-
-Waveform DecodeOrComplain(const std::string& path) {
-    try {
-        return Decode(path);
-    } catch (const std::exception& error) {
-        LogError(Format("{}: the sound cannot be read: {}", path, error.what()));
-        return {};
+std::filesystem::path Locate(const std::string& path) {
+    if (const std::optional<std::filesystem::path> file = ContentFiles::Locate(path)) {
+        return *file;
     }
+    throw std::runtime_error("there is no such file");
 }
 
-/// A short sound is decoded with whatever names it, so that its first use does not hold up a frame of play.
+/// A sound is decoded as whatever names it loads, on the decoder's thread, so that its first use does not
+/// hold up a frame of play.
 Ref<Asset> Import(const ImportRequest& request) {
     if (!request.part.empty()) {
         return nullptr;
     }
-    try {
-        if (std::filesystem::file_size(ContentFiles::Locate(request.file).value()) <=
-            kLongestPreloadedBytes) {
-            return AudioClip::FromWaveform(Decode(request.file));
-        }
-    } catch (const std::exception&) {
-        // Its first use tries again, and reports the damage.
-    }
-    return Assets::Create<AudioClip>();
+    // A file that is not there is reported at its first use.
+    const std::optional<std::filesystem::path> file = ContentFiles::Locate(request.file);
+    return file ? AudioClip::FromFile(*file) : Assets::Create<AudioClip>();
 }
 
 void CheckClip(Object& object) {
@@ -61,14 +46,28 @@ Ref<AudioClip> AudioClip::FromWaveform(Waveform waveform) {
     return clip;
 }
 
+Ref<AudioClip> AudioClip::FromFile(const std::filesystem::path& file) {
+    const Ref<AudioClip> clip = Assets::Create<AudioClip>();
+    clip->decoding = SoundDecoder::Start(file);
+    return clip;
+}
+
 float AudioClip::Length() {
     return static_cast<float>(GetWaveform()->Seconds());
 }
 
 const std::shared_ptr<const Waveform>& AudioClip::GetWaveform() {
-    if (!waveform) {
-        waveform = std::make_shared<const Waveform>(DecodeOrComplain(AssetPath()));
+    if (waveform) {
+        return waveform;
     }
+    Waveform sound;
+    try {
+        sound = decoding ? SoundDecoder::Finish(*decoding) : DecodeFile(Locate(AssetPath()));
+    } catch (const std::exception& error) {
+        LogError(Format("{}: the sound cannot be read: {}", AssetPath(), error.what()));
+    }
+    decoding = nullptr;
+    waveform = std::make_shared<const Waveform>(std::move(sound));
     return waveform;
 }
 

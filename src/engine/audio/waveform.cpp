@@ -5,6 +5,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <bit>
+#include <fstream>
 
 namespace engine {
 namespace {
@@ -23,8 +24,14 @@ size_t TakeBytes(void* to, size_t size, size_t count, void* from) {
 
 }  // namespace
 
+void SetUpDecoding() {
+    // Setting a hint replaces its text, which another thread may be reading: so it is done once.
+    static const bool strict = SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+    (void)strict;
+}
+
 Waveform DecodeWav(const std::filesystem::path& path) {
-    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+    SetUpDecoding();
     SDL_AudioSpec format{};
     Uint8* data = nullptr;
     Uint32 size = 0;
@@ -75,6 +82,21 @@ Waveform DecodeVorbis(std::string_view bytes) {
         throw std::runtime_error("its data is missing");
     }
     return sound;
+}
+
+Waveform DecodeFile(const std::filesystem::path& path) {
+    if (path.extension() == ".wav") {
+        return DecodeWav(path);
+    }
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(path, error);
+    std::ifstream file(path, std::ios::binary);
+    if (error || !file) {
+        throw std::runtime_error("the file cannot be read");
+    }
+    std::string bytes(size, '\0');
+    bytes.resize(file.read(bytes.data(), std::ssize(bytes)).gcount());
+    return DecodeVorbis(bytes);
 }
 
 }  // namespace engine

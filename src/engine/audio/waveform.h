@@ -18,9 +18,15 @@ struct Waveform {
     std::vector<int16_t> samples;
 };
 
+/// What the decoders need of the sound library. It must have run on the main thread before any decoding on
+/// another; the decoders call it too, and only the first call has an effect.
+void SetUpDecoding();
+
 /// Reads the file itself, which spares a copy of a whole music. Throws if it is damaged.
 Waveform DecodeWav(const std::filesystem::path& path);
 /// Takes a file's bytes, which may also hold a video. Throws if they are damaged.
 Waveform DecodeVorbis(std::string_view bytes);
+/// A WAV file, or else a Vorbis one. Throws if it is damaged or cannot be read.
+Waveform DecodeFile(const std::filesystem::path& path);
 
 }  // namespace engine

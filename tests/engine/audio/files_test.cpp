@@ -46,6 +46,29 @@ TEST_F(MediaFilesTest, VorbisKeepsItsLengthAndPitch) {
     EXPECT_NEAR(heard.peak.y, kToneAmplitude, 0.05);
 }
 
+TEST_F(MediaFilesTest, SoundsDecodedAheadOfTheirUseAreWhole) {
+    // Loaded at once and used last first: by then the decoding thread has done some, is on one, and has not
+    // come to the rest, which their first use decodes.
+    constexpr int kFiles = 8;
+    std::vector<std::pair<std::string, std::string>> files;
+    for (int i = 0; i < kFiles; ++i) {
+        const Waveform tone = MakeTone(200 + 50 * i, 2);
+        files.emplace_back(Format("tone_{}.{}", i, i % 2 ? "ogg" : "wav"),
+                           i % 2 ? Interleave(EncodeVorbis(tone)) : EncodeWav(tone));
+    }
+    std::vector<Ref<AudioClip>> clips;
+    for (const auto& [name, bytes] : files) {
+        WriteContent(name, bytes);
+        clips.push_back(Assets::Load<AudioClip>(name));
+    }
+    for (int i = kFiles - 1; i >= 0; --i) {
+        const std::vector<int16_t>& samples = clips[i]->GetWaveform()->samples;
+        EXPECT_EQ(samples, DecodeFile(*ContentFiles::Locate(files[i].first)).samples) << files[i].first;
+        EXPECT_FLOAT_EQ(clips[i]->Length(), 2) << files[i].first;
+    }
+    EXPECT_EQ(clips[0]->GetWaveform()->samples, MakeTone(200, 2).samples);
+}
+
 TEST_F(MediaFilesTest, ADamagedSoundIsOneErrorAtItsFirstUse) {
     const std::string wav = *ContentFiles::Read("sounds/click.wav");
     std::vector<std::string> holed = EncodeVorbis(MakeTone(500, 1));

@@ -17,6 +17,33 @@ inline Waveform MakeTone(float hertz, float seconds) {
     return tone;
 }
 
+/// A 16-bit PCM WAV file.
+inline std::string EncodeWav(const Waveform& sound) {
+    const auto put = [](std::string& to, uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) {
+            to += static_cast<char>(value >> (8 * i));
+        }
+    };
+    const auto dataBytes = static_cast<uint32_t>(sound.samples.size() * sizeof(int16_t));
+    const auto frameBytes = static_cast<uint32_t>(sound.channels * sizeof(int16_t));
+    std::string file = "RIFF";
+    put(file, 36 + dataBytes, 4);
+    file += "WAVEfmt ";
+    put(file, 16, 4);
+    put(file, 1, 2);
+    put(file, sound.channels, 2);
+    put(file, sound.rate, 4);
+    put(file, sound.rate * frameBytes, 4);
+    put(file, frameBytes, 2);
+    put(file, 16, 2);
+    file += "data";
+    put(file, dataBytes, 4);
+    for (const int16_t sample : sound.samples) {
+        put(file, static_cast<uint16_t>(sample), 2);
+    }
+    return file;
+}
+
 /// What comes out of the mixer next.
 struct Heard {
     Vector2 peak;     ///< Left and right.
