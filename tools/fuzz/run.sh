@@ -11,5 +11,5 @@ mkdir -p "$work/corpus" "$work/shipped"
 if [[ $name == content ]]; then
     find "$root/content" -name '*.json' -exec cp -t "$work/shipped" {} \;
 fi
-exec "$root/build/sanitize/fuzz_$name" -max_total_time=600 -timeout=25 -max_len=8192 \
+exec "$root/build/sanitize/fuzz_$name" -max_total_time=600 -timeout=25 -max_len=32768 \
     -artifact_prefix="$work/" "${@:2}" "$work/corpus" "$work/shipped" "$here/seeds/$name"
