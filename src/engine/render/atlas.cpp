@@ -92,6 +92,7 @@ void DeviceTexture::Upload(Bitmap bitmap, Vector2Int at) {
 AtlasSlot::AtlasSlot(Bitmap bitmap) : generation(State().generation) {
     if (std::max(bitmap.size.x, bitmap.size.y) > kLongestSharedSide) {
         own = std::make_shared<DeviceTexture>(bitmap.size);
+        region.opaque = std::ranges::all_of(bitmap.pixels, [](Color32 pixel) { return pixel.a == 255; });
         own->Upload(std::move(bitmap));
         region.texture = own->name;
         return;

@@ -28,6 +28,9 @@ struct TextureRegion {
     unsigned texture = 0;
     Vector2 origin;
     Vector2 size{1};
+    /// Every pixel of the texture is opaque, so that the picture may cover what lies behind it without
+    /// blending. Only a picture with a texture of its own is looked at: one on the shared atlas is not.
+    bool opaque = false;
 };
 
 /// A picture that has been put on the device: a small one on a page of the shared atlas, so that pictures and

@@ -49,10 +49,14 @@ void DrawPart(Painter& painter, const Posed& posed, std::span<const uint32_t> in
 
     if (const float width = look.Float(P::outlineWidth); width > 0) {
         const Color32 ink = Premultiplied(look.GetColor(P::outlineColor).WithAlpha(tint.a));
-        const std::span<Vertex> hull = painter.Add(brush, posed.positions.size(), indices, !mirrored);
+        static std::vector<Vector3> swollen;
+        swollen.resize(posed.positions.size());
+        for (size_t i = 0; i < swollen.size(); ++i) {
+            swollen[i] = posed.positions[i] + posed.normals[i] * width;
+        }
+        const std::span<Vertex> hull = painter.AddSolid(brush, swollen, indices, !mirrored);
         for (size_t i = 0; i < hull.size(); ++i) {
-            hull[i] = {
-                posed.positions[i] + posed.normals[i] * width, {}, ink, {}, {0, 0, 0, 255}, {0, 0, 1, 0}};
+            hull[i] = {swollen[i], {}, ink, {}, {0, 0, 0, 255}, {0, 0, 1, 0}};
         }
     }
 
@@ -68,7 +72,7 @@ void DrawPart(Painter& painter, const Posed& posed, std::span<const uint32_t> in
     const float scale = std::max(Length(Vector3(posed.world[1])), 1e-6f);
     const Vector3 right = eye->Right() / scale;
     const Vector3 up = eye->Up() / scale;
-    const std::span<Vertex> vertices = painter.Add(brush, posed.positions.size(), indices, mirrored);
+    const std::span<Vertex> vertices = painter.AddSolid(brush, posed.positions, indices, mirrored);
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vector2 across(Dot(posed.normals[i], right), Dot(posed.normals[i], up));
         const float light =

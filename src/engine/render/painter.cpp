@@ -11,6 +11,12 @@ constexpr uint32_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 constexpr int kOutlineCopies = 8;
 /// As a fraction of the picture's height.
 constexpr float kOutlineWidth = 0.004f;
+/// Of the clip space's w, below which a corner is taken to be too near the eye to be placed.
+constexpr float kNearestDepth = 1e-4f;
+/// In pixels: far more than the device's rounding of corners could move an edge.
+constexpr float kSnapMargin = 1.f / 16;
+/// A batch with this many indices or more is sent on its own, for a device to begin on at once.
+constexpr size_t kManyIndices = 6000;
 
 void BindVertexLayout() {
     static GLuint buffers[2] = {};
@@ -46,6 +52,20 @@ void SetArea(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& area) {
     const Vector2Int min(RoundToInt(area.x), RoundToInt(area.y));
     set(min.x, min.y, std::max(0, RoundToInt(area.Max().x) - min.x),
         std::max(0, RoundToInt(area.Max().y) - min.y));
+}
+
+/// Whether a triangle with these corners in pixels plainly shows its back. The front is clockwise, so the
+/// back turns anticlockwise. The device snaps corners to a fraction of a pixel, which may turn a sliver
+/// round: those are its to decide. False if a corner is NaN.
+bool TurnsAway(Vector2 a, Vector2 b, Vector2 c) {
+    const Vector2 ab = b - a;
+    const Vector2 ac = c - a;
+    const double twiceArea = double{ab.x} * ac.y - double{ab.y} * ac.x;
+    if (!(twiceArea > 0)) {
+        return false;
+    }
+    const double longest = std::max({SquaredLength(ab), SquaredLength(ac), SquaredLength(c - b)});
+    return twiceArea * twiceArea > longest * (kSnapMargin * kSnapMargin);
 }
 
 }  // namespace
@@ -122,6 +142,8 @@ void Painter::Draw(const Shape& shape, const Matrix4& world, const TextureRegion
         brush.program = shading == Shading::Hole ? Program::Hole : Program::Blur;
         brush.parameter = look.Source(id).GetVector(id);
     }
+    // Blending an opaque colour gives that colour exactly, so leaving it out changes no pixel.
+    brush.opaque = region.opaque && brush.program == Program::Plain && premultiplied.a == 255 && !drawingMask;
     AddShape(brush, shape, world, region, premultiplied);
     if (const float light = look.Float(Properties::emission) * color.a; light > 0) {
         AddShape(silhouette, shape, world, region, Color32::From({light, light, light, 0}));
@@ -152,6 +174,35 @@ std::span<Vertex> Painter::Add(const Brush& brush, size_t vertexCount, std::span
     batches.back().indexCount += triangles.size();
     vertices.resize(base + vertexCount);
     return std::span(vertices).subspan(base);
+}
+
+std::span<Vertex> Painter::AddSolid(const Brush& brush, std::span<const Vector3> positions,
+                                    std::span<const uint32_t> triangles, bool reversed) {
+    placed.resize(positions.size());
+    const Vector2 half = area.Size() / 2.f;
+    for (size_t i = 0; i < positions.size(); ++i) {
+        const Vector4 clip = viewProjection * Vector4(positions[i], 1);
+        // NaN marks a corner too near the eye or behind it, whose triangles are left to the device.
+        placed[i] = clip.w > kNearestDepth ? Vector2(clip) / clip.w * half : Vector2(std::nanf(""));
+    }
+    facing.clear();
+    const size_t count = triangles.size() / 3;
+    for (size_t t = 0; t < count; ++t) {
+        // In the order in which `Add` would give them.
+        const size_t first = 3 * (reversed ? count - 1 - t : t);
+        uint32_t a = triangles[first];
+        const uint32_t b = triangles[first + 1];
+        uint32_t c = triangles[first + 2];
+        if (reversed) {
+            std::swap(a, c);
+        }
+        if (std::max({a, b, c}) >= placed.size() || !TurnsAway(placed[a], placed[b], placed[c])) {
+            facing.push_back(a);
+            facing.push_back(b);
+            facing.push_back(c);
+        }
+    }
+    return Add(brush, positions.size(), facing);
 }
 
 void Painter::BeginMask() {
@@ -191,8 +242,19 @@ int Painter::Finish() {
     glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STREAM_DRAW);
     SetArea(glViewport, area);
+    bool flushed = true;
     for (const Batch& batch : batches) {
+        // The processor takes a while to prepare many triangles, and a device that draws on threads of its
+        // own can meanwhile draw what it already has. The batches are still drawn in their order.
+        const bool isLarge = batch.indexCount >= kManyIndices;
+        if (isLarge && !flushed) {
+            glFlush();
+        }
         Submit(batch);
+        if (isLarge) {
+            glFlush();
+        }
+        flushed = isLarge;
     }
     return static_cast<int>(batches.size());
 }
@@ -205,6 +267,8 @@ void Painter::Submit(const Batch& batch) const {
     glBindTexture(GL_TEXTURE_2D, brush.secondTexture);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, brush.texture);
+    // A mask draws nothing, which only blending can keep.
+    Switch(GL_BLEND, isMask || !brush.opaque);
     // Only figures use depth: everything else is seen in the order of drawing.
     Switch(GL_DEPTH_TEST, brush.program == Program::Figure);
     Switch(GL_CULL_FACE, brush.program == Program::Figure);

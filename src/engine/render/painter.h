@@ -28,6 +28,9 @@ struct Brush {
     Program program = Program::Plain;
     unsigned secondTexture = 0;
     Vector4 parameter;
+    /// Replaces what lies behind instead of blending with it, so that a software rasteriser need not read
+    /// the target, nor keep what an earlier draw left where this covers it.
+    bool opaque = false;
 };
 
 /// Flat triangles in an object's own space, which `Painter::Draw` places, colours and textures.
@@ -64,6 +67,11 @@ public:
     /// front is clockwise, unless `reversed`.
     std::span<Vertex> Add(const Brush& brush, size_t vertexCount, std::span<const uint32_t> indices,
                           bool reversed = false);
+    /// The same for a solid whose vertices will lie at `positions` in the world, and whose back is culled:
+    /// triangles that plainly turn their back to the camera are left out here, which saves a software
+    /// rasteriser their work on the main thread. Those nearly edge-on are left to the device to cull.
+    std::span<Vertex> AddSolid(const Brush& brush, std::span<const Vector3> positions,
+                               std::span<const uint32_t> indices, bool reversed = false);
 
     /// What is drawn between `BeginMask` and `EndMask` is not seen, but confines all that follows until
     /// `PopMask`.
@@ -103,6 +111,9 @@ private:
     std::vector<Batch> batches;
     std::vector<std::pair<size_t, size_t>> masks;  ///< The batches that drew each open mask.
     bool drawingMask = false;
+    /// Scratch for `AddSolid`: where each position lies on the target, in pixels, and its kept triangles.
+    std::vector<Vector2> placed;
+    std::vector<uint32_t> facing;
 };
 
 }  // namespace engine

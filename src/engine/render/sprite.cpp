@@ -114,7 +114,7 @@ TextureRegion Sprite::Region(float scale) const {
     }
     const TextureRegion whole = texture->Region(scale);
     return {whole.texture, whole.Map(PixelRect().Min() / texture->Size()),
-            whole.size * PixelSize() / texture->Size()};
+            whole.size * PixelSize() / texture->Size(), whole.opaque};
 }
 
 }  // namespace engine

@@ -73,6 +73,40 @@ TEST_F(DrawingTest, ASkinnedMeshFollowsItsBoneAndItsBlendShape) {
     EXPECT_EQ(Row(), "kgggkkkk");
 }
 
+TEST_F(DrawingTest, AFigureShowsOnlyItsFrontAlsoWhenMirrored) {
+    struct Case {
+        Vector3 euler;
+        Vector3 scale;
+        std::string row;
+    };
+    const Ref<SkinnedMeshRenderer> figure = AddFigure();
+    for (const auto& [euler, scale, row] :
+         {Case{{0, 0, 0}, {1, 1, 1}, "kkkkgkkk"}, Case{{0, 180, 0}, {1, 1, 1}, "kkkkkkkk"},
+          Case{{0, 0, 0}, {-1, 1, 1}, "kkkgkkkk"}, Case{{0, 180, 0}, {-1, 1, 1}, "kkkkkkkk"},
+          Case{{0, 0, 180}, {2, 1, 1}, "kkggkkkk"}}) {
+        figure->GetTransform()->SetEuler(euler);
+        figure->GetTransform()->SetLocalScale(scale);
+        EXPECT_EQ(Row(), row) << "turned " << euler.y << " " << euler.z << ", scaled " << scale.x;
+    }
+    Camera::Main()->orthographic = false;
+    Camera::Main()->fieldOfView = 2 * std::atan(0.2f) * kRadToDeg;
+    figure->GetTransform()->SetEuler({0, 0, 0});
+    figure->GetTransform()->SetLocalScale({1, 1, 1});
+    EXPECT_EQ(Row(), "kkkkgkkk");
+}
+
+TEST_F(DrawingTest, AnOpaquePictureCoversWhatIsBehindItAsBlendingWould) {
+    // Wide enough to have a texture of its own.
+    const Ref<Texture> blue = Texture::FromBitmap(Bitmap({800, 400}, {0, 0, 255, 255}));
+    const Ref<SpriteRenderer> picture = SceneObject::Create("Picture")->Add<SpriteRenderer>();
+    picture->SetSprite(Sprite::Create(blue, {}, {0, 0.5f}, 200));
+    picture->GetTransform()->SetPosition({-4, 0, 0});
+    AddStrip(-4, 8, 1, {0, 1, 0});
+    EXPECT_EQ(Row(), "bbbbgggg");
+    picture->SetColor({1, 1, 1, 0.4f});
+    EXPECT_EQ(Row(), "gggggggg");
+}
+
 TEST_F(DrawingTest, MaterialCopiesAndPropertyBlocksChangeOneRendererOnly) {
     AddStrip(-4, 1, 0, Color::White());
     AddStrip(-3, 1, 0, Color::White())->OwnMaterial()->SetColor("_Color", {1, 0, 0});
