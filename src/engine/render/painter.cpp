@@ -15,7 +15,8 @@ constexpr float kOutlineWidth = 0.004f;
 constexpr float kNearestDepth = 1e-4f;
 /// In pixels: far more than the device's rounding of corners could move an edge.
 constexpr float kSnapMargin = 1.f / 16;
-/// A batch with this many indices or more is sent on its own, for a device to begin on at once.
+/// A batch with this many indices takes the processor long enough to prepare that the device had better begin
+/// on what comes before it.
 constexpr size_t kManyIndices = 6000;
 
 void BindVertexLayout() {
@@ -242,19 +243,16 @@ int Painter::Finish() {
     glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STREAM_DRAW);
     SetArea(glViewport, area);
-    bool flushed = true;
+    // The processor takes a while to prepare many triangles, and a device that draws on threads of its own
+    // can meanwhile draw what comes before them, which is often a backdrop. Every flush wakes all those
+    // threads, so there is one at most.
+    bool flushed = false;
     for (const Batch& batch : batches) {
-        // The processor takes a while to prepare many triangles, and a device that draws on threads of its
-        // own can meanwhile draw what it already has. The batches are still drawn in their order.
-        const bool isLarge = batch.indexCount >= kManyIndices;
-        if (isLarge && !flushed) {
+        if (!flushed && batch.indexCount >= kManyIndices && &batch != &batches.front()) {
             glFlush();
+            flushed = true;
         }
         Submit(batch);
-        if (isLarge) {
-            glFlush();
-        }
-        flushed = isLarge;
     }
     return static_cast<int>(batches.size());
 }
