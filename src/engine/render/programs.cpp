@@ -14,7 +14,9 @@ layout(location = 3) in vec4 inSkin;
 layout(location = 4) in vec4 inHair;
 layout(location = 5) in vec4 inExtra;
 out vec2 uv;
-out vec4 color, skin, hair, extra;
+out vec4 color, extra;
+// The same all over a part of a figure: a software rasteriser then need not work out how they change.
+flat out vec4 skin, hair;
 void main() {
     gl_Position = viewProjection * vec4(inPosition, 1.0);
     uv = inUv;
@@ -29,7 +31,8 @@ precision highp float;
 uniform sampler2D picture, secondPicture;
 uniform vec4 parameter;
 in vec2 uv;
-in vec4 color, skin, hair, extra;
+in vec4 color, extra;
+flat in vec4 skin, hair;
 out vec4 result;
 void main() {
 )";
