@@ -7,6 +7,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <numeric>
 #include <random>
 #include <sstream>
 
@@ -133,24 +134,90 @@ Shown ToldIn(const fs::path& trace) {
     return told;
 }
 
-/// What a player would miss, as numbers that only ever grow in the campaign.
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+/// What each level of each upgradable in the scenes costs, as the content says.
+std::map<std::string, std::vector<int>> UpgradePrices() {
+    std::map<std::string, std::vector<int>> prices;
+    const auto read = [](const fs::path& file) { return Node::Parse(Bytes(file), file); };
+    const std::function<void(const Node&)> walk = [&](const Node& object) {
+        for (const Node& component :
+             object.Find("components") ? object.At("components").AsMap() : std::vector<Node>{}) {
+            for (const Node& upgrade : component.Find("availableUpgrades")
+                                           ? component.At("availableUpgrades").AsList()
+                                           : std::vector<Node>{}) {
+                const std::string& name = upgrade.AsString();
+                const size_t colon = name.find(':');
+                const Node assets = read(fs::path("content") / (name.substr(0, colon) + ".asset.json"));
+                prices[object.At("name").AsString()].push_back(
+                    assets.At("$assets").At(name.substr(colon + 1)).At("price").AsInt());
+            }
+        }
+        for (const Node& child :
+             object.Find("children") ? object.At("children").AsList() : std::vector<Node>{}) {
+            walk(child);
+        }
+    };
+    for (const auto& scene : fs::directory_iterator("content/scenes")) {
+        if (scene.path().native().ends_with(".scene.json")) {
+            std::ranges::for_each(read(scene.path()).At("objects").AsList(), walk);
+        }
+    }
+    return prices;
+}
+
+/// The part of a saved key that names its profile: empty for the first.
+std::string ProfileOf(const std::string& key) {
+    constexpr size_t kLength = std::string_view("Profile_00").size();
+    return key.starts_with("Profile_") && key.size() > kLength ? key.substr(0, kLength) : "";
+}
+
+/// What a player would miss, as numbers that only ever grow in the campaign, key by key: each level's
+/// stars, each purchase's level, each profile's name and keys. For each profile, "stars" and "prices" add up
+/// its stars and what its purchases cost.
 using Progress = std::map<std::string, int>;
 
 Progress ProgressOf(const Shown& saved) {
+    static const std::map<std::string, std::vector<int>> prices = UpgradePrices();
     Progress progress;
     for (const auto& [key, value] : saved) {
-        if (key.ends_with("_result")) {
-            progress["stars"] += Node::Parse(FromBase64(value), key).At("starsReached").AsInt();
-        } else if (key.ends_with("_Purchases")) {
+        const std::string profile = ProfileOf(key);
+        const auto split = [&value](char separator) {
+            std::vector<std::string> parts;
             std::istringstream entries(value);
-            for (std::string entry; std::getline(entries, entry, ',');) {
-                progress["upgrades"] += std::stoi(entry.substr(entry.find(';') + 1));
+            for (std::string entry; std::getline(entries, entry, separator);) {
+                parts.push_back(entry);
             }
-        } else if (key == "PROFILE_NAME") {
-            progress[key + value] = 1;
-        } else if (key.ends_with("_earned") || key.ends_with("_spent") || key == "TotalStars" ||
-                   key == "MaxLevelFinished" || key == "PROFILE_COUNT" || key == "playedIntro" ||
-                   key == "startedIntro") {
+            return parts;
+        };
+        if (key.ends_with("_result")) {
+            const int stars = Node::Parse(FromBase64(value), key).At("starsReached").AsInt();
+            progress[key] = stars;
+            progress[profile + "stars"] += stars;
+        } else if (key.ends_with("_Purchases")) {
+            for (const std::string& entry : split(',')) {
+                const size_t separator = entry.rfind(';');
+                const std::string upgradable = entry.substr(0, separator);
+                const int level = std::stoi(entry.substr(separator + 1));
+                progress[key + " " + upgradable] = level;
+                // The game keeps a level above the highest, as the content may lower it, and charged for
+                // none of the levels beyond.
+                const std::vector<int>& levels = prices.at(upgradable);
+                progress[profile + "prices"] += std::accumulate(
+                    levels.begin(), levels.begin() + std::min<size_t>(level, levels.size()), 0);
+            }
+        } else if (key.ends_with("PROFILE_NAME")) {
+            progress[key + " " + value] = 1;
+        } else if (key.ends_with("PROFILE_KEYS")) {
+            for (const std::string& listed : split('#')) {
+                progress[key + " " + listed] = 1;
+            }
+        } else if (key.ends_with("_earned") || key.ends_with("_spent") || key.ends_with("TotalStars") ||
+                   key.ends_with("MaxLevelFinished") || key == "PROFILE_COUNT" || key == "PROFILE_INDEX" ||
+                   key.ends_with("playedIntro") || key.ends_with("startedIntro")) {
             progress[key] = std::stoi(value);
         }
     }
@@ -183,8 +250,14 @@ protected:
         fs::copy(left, copy);
         Progress found = ProgressIn(copy);
         ExpectNothingLost(told, found);
-        EXPECT_EQ(found["PlayerMoney_earned"], 100 * found["stars"]);
-        EXPECT_TRUE(Plays(found["startedIntro"] ? kToTheMap : "until event levelReady", left));
+        // Stars pay their coins, and purchases their prices, in the same flush.
+        for (const std::string profile : {"", "Profile_01"}) {
+            EXPECT_EQ(found[profile + "PlayerMoney_earned"], 100 * found[profile + "stars"]) << profile;
+            EXPECT_EQ(found[profile + "PlayerMoney_spent"], found[profile + "prices"]) << profile;
+        }
+        const int selected = found["PROFILE_INDEX"];
+        const std::string profile = selected > 0 ? Format("Profile_{:02}", selected) : "";
+        EXPECT_TRUE(Plays(found[profile + "startedIntro"] ? kToTheMap : "until event levelReady", left));
         ExpectNothingLost(found, ProgressIn(left));
         return found;
     }
@@ -196,54 +269,80 @@ protected:
     const fs::path saves = folder / "saves";
 };
 
-// Each kill ends a run of the campaign, at a moment drawn over the length of a whole run. KESSA_KILLS asks
-// for more of them.
+// Each kill ends a run at a moment drawn over the length of a whole run: of the campaign, or every other time
+// of a first day and a second profile that is made, renamed and plays a day of its own. KESSA_KILLS asks for
+// more of them.
 TEST_F(SavesTest, AKillAtAnyMomentOfTheCampaignLosesNothing) {
     using Clock = std::chrono::steady_clock;
     const char* asked = std::getenv("KESSA_KILLS");
     const int kills = asked ? std::stoi(asked) : 6;
+    const auto steps = [](const char* name) {
+        return "include " + fs::absolute(fs::path("tests/play/steps") / name).native() + "\n";
+    };
+    WriteContent("profile.play",
+                 steps("win_shift.play") +
+                     "wait 1\ntap Home\nuntil event mainMenuOpened\nwait 1\ntap Profiles\nwait 0.6\n"
+                     "tap 640,305\nwait 0.6\ntype Ann\ntap GUI_ProfileMenu_Create\nwait 0.6\n"
+                     "tap Ann/Rename\nwait 0.6\ntype a\ntap GUI_ProfileMenu_Rename\nwait 0.6\n"
+                     "expect text Greeting Welcome, Anna!\nkey Escape\nwait 0.6\ntap Play\n"
+                     "until event worldMapOpened\nwait 1\ntap Day1\n" +
+                     steps("play_offered_day.play"));
+    struct Run {
+        fs::path script;
+        std::chrono::microseconds length{};
+    };
+    std::array<Run, 2> runs{Run{"tests/play/campaign.play"}, Run{folder / "profile.play"}};
     const fs::path trace = folder / "trace";
-    const Clock::time_point started = Clock::now();
-    ASSERT_TRUE(RunningGame("tests/play/campaign.play", saves, trace).Succeeds());
-    const auto length = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started);
-    const Progress whole = ProgressIn(saves);
-    ExpectNothingLost(ProgressOf(ToldIn(trace)), whole);
+    for (Run& run : runs) {
+        SCOPED_TRACE(run.script.native());
+        fs::remove_all(saves);
+        const Clock::time_point started = Clock::now();
+        ASSERT_TRUE(RunningGame(run.script, saves, trace).Succeeds());
+        run.length = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started);
+        Progress whole = ProgressIn(saves);
+        ExpectNothingLost(ProgressOf(ToldIn(trace)), whole);
+        ASSERT_TRUE(
+            whole.contains(&run == &runs[0] ? "Lobby_Purchases Gramophone" : "Profile_01PROFILE_NAME Anna"));
+        std::puts(Format("{} took {} ms, won {} stars and spent {} coins", run.script.filename().native(),
+                         run.length.count() / 1000, whole["stars"] + whole["Profile_01stars"],
+                         whole["PlayerMoney_spent"])
+                      .c_str());
+    }
     // Not the engine's seeded draws: processes that run this side by side must kill at other moments.
     std::mt19937 draw(std::random_device{}());
     std::map<int, int> killsByStars;
+    int withTheSecondProfile = 0;
     for (int done = 1; done <= kills && !HasFailure(); ++done) {
+        const Run& run = runs[done % 2 == 0];
         fs::remove_all(saves);
         fs::create_directory(saves);
         // The game may be killed before it has opened its trace.
         fs::remove(trace);
-        RunningGame campaign("tests/play/campaign.play", saves, trace);
-        const int moment = std::uniform_int_distribution<int>(0, static_cast<int>(length.count()))(draw);
+        RunningGame game(run.script, saves, trace);
+        const int moment = std::uniform_int_distribution<int>(0, static_cast<int>(run.length.count()))(draw);
         usleep(moment);
-        const bool wasKilled = campaign.Kill();
+        const bool wasKilled = game.Kill();
         if (!wasKilled) {
-            EXPECT_TRUE(campaign.Succeeds());
+            EXPECT_TRUE(game.Succeeds());
         }
         const Shown told = ToldIn(trace);
         Progress found = Restart(saves, ProgressOf(told));
-        ++killsByStars[found["stars"]];
-        std::puts(Format("kill {} at {} ms{}: {} stars, {} coins spent, {} saved values told", done,
-                         moment / 1000, wasKilled ? "" : " (after its end)", found["stars"],
-                         found["PlayerMoney_spent"], told.size())
+        const bool hasTheSecondProfile = found["PROFILE_COUNT"] == 2;
+        withTheSecondProfile += hasTheSecondProfile;
+        ++killsByStars[found["stars"] + found["Profile_01stars"]];
+        std::puts(Format("kill {} of {} at {} ms{}: {} stars, {} coins spent, {}{} saved values told", done,
+                         run.script.filename().native(), moment / 1000, wasKilled ? "" : " (after its end)",
+                         found["stars"] + found["Profile_01stars"], found["PlayerMoney_spent"],
+                         hasTheSecondProfile ? "a second profile, " : "", told.size())
                       .c_str());
         std::fflush(stdout);
     }
     std::string summary =
-        Format("A whole campaign took {} ms and won {} stars. Kills by stars found:", length.count() / 1000,
-               whole.at("stars"));
+        Format("Kills that found a second profile: {}. Kills by stars found:", withTheSecondProfile);
     for (const auto& [stars, count] : killsByStars) {
         summary += Format(" {}: {}", stars, count);
     }
     std::puts(summary.c_str());
-}
-
-std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
@@ -368,9 +467,11 @@ TEST_F(SavesTest, DamagedValuesCostNoOtherProgress) {
             EXPECT_EQ(ShownInFile(saves / "preferences.db.damaged-1").at(key),
                       std::visit([](const auto& held) { return Format("{}", held); }, value));
         }
-        // The damaged value itself is lost.
+        // The damaged value itself is lost, and with it what it adds to the sums.
         Progress others = progress;
-        others.erase(key);
+        std::erase_if(others, [&key](const auto& each) {
+            return each.first.starts_with(key) || each.first == "stars" || each.first == "prices";
+        });
         ExpectNothingLost(others, ProgressIn(saves));
     }
 }
