@@ -351,40 +351,56 @@ TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
     const fs::path won = folder / "won";
     fs::rename(saves, won);
     const fs::path file = saves / "preferences.db";
-    // A player meets the first two afresh, and the others with their progress and nothing saved.
+    // A player meets the damaged files afresh, and the others with their progress.
     const std::string afresh =
         "until event levelReady\nuntil visible GUI_Saves_Unreadable_Title 10\nwait 0.6\ntap GUI_Global_Ok\n"
         "expect error could not be read\n";
+    const std::string cannotSave =
+        "until visible GUI_Saves_CannotSave_Title 10\nwait 0.6\ntap GUI_Global_Ok\n";
     // The file that is read-only is found out at the first change, and the player told once the map is up.
-    const auto unsaved = [](bool isToldOnTheMenu) {
-        const std::string notice =
-            "until visible GUI_Saves_CannotSave_Title 10\nwait 0.6\ntap GUI_Global_Ok\nwait 1\n";
+    const auto unsaved = [&](bool isToldOnTheMenu) {
         return Format(
             "until event mainMenuOpened\nwait 1\n{}tap Play\nuntil event worldMapOpened\n{}"
             "until visible Day1/Star3 2\nexpect error cannot be saved\n",
-            isToldOnTheMenu ? notice : "", isToldOnTheMenu ? "" : notice);
+            isToldOnTheMenu ? cannotSave + "wait 1\n" : "", isToldOnTheMenu ? "" : cannotSave + "wait 1\n");
+    };
+    // The index beside the file takes 32 KB at once, and the log then fills as the second day ends: the
+    // day's purchases are saved, and its result is not.
+    const std::string fillsInPlay =
+        "include " + fs::absolute("tests/play/steps/menu_to_map.play").native() +
+        "\nuntil visible Play\nwait 0.5\ntap Play\nuntil event levelReady\nserve\n" + cannotSave +
+        "until visible ResultScreen/Panel/ScoreBar/Star3/Lit\ntap Continue\nuntil event worldMapOpened\n"
+        "until visible Day2/Star3 5\nexpect error cannot be saved\n";
+    enum Outcome {
+        kSetAside,  ///< The file is set aside as it was, and a new one begun.
+        kAsItWas,   ///< Nothing of the run is saved.
+        kKept,      ///< The file keeps what it had, and what the run saved before the disk was full.
     };
     struct Case {
         const char* name;
         std::function<void()> damage;
         std::string script;
-        Hardship hardship;
+        Outcome outcome;
+        Hardship hardship = {};
     };
     const Case cases[] = {
-        {"cut short", [&] { fs::resize_file(file, 3000); }, afresh},
+        {"cut short", [&] { fs::resize_file(file, 3000); }, afresh, kSetAside},
+        {"empty", [&] { fs::resize_file(file, 0); }, afresh, kSetAside},
+        {"shorter than a page", [&] { fs::resize_file(file, 100); }, afresh, kSetAside},
         {"random bytes",
          [&] {
              std::string rubbish(8192, 0);
              std::ranges::generate(rubbish, [draw = std::mt19937(7)]() mutable { return char(draw()); });
              std::ofstream(file, std::ios::binary) << rubbish;
          },
-         afresh},
+         afresh, kSetAside},
         {"a read-only file",
          [&] {
              fs::permissions(saves, perms::all);
              fs::permissions(file, perms::owner_read | perms::group_read | perms::others_read);
          },
          unsaved(false),
+         kAsItWas,
          {.asNobody = true}},
         {"a read-only folder",
          [&] {
@@ -392,8 +408,10 @@ TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
                              perms::owner_read | perms::owner_exec | perms::others_read | perms::others_exec);
          },
          unsaved(true),
+         kAsItWas,
          {.asNobody = true}},
-        {"a full disk", [] {}, unsaved(true), {.largestFile = 16384}},
+        {"a full disk", [] {}, unsaved(true), kAsItWas, {.largestFile = 16384}},
+        {"a disk that fills in play", [] {}, fillsInPlay, kKept, {.largestFile = 40960}},
     };
     // The user that the game runs as must reach the saves.
     fs::permissions(folder, perms::owner_all | perms::others_read | perms::others_exec);
@@ -405,12 +423,25 @@ TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
         const std::string damaged = Bytes(file);
         EXPECT_TRUE(Plays(each.script, saves, each.hardship));
         fs::permissions(saves, perms::owner_all);
-        if (each.script == afresh) {
-            EXPECT_EQ(Bytes(saves / "preferences.db.damaged-1"), damaged);
-            EXPECT_TRUE(ShownIn(saves).contains("startedIntro"));
-        } else {
-            EXPECT_EQ(Bytes(file), damaged);
-            EXPECT_EQ(ShownIn(saves), ShownIn(won));
+        switch (each.outcome) {
+            case kSetAside:
+                EXPECT_TRUE(fs::exists(saves / "preferences.db.damaged-1"));
+                EXPECT_EQ(Bytes(saves / "preferences.db.damaged-1"), damaged);
+                EXPECT_TRUE(ShownIn(saves).contains("startedIntro"));
+                break;
+            case kAsItWas:
+                EXPECT_EQ(Bytes(file), damaged);
+                EXPECT_EQ(ShownIn(saves), ShownIn(won));
+                break;
+            case kKept: {
+                EXPECT_FALSE(fs::exists(saves / "preferences.db.damaged-1"));
+                Progress kept = ProgressIn(saves);
+                ExpectNothingLost(ProgressIn(won), kept);
+                EXPECT_GT(kept["prices"], 0);
+                EXPECT_EQ(kept["PlayerMoney_spent"], kept["prices"]);
+                EXPECT_EQ(kept["MaxLevelFinished"], 1);
+                break;
+            }
         }
     }
 }
@@ -424,9 +455,17 @@ TEST_F(SavesTest, DamagedValuesCostNoOtherProgress) {
         return ToBase64(Format(R"({{"$kind":"LevelResult","finished":1,"starsReached":{},"bestScore":{}}})",
                                stars, score));
     };
-    // Where the player is told: of what the start reads, on the main menu, and of the rest on the map.
-    enum Told { kNot, kOnTheMenu, kOnTheMap };
-    const std::tuple<std::string, Preference, Told> cases[] = {
+    // Where the player is told: of what the start reads, on the main menu, of the rest on the map, and of
+    // purchases once a day begins.
+    enum Told { kNot, kOnTheMenu, kOnTheMap, kInADay };
+    struct Case {
+        std::string key;
+        Preference value;
+        Told told;
+        /// What the game leaves in its place, if anything.
+        std::optional<std::string> left = std::nullopt;
+    };
+    const Case cases[] = {
         {"PROFILE_COUNT", "one", kOnTheMenu},
         {"PROFILE_COUNT", 0, kNot},
         {"PROFILE_COUNT", -3, kOnTheMenu},
@@ -444,9 +483,18 @@ TEST_F(SavesTest, DamagedValuesCostNoOtherProgress) {
         {"PlayerMoney_earned", "lots", kOnTheMap},
         {"PlayerMoney_spent", std::numeric_limits<int>::min(), kOnTheMap},
         {"PlayerMoney_spent", 2.5f, kOnTheMap},
+        // More spent than was ever earned.
+        {"PlayerMoney_spent", 100000, kOnTheMap},
+        {"PlayerMoney_spent", 300, kNot, "300"},
+        {"PlayerDiamonds_spent", 1, kOnTheMap},
         {"PlayerDiamonds_earned", -1, kOnTheMap},
+        // A level above the highest is kept, since content may have lowered it.
+        {"Lobby_Purchases", "Gramophone;x,LemonTree;-4,Oven;99,Armchair;1", kInADay, "Oven;99,Armchair;1"},
+        {"Lobby_Purchases", "Gramophone;0,Armchair;1", kNot, "Gramophone;0,Armchair;1"},
     };
-    for (const auto& [key, value, told] : cases) {
+    const std::string closeNotice =
+        "until visible GUI_Saves_DamagedValue_Title 10\nwait 0.6\ntap GUI_Global_Ok\nwait 1\n";
+    for (const auto& [key, value, told, left] : cases) {
         const bool isTold = told != kNot;
         SCOPED_TRACE(
             Format("{} = {}", key, std::visit([](const auto& held) { return Format("{}", held); }, value)));
@@ -454,18 +502,25 @@ TEST_F(SavesTest, DamagedValuesCostNoOtherProgress) {
         fs::copy(won, saves);
         PreferencesFile(saves / "preferences.db").Write({{key, value}}, {key});
         const std::string claims = std::string(isTold ? "expect error is damaged\n" : "") +
-                                   (value == Preference("rubbish") ? "expect error cannot be read\n" : "");
-        const std::string closeNotice =
-            "until visible GUI_Saves_DamagedValue_Title 10\nwait 0.6\ntap GUI_Global_Ok\nwait 1\n";
-        EXPECT_TRUE(
-            Plays(Format("until event mainMenuOpened\nwait 1\n{}tap Play\nuntil event worldMapOpened\n{}"
-                         "until visible Day1/Star3 2\n{}",
-                         told == kOnTheMenu ? closeNotice : "", told == kOnTheMap ? closeNotice : "", claims),
-                  saves));
+                                   (value == Preference("rubbish") || (isTold && key.ends_with("_Purchases"))
+                                        ? "expect error cannot be read\n"
+                                        : "");
+        const std::string day = "until visible Day1/Star3 2\n" +
+                                (told == kInADay || key.ends_with("_Purchases")
+                                     ? Format("tap Day1\nwait 1\ntap Play\nuntil event levelReady\n{}",
+                                              told == kInADay ? closeNotice : "")
+                                     : "");
+        EXPECT_TRUE(Plays(
+            Format("until event mainMenuOpened\nwait 1\n{}tap Play\nuntil event worldMapOpened\n{}{}{}",
+                   told == kOnTheMenu ? closeNotice : "", told == kOnTheMap ? closeNotice : "", day, claims),
+            saves));
         EXPECT_EQ(fs::exists(saves / "preferences.db.damaged-1"), isTold);
         if (isTold) {
             EXPECT_EQ(ShownInFile(saves / "preferences.db.damaged-1").at(key),
                       std::visit([](const auto& held) { return Format("{}", held); }, value));
+        }
+        if (left) {
+            EXPECT_EQ(ShownIn(saves)[key], *left);
         }
         // The damaged value itself is lost, and with it what it adds to the sums.
         Progress others = progress;
@@ -477,13 +532,27 @@ TEST_F(SavesTest, DamagedValuesCostNoOtherProgress) {
 }
 
 TEST_F(SavesTest, ASecondCopyOfTheGameSaysSoAndWritesNothing) {
-    Preferences::Open(saves);
-    EXPECT_TRUE(Plays(
-        "until event levelReady\nuntil visible GUI_Saves_SecondCopy_Title 10\nexpect error Another copy "
-        "of the game",
-        saves));
-    Preferences::Open(saves);
-    EXPECT_FALSE(Preferences::Has("PROFILE_NAME"));
+    WinFirstDay();
+    const Shown won = ShownIn(saves);
+    const fs::path trace = folder / "trace";
+    WriteContent("idle.play", "until event mainMenuOpened\nwait 100000\n");
+    RunningGame first(folder / "idle.play", saves, trace);
+    // The first copy has the saves once it is on its main menu, and then writes nothing.
+    for (int waited = 0; Bytes(trace).find(R"("event":"mainMenuOpened")") == std::string::npos; ++waited) {
+        ASSERT_LT(waited, 3000) << "the first copy never opened its main menu";
+        usleep(10000);
+    }
+    const auto bytes = [&] { return Bytes(saves / "preferences.db") + Bytes(saves / "preferences.db-wal"); };
+    const std::string held = bytes();
+    // The second one starts afresh, and would save all of its first day.
+    EXPECT_TRUE(
+        Plays("until event levelReady\nuntil visible GUI_Saves_SecondCopy_Title 10\nwait 0.6\n"
+              "tap GUI_Global_Ok\nserve\nuntil event onResultScreen\n"
+              "expect error Another copy of the game",
+              saves));
+    EXPECT_EQ(bytes(), held);
+    EXPECT_TRUE(first.Kill());
+    EXPECT_EQ(ShownIn(saves), won);
 }
 
 }  // namespace
