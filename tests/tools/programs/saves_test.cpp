@@ -7,6 +7,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <numeric>
 #include <random>
 #include <sstream>
 
@@ -133,24 +134,90 @@ Shown ToldIn(const fs::path& trace) {
     return told;
 }
 
-/// What a player would miss, as numbers that only ever grow in the campaign.
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+/// What each level of each upgradable in the scenes costs, as the content says.
+std::map<std::string, std::vector<int>> UpgradePrices() {
+    std::map<std::string, std::vector<int>> prices;
+    const auto read = [](const fs::path& file) { return Node::Parse(Bytes(file), file); };
+    const std::function<void(const Node&)> walk = [&](const Node& object) {
+        for (const Node& component :
+             object.Find("components") ? object.At("components").AsMap() : std::vector<Node>{}) {
+            for (const Node& upgrade : component.Find("availableUpgrades")
+                                           ? component.At("availableUpgrades").AsList()
+                                           : std::vector<Node>{}) {
+                const std::string& name = upgrade.AsString();
+                const size_t colon = name.find(':');
+                const Node assets = read(fs::path("content") / (name.substr(0, colon) + ".asset.json"));
+                prices[object.At("name").AsString()].push_back(
+                    assets.At("$assets").At(name.substr(colon + 1)).At("price").AsInt());
+            }
+        }
+        for (const Node& child :
+             object.Find("children") ? object.At("children").AsList() : std::vector<Node>{}) {
+            walk(child);
+        }
+    };
+    for (const auto& scene : fs::directory_iterator("content/scenes")) {
+        if (scene.path().native().ends_with(".scene.json")) {
+            std::ranges::for_each(read(scene.path()).At("objects").AsList(), walk);
+        }
+    }
+    return prices;
+}
+
+/// The part of a saved key that names its profile: empty for the first.
+std::string ProfileOf(const std::string& key) {
+    constexpr size_t kLength = std::string_view("Profile_00").size();
+    return key.starts_with("Profile_") && key.size() > kLength ? key.substr(0, kLength) : "";
+}
+
+/// What a player would miss, as numbers that only ever grow in the campaign, key by key: each level's
+/// stars, each purchase's level, each profile's name and keys. For each profile, "stars" and "prices" add up
+/// its stars and what its purchases cost.
 using Progress = std::map<std::string, int>;
 
 Progress ProgressOf(const Shown& saved) {
+    static const std::map<std::string, std::vector<int>> prices = UpgradePrices();
     Progress progress;
     for (const auto& [key, value] : saved) {
-        if (key.ends_with("_result")) {
-            progress["stars"] += Node::Parse(FromBase64(value), key).At("starsReached").AsInt();
-        } else if (key.ends_with("_Purchases")) {
+        const std::string profile = ProfileOf(key);
+        const auto split = [&value](char separator) {
+            std::vector<std::string> parts;
             std::istringstream entries(value);
-            for (std::string entry; std::getline(entries, entry, ',');) {
-                progress["upgrades"] += std::stoi(entry.substr(entry.find(';') + 1));
+            for (std::string entry; std::getline(entries, entry, separator);) {
+                parts.push_back(entry);
             }
-        } else if (key == "PROFILE_NAME") {
-            progress[key + value] = 1;
-        } else if (key.ends_with("_earned") || key.ends_with("_spent") || key == "TotalStars" ||
-                   key == "MaxLevelFinished" || key == "PROFILE_COUNT" || key == "playedIntro" ||
-                   key == "startedIntro") {
+            return parts;
+        };
+        if (key.ends_with("_result")) {
+            const int stars = Node::Parse(FromBase64(value), key).At("starsReached").AsInt();
+            progress[key] = stars;
+            progress[profile + "stars"] += stars;
+        } else if (key.ends_with("_Purchases")) {
+            for (const std::string& entry : split(',')) {
+                const size_t separator = entry.rfind(';');
+                const std::string upgradable = entry.substr(0, separator);
+                const int level = std::stoi(entry.substr(separator + 1));
+                progress[key + " " + upgradable] = level;
+                // The game keeps a level above the highest, as the content may lower it, and charged for
+                // none of the levels beyond.
+                const std::vector<int>& levels = prices.at(upgradable);
+                progress[profile + "prices"] += std::accumulate(
+                    levels.begin(), levels.begin() + std::min<size_t>(level, levels.size()), 0);
+            }
+        } else if (key.ends_with("PROFILE_NAME")) {
+            progress[key + " " + value] = 1;
+        } else if (key.ends_with("PROFILE_KEYS")) {
+            for (const std::string& listed : split('#')) {
+                progress[key + " " + listed] = 1;
+            }
+        } else if (key.ends_with("_earned") || key.ends_with("_spent") || key.ends_with("TotalStars") ||
+                   key.ends_with("MaxLevelFinished") || key == "PROFILE_COUNT" || key == "PROFILE_INDEX" ||
+                   key.ends_with("playedIntro") || key.ends_with("startedIntro")) {
             progress[key] = std::stoi(value);
         }
     }
@@ -183,8 +250,14 @@ protected:
         fs::copy(left, copy);
         Progress found = ProgressIn(copy);
         ExpectNothingLost(told, found);
-        EXPECT_EQ(found["PlayerMoney_earned"], 100 * found["stars"]);
-        EXPECT_TRUE(Plays(found["startedIntro"] ? kToTheMap : "until event levelReady", left));
+        // Stars pay their coins, and purchases their prices, in the same flush.
+        for (const std::string profile : {"", "Profile_01"}) {
+            EXPECT_EQ(found[profile + "PlayerMoney_earned"], 100 * found[profile + "stars"]) << profile;
+            EXPECT_EQ(found[profile + "PlayerMoney_spent"], found[profile + "prices"]) << profile;
+        }
+        const int selected = found["PROFILE_INDEX"];
+        const std::string profile = selected > 0 ? Format("Profile_{:02}", selected) : "";
+        EXPECT_TRUE(Plays(found[profile + "startedIntro"] ? kToTheMap : "until event levelReady", left));
         ExpectNothingLost(found, ProgressIn(left));
         return found;
     }
@@ -196,54 +269,80 @@ protected:
     const fs::path saves = folder / "saves";
 };
 
-// Each kill ends a run of the campaign, at a moment drawn over the length of a whole run. KESSA_KILLS asks
-// for more of them.
+// Each kill ends a run at a moment drawn over the length of a whole run: of the campaign, or every other time
+// of a first day and a second profile that is made, renamed and plays a day of its own. KESSA_KILLS asks for
+// more of them.
 TEST_F(SavesTest, AKillAtAnyMomentOfTheCampaignLosesNothing) {
     using Clock = std::chrono::steady_clock;
     const char* asked = std::getenv("KESSA_KILLS");
     const int kills = asked ? std::stoi(asked) : 6;
+    const auto steps = [](const char* name) {
+        return "include " + fs::absolute(fs::path("tests/play/steps") / name).native() + "\n";
+    };
+    WriteContent("profile.play",
+                 steps("win_shift.play") +
+                     "wait 1\ntap Home\nuntil event mainMenuOpened\nwait 1\ntap Profiles\nwait 0.6\n"
+                     "tap 640,305\nwait 0.6\ntype Ann\ntap GUI_ProfileMenu_Create\nwait 0.6\n"
+                     "tap Ann/Rename\nwait 0.6\ntype a\ntap GUI_ProfileMenu_Rename\nwait 0.6\n"
+                     "expect text Greeting Welcome, Anna!\nkey Escape\nwait 0.6\ntap Play\n"
+                     "until event worldMapOpened\nwait 1\ntap Day1\n" +
+                     steps("play_offered_day.play"));
+    struct Run {
+        fs::path script;
+        std::chrono::microseconds length{};
+    };
+    std::array<Run, 2> runs{Run{"tests/play/campaign.play"}, Run{folder / "profile.play"}};
     const fs::path trace = folder / "trace";
-    const Clock::time_point started = Clock::now();
-    ASSERT_TRUE(RunningGame("tests/play/campaign.play", saves, trace).Succeeds());
-    const auto length = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started);
-    const Progress whole = ProgressIn(saves);
-    ExpectNothingLost(ProgressOf(ToldIn(trace)), whole);
+    for (Run& run : runs) {
+        SCOPED_TRACE(run.script.native());
+        fs::remove_all(saves);
+        const Clock::time_point started = Clock::now();
+        ASSERT_TRUE(RunningGame(run.script, saves, trace).Succeeds());
+        run.length = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started);
+        Progress whole = ProgressIn(saves);
+        ExpectNothingLost(ProgressOf(ToldIn(trace)), whole);
+        ASSERT_TRUE(
+            whole.contains(&run == &runs[0] ? "Lobby_Purchases Gramophone" : "Profile_01PROFILE_NAME Anna"));
+        std::puts(Format("{} took {} ms, won {} stars and spent {} coins", run.script.filename().native(),
+                         run.length.count() / 1000, whole["stars"] + whole["Profile_01stars"],
+                         whole["PlayerMoney_spent"])
+                      .c_str());
+    }
     // Not the engine's seeded draws: processes that run this side by side must kill at other moments.
     std::mt19937 draw(std::random_device{}());
     std::map<int, int> killsByStars;
+    int withTheSecondProfile = 0;
     for (int done = 1; done <= kills && !HasFailure(); ++done) {
+        const Run& run = runs[done % 2 == 0];
         fs::remove_all(saves);
         fs::create_directory(saves);
         // The game may be killed before it has opened its trace.
         fs::remove(trace);
-        RunningGame campaign("tests/play/campaign.play", saves, trace);
-        const int moment = std::uniform_int_distribution<int>(0, static_cast<int>(length.count()))(draw);
+        RunningGame game(run.script, saves, trace);
+        const int moment = std::uniform_int_distribution<int>(0, static_cast<int>(run.length.count()))(draw);
         usleep(moment);
-        const bool wasKilled = campaign.Kill();
+        const bool wasKilled = game.Kill();
         if (!wasKilled) {
-            EXPECT_TRUE(campaign.Succeeds());
+            EXPECT_TRUE(game.Succeeds());
         }
         const Shown told = ToldIn(trace);
         Progress found = Restart(saves, ProgressOf(told));
-        ++killsByStars[found["stars"]];
-        std::puts(Format("kill {} at {} ms{}: {} stars, {} coins spent, {} saved values told", done,
-                         moment / 1000, wasKilled ? "" : " (after its end)", found["stars"],
-                         found["PlayerMoney_spent"], told.size())
+        const bool hasTheSecondProfile = found["PROFILE_COUNT"] == 2;
+        withTheSecondProfile += hasTheSecondProfile;
+        ++killsByStars[found["stars"] + found["Profile_01stars"]];
+        std::puts(Format("kill {} of {} at {} ms{}: {} stars, {} coins spent, {}{} saved values told", done,
+                         run.script.filename().native(), moment / 1000, wasKilled ? "" : " (after its end)",
+                         found["stars"] + found["Profile_01stars"], found["PlayerMoney_spent"],
+                         hasTheSecondProfile ? "a second profile, " : "", told.size())
                       .c_str());
         std::fflush(stdout);
     }
     std::string summary =
-        Format("A whole campaign took {} ms and won {} stars. Kills by stars found:", length.count() / 1000,
-               whole.at("stars"));
+        Format("Kills that found a second profile: {}. Kills by stars found:", withTheSecondProfile);
     for (const auto& [stars, count] : killsByStars) {
         summary += Format(" {}: {}", stars, count);
     }
     std::puts(summary.c_str());
-}
-
-std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
@@ -252,40 +351,56 @@ TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
     const fs::path won = folder / "won";
     fs::rename(saves, won);
     const fs::path file = saves / "preferences.db";
-    // A player meets the first two afresh, and the others with their progress and nothing saved.
+    // A player meets the damaged files afresh, and the others with their progress.
     const std::string afresh =
         "until event levelReady\nuntil visible GUI_Saves_Unreadable_Title 10\nwait 0.6\ntap GUI_Global_Ok\n"
         "expect error could not be read\n";
+    const std::string cannotSave =
+        "until visible GUI_Saves_CannotSave_Title 10\nwait 0.6\ntap GUI_Global_Ok\n";
     // The file that is read-only is found out at the first change, and the player told once the map is up.
-    const auto unsaved = [](bool isToldOnTheMenu) {
-        const std::string notice =
-            "until visible GUI_Saves_CannotSave_Title 10\nwait 0.6\ntap GUI_Global_Ok\nwait 1\n";
+    const auto unsaved = [&](bool isToldOnTheMenu) {
         return Format(
             "until event mainMenuOpened\nwait 1\n{}tap Play\nuntil event worldMapOpened\n{}"
             "until visible Day1/Star3 2\nexpect error cannot be saved\n",
-            isToldOnTheMenu ? notice : "", isToldOnTheMenu ? "" : notice);
+            isToldOnTheMenu ? cannotSave + "wait 1\n" : "", isToldOnTheMenu ? "" : cannotSave + "wait 1\n");
+    };
+    // The index beside the file takes 32 KB at once, and the log then fills as the second day ends: the
+    // day's purchases are saved, and its result is not.
+    const std::string fillsInPlay =
+        "include " + fs::absolute("tests/play/steps/menu_to_map.play").native() +
+        "\nuntil visible Play\nwait 0.5\ntap Play\nuntil event levelReady\nserve\n" + cannotSave +
+        "until visible ResultScreen/Panel/ScoreBar/Star3/Lit\ntap Continue\nuntil event worldMapOpened\n"
+        "until visible Day2/Star3 5\nexpect error cannot be saved\n";
+    enum Outcome {
+        kSetAside,  ///< The file is set aside as it was, and a new one begun.
+        kAsItWas,   ///< Nothing of the run is saved.
+        kKept,      ///< The file keeps what it had, and what the run saved before the disk was full.
     };
     struct Case {
         const char* name;
         std::function<void()> damage;
         std::string script;
-        Hardship hardship;
+        Outcome outcome;
+        Hardship hardship = {};
     };
     const Case cases[] = {
-        {"cut short", [&] { fs::resize_file(file, 3000); }, afresh},
+        {"cut short", [&] { fs::resize_file(file, 3000); }, afresh, kSetAside},
+        {"empty", [&] { fs::resize_file(file, 0); }, afresh, kSetAside},
+        {"shorter than a page", [&] { fs::resize_file(file, 100); }, afresh, kSetAside},
         {"random bytes",
          [&] {
              std::string rubbish(8192, 0);
              std::ranges::generate(rubbish, [draw = std::mt19937(7)]() mutable { return char(draw()); });
              std::ofstream(file, std::ios::binary) << rubbish;
          },
-         afresh},
+         afresh, kSetAside},
         {"a read-only file",
          [&] {
              fs::permissions(saves, perms::all);
              fs::permissions(file, perms::owner_read | perms::group_read | perms::others_read);
          },
          unsaved(false),
+         kAsItWas,
          {.asNobody = true}},
         {"a read-only folder",
          [&] {
@@ -293,8 +408,10 @@ TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
                              perms::owner_read | perms::owner_exec | perms::others_read | perms::others_exec);
          },
          unsaved(true),
+         kAsItWas,
          {.asNobody = true}},
-        {"a full disk", [] {}, unsaved(true), {.largestFile = 16384}},
+        {"a full disk", [] {}, unsaved(true), kAsItWas, {.largestFile = 16384}},
+        {"a disk that fills in play", [] {}, fillsInPlay, kKept, {.largestFile = 40960}},
     };
     // The user that the game runs as must reach the saves.
     fs::permissions(folder, perms::owner_all | perms::others_read | perms::others_exec);
@@ -306,12 +423,25 @@ TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
         const std::string damaged = Bytes(file);
         EXPECT_TRUE(Plays(each.script, saves, each.hardship));
         fs::permissions(saves, perms::owner_all);
-        if (each.script == afresh) {
-            EXPECT_EQ(Bytes(saves / "preferences.db.damaged-1"), damaged);
-            EXPECT_TRUE(ShownIn(saves).contains("startedIntro"));
-        } else {
-            EXPECT_EQ(Bytes(file), damaged);
-            EXPECT_EQ(ShownIn(saves), ShownIn(won));
+        switch (each.outcome) {
+            case kSetAside:
+                EXPECT_TRUE(fs::exists(saves / "preferences.db.damaged-1"));
+                EXPECT_EQ(Bytes(saves / "preferences.db.damaged-1"), damaged);
+                EXPECT_TRUE(ShownIn(saves).contains("startedIntro"));
+                break;
+            case kAsItWas:
+                EXPECT_EQ(Bytes(file), damaged);
+                EXPECT_EQ(ShownIn(saves), ShownIn(won));
+                break;
+            case kKept: {
+                EXPECT_FALSE(fs::exists(saves / "preferences.db.damaged-1"));
+                Progress kept = ProgressIn(saves);
+                ExpectNothingLost(ProgressIn(won), kept);
+                EXPECT_GT(kept["prices"], 0);
+                EXPECT_EQ(kept["PlayerMoney_spent"], kept["prices"]);
+                EXPECT_EQ(kept["MaxLevelFinished"], 1);
+                break;
+            }
         }
     }
 }
@@ -325,9 +455,17 @@ TEST_F(SavesTest, DamagedValuesCostNoOtherProgress) {
         return ToBase64(Format(R"({{"$kind":"LevelResult","finished":1,"starsReached":{},"bestScore":{}}})",
                                stars, score));
     };
-    // Where the player is told: of what the start reads, on the main menu, and of the rest on the map.
-    enum Told { kNot, kOnTheMenu, kOnTheMap };
-    const std::tuple<std::string, Preference, Told> cases[] = {
+    // Where the player is told: of what the start reads, on the main menu, of the rest on the map, and of
+    // purchases once a day begins.
+    enum Told { kNot, kOnTheMenu, kOnTheMap, kInADay };
+    struct Case {
+        std::string key;
+        Preference value;
+        Told told;
+        /// What the game leaves in its place, if anything.
+        std::optional<std::string> left = std::nullopt;
+    };
+    const Case cases[] = {
         {"PROFILE_COUNT", "one", kOnTheMenu},
         {"PROFILE_COUNT", 0, kNot},
         {"PROFILE_COUNT", -3, kOnTheMenu},
@@ -345,9 +483,18 @@ TEST_F(SavesTest, DamagedValuesCostNoOtherProgress) {
         {"PlayerMoney_earned", "lots", kOnTheMap},
         {"PlayerMoney_spent", std::numeric_limits<int>::min(), kOnTheMap},
         {"PlayerMoney_spent", 2.5f, kOnTheMap},
+        // More spent than was ever earned.
+        {"PlayerMoney_spent", 100000, kOnTheMap},
+        {"PlayerMoney_spent", 300, kNot, "300"},
+        {"PlayerDiamonds_spent", 1, kOnTheMap},
         {"PlayerDiamonds_earned", -1, kOnTheMap},
+        // A level above the highest is kept, since content may have lowered it.
+        {"Lobby_Purchases", "Gramophone;x,LemonTree;-4,Oven;99,Armchair;1", kInADay, "Oven;99,Armchair;1"},
+        {"Lobby_Purchases", "Gramophone;0,Armchair;1", kNot, "Gramophone;0,Armchair;1"},
     };
-    for (const auto& [key, value, told] : cases) {
+    const std::string closeNotice =
+        "until visible GUI_Saves_DamagedValue_Title 10\nwait 0.6\ntap GUI_Global_Ok\nwait 1\n";
+    for (const auto& [key, value, told, left] : cases) {
         const bool isTold = told != kNot;
         SCOPED_TRACE(
             Format("{} = {}", key, std::visit([](const auto& held) { return Format("{}", held); }, value)));
@@ -355,34 +502,57 @@ TEST_F(SavesTest, DamagedValuesCostNoOtherProgress) {
         fs::copy(won, saves);
         PreferencesFile(saves / "preferences.db").Write({{key, value}}, {key});
         const std::string claims = std::string(isTold ? "expect error is damaged\n" : "") +
-                                   (value == Preference("rubbish") ? "expect error cannot be read\n" : "");
-        const std::string closeNotice =
-            "until visible GUI_Saves_DamagedValue_Title 10\nwait 0.6\ntap GUI_Global_Ok\nwait 1\n";
-        EXPECT_TRUE(
-            Plays(Format("until event mainMenuOpened\nwait 1\n{}tap Play\nuntil event worldMapOpened\n{}"
-                         "until visible Day1/Star3 2\n{}",
-                         told == kOnTheMenu ? closeNotice : "", told == kOnTheMap ? closeNotice : "", claims),
-                  saves));
+                                   (value == Preference("rubbish") || (isTold && key.ends_with("_Purchases"))
+                                        ? "expect error cannot be read\n"
+                                        : "");
+        const std::string day = "until visible Day1/Star3 2\n" +
+                                (told == kInADay || key.ends_with("_Purchases")
+                                     ? Format("tap Day1\nwait 1\ntap Play\nuntil event levelReady\n{}",
+                                              told == kInADay ? closeNotice : "")
+                                     : "");
+        EXPECT_TRUE(Plays(
+            Format("until event mainMenuOpened\nwait 1\n{}tap Play\nuntil event worldMapOpened\n{}{}{}",
+                   told == kOnTheMenu ? closeNotice : "", told == kOnTheMap ? closeNotice : "", day, claims),
+            saves));
         EXPECT_EQ(fs::exists(saves / "preferences.db.damaged-1"), isTold);
         if (isTold) {
             EXPECT_EQ(ShownInFile(saves / "preferences.db.damaged-1").at(key),
                       std::visit([](const auto& held) { return Format("{}", held); }, value));
         }
-        // The damaged value itself is lost.
+        if (left) {
+            EXPECT_EQ(ShownIn(saves)[key], *left);
+        }
+        // The damaged value itself is lost, and with it what it adds to the sums.
         Progress others = progress;
-        others.erase(key);
+        std::erase_if(others, [&key](const auto& each) {
+            return each.first.starts_with(key) || each.first == "stars" || each.first == "prices";
+        });
         ExpectNothingLost(others, ProgressIn(saves));
     }
 }
 
 TEST_F(SavesTest, ASecondCopyOfTheGameSaysSoAndWritesNothing) {
-    Preferences::Open(saves);
-    EXPECT_TRUE(Plays(
-        "until event levelReady\nuntil visible GUI_Saves_SecondCopy_Title 10\nexpect error Another copy "
-        "of the game",
-        saves));
-    Preferences::Open(saves);
-    EXPECT_FALSE(Preferences::Has("PROFILE_NAME"));
+    WinFirstDay();
+    const Shown won = ShownIn(saves);
+    const fs::path trace = folder / "trace";
+    WriteContent("idle.play", "until event mainMenuOpened\nwait 100000\n");
+    RunningGame first(folder / "idle.play", saves, trace);
+    // The first copy has the saves once it is on its main menu, and then writes nothing.
+    for (int waited = 0; Bytes(trace).find(R"("event":"mainMenuOpened")") == std::string::npos; ++waited) {
+        ASSERT_LT(waited, 3000) << "the first copy never opened its main menu";
+        usleep(10000);
+    }
+    const auto bytes = [&] { return Bytes(saves / "preferences.db") + Bytes(saves / "preferences.db-wal"); };
+    const std::string held = bytes();
+    // The second one starts afresh, and would save all of its first day.
+    EXPECT_TRUE(
+        Plays("until event levelReady\nuntil visible GUI_Saves_SecondCopy_Title 10\nwait 0.6\n"
+              "tap GUI_Global_Ok\nserve\nuntil event onResultScreen\n"
+              "expect error Another copy of the game",
+              saves));
+    EXPECT_EQ(bytes(), held);
+    EXPECT_TRUE(first.Kill());
+    EXPECT_EQ(ShownIn(saves), won);
 }
 
 }  // namespace

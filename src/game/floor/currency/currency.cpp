@@ -25,7 +25,7 @@ int Total(const std::string& key) {
     return total;
 }
 
-/// The debug commands may take away, and add a lot.
+/// The debug commands may add a lot.
 void AddToTotal(const std::string& key, int value) {
     constexpr int64_t kMost = std::numeric_limits<int>::max();
     PlayerData::SaveInt(key, static_cast<int>(std::clamp(int64_t{Total(key)} + value, int64_t{0}, kMost)));
@@ -59,11 +59,19 @@ int Currency::GetTotalSpent(eCurrency currency) {
 }
 
 int Currency::GetAvailableAmount(eCurrency currency) {
-    return static_cast<int>(int64_t{GetTotalEarned(currency)} - GetTotalSpent(currency));
+    const int earned = GetTotalEarned(currency);
+    const int spent = GetTotalSpent(currency);
+    // Nothing is spent that is not there, and nothing earned is taken back below what was spent.
+    if (spent > earned) {
+        Preferences::DiscardDamaged(PlayerData::GetKeyForCurrentProfile(SpentKey(currency), false));
+        return earned;
+    }
+    return earned - spent;
 }
 
 void Currency::Earn(eCurrency currency, int value) {
-    AddToTotal(EarnedKey(currency), value);
+    // A debug command takes away with a negative amount, but never more than there is.
+    AddToTotal(EarnedKey(currency), std::max(value, -GetAvailableAmount(currency)));
     GameEventSystem::Events().OnCurrencyChange.Invoke(currency);
 }
 

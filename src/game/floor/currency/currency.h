@@ -13,6 +13,7 @@ public:
     static int GetTotalEarned(eCurrency currency);
     static int GetTotalSpent(eCurrency currency);
     static int GetAvailableAmount(eCurrency currency);
+    /// A negative `value` takes away, down to nothing left.
     static void Earn(eCurrency currency, int value);
     /// The caller checks the balance.
     static void Spend(eCurrency currency, int value);
@@ -20,6 +21,6 @@ public:
     // Debug commands.
     static void CheatAdd10Diamonds();
     static void GiveMoney();
-    /// Adds to what is there, despite its name.
+    /// Adds to what is there, despite its name; a negative amount takes away, down to nothing left.
     static void SetMoneyTo(int money);
 };

@@ -1,6 +1,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "engine/device/preferences.h"
 #include "framework/core/saves/player_data.h"
 #include "game/floor/buttons/game_button.h"
 #include "game/floor/shop/shop.h"
@@ -16,11 +17,17 @@ std::string PurchasesKey(const std::string& locationName) {
     return locationName + "_Purchases";
 }
 
+/// None for an entry that the game cannot have written: it writes a name, the separator and a level of 0 or
+/// more. The level comes after the last separator, so that a name may hold one.
 std::optional<Purchase> ParsePurchase(std::string_view entry) {
-    const size_t separator = entry.find(Purchase::upgradableSeparator);
+    const size_t separator = entry.rfind(Purchase::upgradableSeparator);
+    if (separator == entry.npos) {
+        return std::nullopt;
+    }
     int level = 0;
-    if (separator == entry.npos ||
-        std::from_chars(entry.begin() + separator + 1, entry.end(), level).ec != std::errc()) {
+    const auto [end, error] =
+        std::from_chars(entry.data() + separator + 1, entry.data() + entry.size(), level);
+    if (error != std::errc() || end != entry.data() + entry.size() || level < 0) {
         return std::nullopt;
     }
     return Purchase{std::string(entry.substr(0, separator)), level};
@@ -66,12 +73,24 @@ void Shop::LoadAndApplyLocationPurchases(const std::string& locationName) {
 }
 
 std::vector<Purchase> Shop::LoadLocationPurchases(const std::string& locationName) {
-    std::istringstream text(PlayerData::LoadString(PurchasesKey(locationName)));
+    const std::string key = PurchasesKey(locationName);
+    std::istringstream text(PlayerData::LoadString(key));
     std::vector<Purchase> purchases;
+    bool isDamaged = false;
     for (std::string entry; std::getline(text, entry, Purchase::PurchaseSeparator);) {
         if (const std::optional<Purchase> purchase = ParsePurchase(entry)) {
             purchases.push_back(*purchase);
+        } else {
+            isDamaged = true;
         }
+    }
+    if (isDamaged) {
+        LogError(
+            Format("Some of the saved purchases {} cannot be read: {}", key, PlayerData::LoadString(key)));
+        // The damaged entries go, and the others are kept: a copy of the file holds them all.
+        const Preferences::Transaction together;
+        Preferences::DiscardDamaged(PlayerData::GetKeyForCurrentProfile(key, false));
+        SaveLocationPurchases(locationName, purchases);
     }
     return purchases;
 }

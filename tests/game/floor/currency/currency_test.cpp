@@ -24,6 +24,11 @@ TEST_F(CurrencyTest, APurchaseNeedsItsPriceAndBelongsToOneProfile) {
     EXPECT_TRUE(vase->HasBeenBought());
     EXPECT_EQ(Named<Label>("Coins")->Text(), "0");
     EXPECT_EQ(PlayerData::LoadInt("PlayerMoney_spent"), 150);
+    // The debug command takes away no more than there is.
+    Currency::Earn(eCurrency::coin, 40);
+    Currency::SetMoneyTo(-1000);
+    EXPECT_EQ(Named<Label>("Coins")->Text(), "0");
+    EXPECT_EQ(PlayerData::LoadInt("PlayerMoney_earned"), 150);
     PlayerData::SetCurrentProfileIndex(1);
     EXPECT_FALSE(vase->HasBeenBought());
 }

@@ -147,11 +147,14 @@ TEST_F(ShopTest, APurchaseIsPaidAppliedAndSavedBesideThoseOfAbsentObjects) {
     Currency::Earn(eCurrency::coin, 1);
 }
 
-TEST_F(ShopTest, DamagedPurchasesAreSkippedOrClampedAndNothingLeftMeansNoVisit) {
-    PlayerData::SaveString("Inn_Purchases", "Fern;1,,junk,Fern;9,Palm;x,Palm;-1");
+TEST_F(ShopTest, DamagedPurchasesAreDroppedOrClampedAndNothingLeftMeansNoVisit) {
+    PlayerData::SaveString("Inn_Purchases", "Fern;1,,junk,Fern;9,Palm;1,Palm;x,Palm;-1");
     Shop::LoadAndApplyLocationPurchases("Inn");
+    EXPECT_TRUE(TakeError("purchases Inn_Purchases cannot be read"));
+    EXPECT_EQ(PlayerData::LoadString("Inn_Purchases"), "Fern;1,Fern;9,Palm;1");
     EXPECT_EQ(Named<BuyableObject>("Fern")->CurrentUpgradeLevel(), 2);
-    EXPECT_EQ(sofa->parameters->customerMoodDroppingDuration, 20000);
+    EXPECT_EQ(Named<BuyableObject>("Palm")->CurrentUpgradeLevel(), 1);
+    EXPECT_EQ(sofa->parameters->customerMoodDroppingDuration, 40000);
     const int& shown = Count(events.startOfShop);
     const int& finished = Count(events.shoppingFinished);
     Shop::StartShop();
