@@ -20,6 +20,9 @@ constexpr const char* kTexts[] = {
 constexpr const char* kSizes[] = {"1280x720", "1024x768",  "2520x1080", "640x360",
                                   "600x900",  "3840x2160", "64x48"};
 
+/// The pop-up that asks whether to quit is named after its title.
+constexpr const char* kQuitQuestion = "GUI_Quit_Title";
+
 /// What the game logs as an error when a player does something odd, and then handles.
 constexpr const char* kErrorsOfNormalPlay[] = {
     // A product was thrown away while it was being served.
@@ -65,6 +68,12 @@ std::string AsTarget(Vector2 point) {
     return Format("{:.0f},{:.0f}", point.x, static_cast<float>(Screen::Height()) - point.y);
 }
 
+/// The question whether to quit is open. A tap that was aimed beside the quit button may still reach it, once
+/// whatever covered it has moved away, so the question is what keeps the game running.
+bool IsAskingToQuit() {
+    return !FindObjects(kQuitQuestion).empty();
+}
+
 bool IsOnQuitButton(Vector2 point) {
     const Ref<SceneObject> hit = UiHit::At(point).object;
     return hit && std::ranges::any_of(FindObjects("Quit"), [&](const Ref<SceneObject>& quit) {
@@ -103,6 +112,10 @@ void Monkey::Drag() {
 }
 
 void Monkey::Touch(std::string_view verb) {
+    if (IsAskingToQuit()) {
+        GoBack();
+        return;
+    }
     const Vector2 point = PickPoint();
     if (!IsOnQuitButton(point)) {
         Play(Format("{} {}", verb, AsTarget(point)));

@@ -1,7 +1,9 @@
 // `back to TARGET` leaves whatever is on screen as a lost player would, until TARGET can be tapped.
 // `finish shift` leaves the pause menu and serves to the end, if a shift is under way.
 
+#include "engine/render/screen.h"
 #include "game/flow/scheduling/level_scheduler.h"
+#include "game/guidance/tips/tip.h"
 #include "platform/pause/pause_manager.h"
 #include "pointer.h"
 #include "session.h"
@@ -36,6 +38,12 @@ bool TapIfItReacts(Session& session, const std::string& target) {
 }
 
 void StepBack(Session& session) {
+    // A tip takes no back key and offers no button: it asks for a tap anywhere.
+    if (FindOfType<Tip>()) {
+        TapAt(session, Vector2(Screen::Size()) / 2.f);
+        session.RunSeconds(1);
+        return;
+    }
     for (const char* button : kWaysOut) {
         if (TapIfItReacts(session, button)) {
             TapIfItReacts(session, "GUI_Global_Yes");

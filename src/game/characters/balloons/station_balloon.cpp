@@ -34,10 +34,12 @@ void StationBalloon::Hover(bool entering) {
     if (!customer) {
         return;
     }
+    // A guest who ran out of patience has left its station, and its balloon is closing as it walks out.
     const Ref<Station> station = customer->currentStation;
     if (!station) {
-        LogError("Customer " + customer->Name() + "has no station");
-    } else if (station->IsOccupied() && customer->IsAskingForStation()) {
+        return;
+    }
+    if (station->IsOccupied() && customer->IsAskingForStation()) {
         entering ? customer->OnPointerEnter() : customer->OnPointerExit();
     } else {
         entering ? station->OnPointerEnter() : station->OnPointerExit();
