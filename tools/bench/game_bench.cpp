@@ -1,5 +1,6 @@
 #include <fstream>
 #include <numeric>
+#include <thread>
 
 #include "allocations.h"
 #include "engine/render/camera.h"
@@ -149,51 +150,159 @@ void DrawShift(MeasuredGame& game, const std::string& level) {
     Report("wallTimesQuads", shift.wall / quads.wall);
 }
 
-/// Over half a second, in which few guests come or go.
-double MedianFrameTime(MeasuredGame& game) {
-    const FrameLog log(game.session);
-    game.Do("wait 0.5");
-    return Percentile(log.times, 0.5);
+/// Those yet to leave and those on their way out, who still walk and are drawn.
+size_t FiguresInRoom() {
+    return FindAllOfType<Customer>().size();
 }
 
+struct ServedStretch {
+    std::vector<double> times;  ///< Milliseconds of processor time of the main thread, a frame each.
+    int paid = 0;               ///< Guests who paid and left.
+    double figures = 0;         ///< Guests in the room, on average over the frames.
+};
+
+/// Serves the room as a good player would, for a stretch in which it holds `figures` guests at the start of
+/// every frame: copies of `model` walk in as others leave. The room seats only a few; of those without a
+/// seat, one waits, and each newcomer sends the one before out again. The frames count after a few seconds,
+/// in which the first copies walk in.
+ServedStretch ServeFullRoom(MeasuredGame& game, const CustomerSpawner::Parameters& model, size_t figures) {
+    constexpr float kSettleSeconds = 3;
+    constexpr float kStretchSeconds = 15;
+    ServedStretch stretch;
+    size_t counted = 0;
+    auto serve = [&](float seconds) {
+        const auto run = game.session.runFrame;
+        game.session.runFrame = [&](float frameSeconds) {
+            for (size_t count = FiguresInRoom(); count < figures; ++count) {
+                CustomerSpawner::Instance()->Spawn(model->Clone());
+            }
+            run(frameSeconds);
+            counted += FiguresInRoom();
+        };
+        game.Do(Format("serve {}", seconds));
+        game.session.runFrame = run;
+        if (game.session.EventCount("levelFinished") > 0) {
+            throw Failure("the shift ends before the crowd has been served");
+        }
+    };
+    serve(kSettleSeconds);
+    const int paid = game.session.EventCount("customerCheckout");
+    const FrameLog log(game.session);
+    counted = 0;
+    serve(kStretchSeconds);
+    stretch.times = log.times;
+    stretch.figures = static_cast<double>(counted) / static_cast<double>(log.times.size());
+    stretch.paid = game.session.EventCount("customerCheckout") - paid;
+    return stretch;
+}
+
+double Mean(const std::vector<double>& values) {
+    return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
+/// The room at its fullest, served, against the same with four times the guests.
 void QuadrupleGuests(MeasuredGame& game, const std::string& level) {
     ServeUntilFullest(game, level);
     Screen::SetAntiAliasing(0);
+    const CustomerSpawner::Parameters model =
+        CustomerSpawner::Instance()->activeCustomers.at(0)->Parameters();
+    const ServedStretch normal = ServeFullRoom(game, model, kFullest);
     const double picture = MeasurePicture().processor;
-    const double frame = MedianFrameTime(game);
-    const Ref<CustomerSpawner> spawner = CustomerSpawner::Instance();
-    const auto parameters = spawner->activeCustomers.at(0)->Parameters();
-    while (GuestCount() < 4 * kFullest && spawner->Spawn(parameters->Clone())) {
-    }
-    Report("timesFrame", MedianFrameTime(game) / frame);
+    const ServedStretch crowd = ServeFullRoom(game, model, 4 * kFullest);
+    Report("timesFrame", Percentile(crowd.times, 0.5) / Percentile(normal.times, 0.5));
+    Report("timesFrameMean", Mean(crowd.times) / Mean(normal.times));
     Report("timesPicture", MeasurePicture().processor / picture);
-    Report("guests", static_cast<double>(GuestCount()));
+    Report("frameMs50", Percentile(crowd.times, 0.5));
+    Report("normalFrameMs50", Percentile(normal.times, 0.5));
+    Report("guests", crowd.figures);
+    Report("normalGuests", normal.figures);
+    Report("paid", crowd.paid);
+    Report("normalPaid", normal.paid);
 }
 
-/// From the start of the process, with the making of the drawing device.
+/// By the clock, from the bench's asking for the process to the first frame, drawn to the window as the
+/// game's own start draws it, and finished by the device; the sound device is open by then.
 void ShowFirstFrame(MeasuredGame& game, const std::string&) {
     game.session.RunFrames();
-    Graphics::DrawOffScreen();
+    WaitForDevice();
+    Report("wallMs", SinceProcessAsked());
     Report("cpuMs", ThreadTime());
 }
 
-/// From the covered screen to the level's first picture, for which its art is rasterised.
+/// Runs frames as a window on a 60 Hz display does: each is drawn, and the next begins no sooner than a
+/// sixtieth of a second after the last. It times one level's load, fades aside: from the frame in which the
+/// cover is down and the load begins, to the end of the one in which the cover begins to lift off the level,
+/// which has been drawn under it.
+class LoadClock {
+public:
+    static constexpr std::chrono::duration<double> kDisplayPeriod{1.0 / 60};
+
+    explicit LoadClock(Session& session) : session(session) {
+        session.runFrame = [this](float seconds) { RunFrame(seconds); };
+    }
+    ~LoadClock() { session.runFrame = Frame::Run; }
+
+    bool IsDone() const { return done; }
+
+    int frames = 0;
+    int framesToReady = 0;  ///< To the one that raises `levelReady`.
+    double wallMs = 0;      ///< By the clock, with the waits for the display.
+    double workMs = 0;      ///< By the clock, the frames' own time.
+    double cpuMs = 0;       ///< Processor time of the main thread.
+
+private:
+    void RunFrame(float seconds) {
+        const int loads = session.EventCount("startingLevelLoad");
+        const int readies = session.EventCount("levelReady");
+        const int lifts = session.EventCount("requestCloseLoadingScreen");
+        const double start = WallTime();
+        const double processor = ThreadTime();
+        Frame::Run(seconds);
+        if (!counting && !done && session.EventCount("startingLevelLoad") > loads) {
+            counting = true;
+            begin = start;
+        }
+        if (counting) {
+            if (session.EventCount("levelReady") > readies) {
+                framesToReady = frames + 1;
+            }
+            if (framesToReady > 0 && session.EventCount("requestCloseLoadingScreen") > lifts) {
+                // The device draws on while the next frame begins; a display shows it once it is done.
+                WaitForDevice();
+                counting = false;
+                done = true;
+                wallMs = WallTime() - begin;
+            }
+            ++frames;
+            workMs += WallTime() - start;
+            cpuMs += ThreadTime() - processor;
+        }
+        using Clock = std::chrono::steady_clock;
+        due = std::max(due + std::chrono::duration_cast<Clock::duration>(kDisplayPeriod), Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+
+    Session& session;
+    std::chrono::steady_clock::time_point due = std::chrono::steady_clock::now();
+    bool counting = false;
+    bool done = false;
+    double begin = 0;
+};
+
 void MeasureLoad(MeasuredGame& game) {
-    game.Do("until event startingLevelLoad");
-    Graphics::DrawOffScreen();
-    const double start = ThreadTime();
-    game.Do("until event levelReady");
-    const double loaded = ThreadTime();
-    Graphics::DrawOffScreen();
-    Report("loadMs", loaded - start);
-    Report("withPictureMs", ThreadTime() - start);
+    const LoadClock clock(game.session);
+    game.session.RunUntil([&] { return clock.IsDone(); }, Session::kDefaultTimeout);
+    Report("wallMs", clock.wallMs);
+    Report("workMs", clock.workMs);
+    Report("cpuMs", clock.cpuMs);
+    Report("frames", clock.frames);
+    Report("framesToReady", clock.framesToReady);
 }
 
 /// A fresh start leads into the first level, and any other is loaded from there.
 void LoadLevel(MeasuredGame& game, const std::string& level) {
     if (level != kLevels.front()) {
         game.Do("until event levelReady");
-        Graphics::DrawOffScreen();
         game.GoTo(level);
     }
     MeasureLoad(game);
@@ -219,5 +328,10 @@ const bool added = AddGameMeasure("Serve", ServeShift, kLevels) &&
                    AddGameMeasure("Start", ShowFirstFrame, {"Splash"}) &&
                    AddGameMeasure("Load", LoadLevel, {"Lobby1", kBusiestLevel, "Bath1"}) &&
                    AddGameMeasure("Restarts", RestartFiftyTimes, {kBusiestLevel});
+
+// What a player waits for is measured by the clock, which other programs disturb: those take the median.
+const bool optionsSet = SetMeasureOptions("Start", {.window = true, .runs = 5}) &&
+                        SetMeasureOptions("Load", {.window = true, .runs = 5}) &&
+                        SetMeasureOptions("Crowd", {.runs = 3});
 
 }  // namespace
