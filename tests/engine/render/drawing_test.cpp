@@ -105,6 +105,15 @@ TEST_F(DrawingTest, AnOpaquePictureCoversWhatIsBehindItAsBlendingWould) {
     EXPECT_EQ(Row(), "bbbbgggg");
     picture->SetColor({1, 1, 1, 0.4f});
     EXPECT_EQ(Row(), "gggggggg");
+
+    // One see-through pixel is enough to make a picture blend.
+    Bitmap cut({800, 400}, {0, 0, 255, 255});
+    for (int y = 0; y < cut.size.y; ++y) {
+        std::fill_n(&cut.At(400, y), 400, Color32{});
+    }
+    picture->SetSprite(Sprite::Create(Texture::FromBitmap(std::move(cut)), {}, {0, 0.5f}, 200));
+    picture->SetColor(Color::White());
+    EXPECT_EQ(Row(), "bbgggggg");
 }
 
 TEST_F(DrawingTest, MaterialCopiesAndPropertyBlocksChangeOneRendererOnly) {

@@ -488,8 +488,10 @@ TEST_F(SavesTest, DamagedValuesCostNoOtherProgress) {
         {"PlayerMoney_spent", 300, kNot, "300"},
         {"PlayerDiamonds_spent", 1, kOnTheMap},
         {"PlayerDiamonds_earned", -1, kOnTheMap},
-        // A level above the highest is kept, since content may have lowered it.
-        {"Lobby_Purchases", "Gramophone;x,LemonTree;-4,Oven;99,Armchair;1", kInADay, "Oven;99,Armchair;1"},
+        // A level above the highest is kept, since content may have lowered it, and so is a negative one,
+        // which content gives to what it keeps out of the shift.
+        {"Lobby_Purchases", "Gramophone;x,Oven;99,Armchair;1", kInADay, "Oven;99,Armchair;1"},
+        {"Lobby_Purchases", "Gramophone;-1,Armchair;1", kNot, "Gramophone;-1,Armchair;1"},
         {"Lobby_Purchases", "Gramophone;0,Armchair;1", kNot, "Gramophone;0,Armchair;1"},
     };
     const std::string closeNotice =

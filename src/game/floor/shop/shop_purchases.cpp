@@ -17,8 +17,9 @@ std::string PurchasesKey(const std::string& locationName) {
     return locationName + "_Purchases";
 }
 
-/// None for an entry that the game cannot have written: it writes a name, the separator and a level of 0 or
-/// more. The level comes after the last separator, so that a name may hold one.
+/// None for an entry that the game cannot have written: it writes a name, the separator and a whole number,
+/// which is negative for a thing that content keeps out of the shift. The level comes after the last
+/// separator, so that a name may hold one.
 std::optional<Purchase> ParsePurchase(std::string_view entry) {
     const size_t separator = entry.rfind(Purchase::upgradableSeparator);
     if (separator == entry.npos) {
@@ -27,7 +28,7 @@ std::optional<Purchase> ParsePurchase(std::string_view entry) {
     int level = 0;
     const auto [end, error] =
         std::from_chars(entry.data() + separator + 1, entry.data() + entry.size(), level);
-    if (error != std::errc() || end != entry.data() + entry.size() || level < 0) {
+    if (error != std::errc() || end != entry.data() + entry.size()) {
         return std::nullopt;
     }
     return Purchase{std::string(entry.substr(0, separator)), level};

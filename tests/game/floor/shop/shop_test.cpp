@@ -148,10 +148,10 @@ TEST_F(ShopTest, APurchaseIsPaidAppliedAndSavedBesideThoseOfAbsentObjects) {
 }
 
 TEST_F(ShopTest, DamagedPurchasesAreDroppedOrClampedAndNothingLeftMeansNoVisit) {
-    PlayerData::SaveString("Inn_Purchases", "Fern;1,,junk,Fern;9,Palm;1,Palm;x,Palm;-1");
+    PlayerData::SaveString("Inn_Purchases", "Fern;1,,junk,Fern;9,Palm;-1,Palm;x,Palm;1");
     Shop::LoadAndApplyLocationPurchases("Inn");
     EXPECT_TRUE(TakeError("purchases Inn_Purchases cannot be read"));
-    EXPECT_EQ(PlayerData::LoadString("Inn_Purchases"), "Fern;1,Fern;9,Palm;1");
+    EXPECT_EQ(PlayerData::LoadString("Inn_Purchases"), "Fern;1,Fern;9,Palm;-1,Palm;1");
     EXPECT_EQ(Named<BuyableObject>("Fern")->CurrentUpgradeLevel(), 2);
     EXPECT_EQ(Named<BuyableObject>("Palm")->CurrentUpgradeLevel(), 1);
     EXPECT_EQ(sofa->parameters->customerMoodDroppingDuration, 40000);
