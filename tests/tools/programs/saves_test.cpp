@@ -1,4 +1,5 @@
-#include <grp.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,8 +28,8 @@ constexpr const char* kToTheMap =
 
 /// Limits that the game meets as on a player's machine.
 struct Hardship {
-    /// As another user than the superuser, whom permissions do not bind.
-    bool asNobody = false;
+    /// Even as the superuser, whom permissions would not bind.
+    bool isBoundByPermissions = false;
     /// Bytes that a file may reach, as on a full disk; further writes fail.
     rlim_t largestFile = RLIM_INFINITY;
 };
@@ -52,11 +53,15 @@ public:
             throw std::runtime_error("cannot start playtest");
         }
         if (id == 0) {
-            constexpr uid_t kNobody = 65534;
             std::signal(SIGXFSZ, SIG_IGN);
+            // Rather than another user, who may not reach the program or the content, the superuser without
+            // the powers that pass over permissions.
+            const auto isBound = [] {
+                return std::ranges::all_of(std::array{CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER},
+                                           [](int power) { return prctl(PR_CAPBSET_DROP, power) == 0; });
+            };
             const bool ready = setrlimit(RLIMIT_FSIZE, &limit) == 0 &&
-                               (!hardship.asNobody || getuid() != 0 ||
-                                (setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0));
+                               (!hardship.isBoundByPermissions || getuid() != 0 || isBound());
             if (ready) {
                 execv(program.c_str(), const_cast<char**>(arguments.data()));
             }
@@ -401,7 +406,7 @@ TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
          },
          unsaved(false),
          kAsItWas,
-         {.asNobody = true}},
+         {.isBoundByPermissions = true}},
         {"a read-only folder",
          [&] {
              fs::permissions(saves,
@@ -409,12 +414,10 @@ TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
          },
          unsaved(true),
          kAsItWas,
-         {.asNobody = true}},
+         {.isBoundByPermissions = true}},
         {"a full disk", [] {}, unsaved(true), kAsItWas, {.largestFile = 16384}},
         {"a disk that fills in play", [] {}, fillsInPlay, kKept, {.largestFile = 40960}},
     };
-    // The user that the game runs as must reach the saves.
-    fs::permissions(folder, perms::owner_all | perms::others_read | perms::others_exec);
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         fs::remove_all(saves);
