@@ -35,12 +35,15 @@
 #include "engine/core/format.h"
 #include "engine/device/preferences_file.h"
 #include "engine/render/bitmap.h"
+#include "support/virtual_display.h"
 
 namespace {
 
 using engine::Bitmap;
 using engine::Format;
+using engine::StartVirtualDisplay;
 using engine::Vector2Int;
+using engine::VirtualDisplay;
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
@@ -153,27 +156,13 @@ Moment Rehearse(const fs::path& folder, const std::string& name, const std::stri
 class Display {
 public:
     Display() {
-        int pipeEnds[2];
-        EXPECT_EQ(pipe(pipeEnds), 0);
-        const std::string descriptor = std::to_string(pipeEnds[1]);
-        server = fork();
-        if (server == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            execlp("Xvfb", "Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", "1920x1080x24",
-                   "-noreset", nullptr);
-            _exit(127);
-        }
-        close(pipeEnds[1]);
-        std::string number;
-        for (char digit = 0; read(pipeEnds[0], &digit, 1) == 1 && digit != '\n';) {
-            number += digit;
-        }
-        close(pipeEnds[0]);
-        if (number.empty()) {
+        const VirtualDisplay started = StartVirtualDisplay("1920x1080");
+        server = started.server;
+        name = started.name;
+        if (name.empty()) {
             ADD_FAILURE() << "Xvfb did not start";
             return;
         }
-        name = ":" + number;
         connection = XOpenDisplay(name.c_str());
         EXPECT_NE(connection, nullptr) << "cannot reach " << name;
     }

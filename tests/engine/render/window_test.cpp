@@ -1,15 +1,11 @@
 #include "engine/render/window.h"
 
-#include <sys/prctl.h>
-#include <unistd.h>
-
-#include <csignal>
-
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/selectable.h"
 #include "support/engine_test.h"
+#include "support/virtual_display.h"
 
 // Opening a window makes the desktop's message bus library allocate one block that it never frees.
 extern "C" const char* __lsan_default_suppressions() {
@@ -23,22 +19,9 @@ class WindowTest : public EngineTest {
 protected:
     /// Starts an X server that ends with this process.
     static void StartDisplay() {
-        int pipeEnds[2];
-        ASSERT_EQ(pipe(pipeEnds), 0);
-        const std::string descriptor = std::to_string(pipeEnds[1]);
-        if (fork() == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            execlp("Xvfb", "Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", "1280x800x24",
-                   "-noreset", nullptr);
-            _exit(1);
-        }
-        close(pipeEnds[1]);
-        std::string number;
-        for (char digit = 0; read(pipeEnds[0], &digit, 1) == 1 && digit != '\n';) {
-            number += digit;
-        }
+        const std::string number = StartVirtualDisplay("1280x800").name;
         ASSERT_FALSE(number.empty()) << "Xvfb did not start";
-        setenv("DISPLAY", (":" + number).c_str(), 1);
+        setenv("DISPLAY", number.c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
     }
 
