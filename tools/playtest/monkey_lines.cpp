@@ -148,8 +148,9 @@ void MonkeyLine(Session& session, const Line& line) {
         }
         monkey.Act();
     }
+    // Only its own: the lines before it may not do such things.
     for (const char* error : kErrorsOfNormalPlay) {
-        session.ClaimErrors(error);
+        session.ClaimErrors(error, line.place);
     }
 }
 

@@ -96,10 +96,11 @@ int Session::EventCount(const std::string& name) const {
     return eventCounts.contains(name) ? eventCounts.at(name) : 0;
 }
 
-bool Session::ClaimErrors(std::string_view text) {
+bool Session::ClaimErrors(std::string_view text, std::string_view at) {
     const std::scoped_lock guard(lock);
-    return std::erase_if(errors,
-                         [&](const auto& error) { return error.second.find(text) != std::string::npos; }) > 0;
+    return std::erase_if(errors, [&](const auto& error) {
+               return (at.empty() || error.first == at) && error.second.find(text) != std::string::npos;
+           }) > 0;
 }
 
 void Session::OnLog(LogLevel level, std::string_view text) {

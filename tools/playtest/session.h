@@ -43,8 +43,9 @@ public:
     /// Called at the start of every input line and at the end of every `until` line.
     void ForgetRecentEvents() { recentEvents.clear(); }
 
-    /// Claims every logged error that contains `text`; false if there is none.
-    bool ClaimErrors(std::string_view text);
+    /// Claims every logged error that contains `text`, or only those logged at the script place `at`; false
+    /// if there is none.
+    bool ClaimErrors(std::string_view text, std::string_view at = {});
 
     /// Replaced by whoever measures the frames.
     std::function<void(float seconds)> runFrame = engine::Frame::Run;

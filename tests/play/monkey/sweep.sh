@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # sweep.sh PLAYTEST FIRST_SEED LAST_SEED [SECONDS]
 # Lets the monkey loose once for each seed, starting in turn from the boot, the menu, the map and each level.
-# The script and the trace of a run that fails are kept, and their folder is printed.
+# The script, the trace and the output of a run that fails are kept, and their folder is printed.
 set -euo pipefail
 steps=$(dirname "$(readlink -f "$0")")/steps
 places=(Boot MainMenu WorldMap Lobby1 Lobby2 Lobby3 Lobby4 Lobby5 Bath1 Bath2)
@@ -21,7 +21,8 @@ for seed in $(seq "$2" "$3"); do
     place=${places[seed % ${#places[@]}]}
     run=$(mktemp -d -t kessa-monkey-XXXXXX)
     { way_to "$place"; echo "monkey ${4:-360}"; echo "include $steps/recover.play"; } >"$run/run.play"
-    if "$1" "$run/run.play" --seed "$seed" --trace "$run/trace.jsonl"; then
+    # What it says goes to the console too, with the failing line and any sanitizer report.
+    if "$1" "$run/run.play" --seed "$seed" --trace "$run/trace.jsonl" 2> >(tee "$run/stderr" >&2); then
         echo "seed $seed from $place: passed"
         rm -r "$run"
     else
