@@ -48,8 +48,11 @@ private:
     void Resize() { Play(Format("resize {}", OneOf(kSizes))); }
     void Minimize() { Play(Format("minimize {:.2f}", dice.Range(0.f, 2.f))); }
     void Idle() { Play(Format("wait {:.2f}", dice.Range(1.f, 5.f))); }
-    /// Random taps alone would seldom reach the later states of a shift.
-    void PlayWell() { Play(Format("serve {}", dice.Range(1, 10))); }
+    /// Random taps alone would seldom reach the later states of a shift, nor its end: now and then it plays
+    /// well for as long as a whole shift lasts.
+    void PlayWell() {
+        Play(Format("serve {}", dice.Value() < 0.25f ? dice.Range(60, 150) : dice.Range(1, 10)));
+    }
 
     void Touch(std::string_view verb);
     Vector2 PickPoint();
