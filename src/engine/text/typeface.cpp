@@ -5,6 +5,8 @@
 #include <freetype/ftoutln.h>
 #include <hb.h>
 
+#include <thread>
+
 #include "engine/core/log.h"
 
 namespace engine {
@@ -35,6 +37,32 @@ struct Typefaces {
     std::vector<Typeface::ShapedGlyph> shaped;
 };
 
+/// The library's list of installed fonts, read once.
+class InstalledFonts {
+public:
+    static InstalledFonts& Get() {
+        static InstalledFonts fonts;
+        return fonts;
+    }
+
+    /// Waits for the list. Only the main thread asks.
+    void Wait() {
+        if (reading.joinable()) {
+            reading.join();
+        }
+    }
+
+private:
+    InstalledFonts() : reading([] { FcInit(); }) {}
+    // The library keeps the list behind offsets, which a leak check takes for lost memory.
+    ~InstalledFonts() {
+        Wait();
+        FcFini();
+    }
+
+    std::thread reading;
+};
+
 Typefaces& State() {
     static auto* typefaces = new Typefaces;
     return *typefaces;
@@ -54,8 +82,7 @@ std::string TextOf(const Pattern& pattern, const char* property) {
 
 /// The installed font nearest to what is asked, which may be far from it.
 Match BestMatch(const std::string& family, bool bold, FcCharSet* characters = nullptr) {
-    // The library keeps its configuration behind offsets, which a leak check takes for lost memory.
-    [[maybe_unused]] static const bool releasesAtExit = std::atexit(FcFini) == 0;
+    InstalledFonts::Get().Wait();
     const Pattern wanted(
         FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family.c_str(), FC_WEIGHT, FcTypeInteger,
                        bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR, FC_OUTLINE, FcTypeBool, FcTrue, nullptr),
@@ -136,6 +163,10 @@ Typeface* Typeface::Open(const std::string& file, int index) {
     typeface->file = file;
     entry->second = std::move(typeface);
     return entry->second.get();
+}
+
+void Typeface::FindInstalledFontsAhead() {
+    InstalledFonts::Get();
 }
 
 Typeface* Typeface::OfFamily(const std::string& family, bool bold) {

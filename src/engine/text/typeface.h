@@ -26,6 +26,9 @@ public:
         Rect area;  ///< From the pen; empty for a blank.
     };
 
+    /// Begins to read the list of installed fonts on a thread of its own, so that the first text drawn need
+    /// not wait for all of it.
+    static void FindInstalledFontsAhead();
     /// Null, with one error logged, if it is not installed.
     static Typeface* OfFamily(const std::string& family, bool bold);
     /// Any installed one that has the character, or null.
