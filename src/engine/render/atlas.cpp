@@ -77,6 +77,10 @@ DeviceTexture::~DeviceTexture() {
 }
 
 void DeviceTexture::Upload(Bitmap bitmap, Vector2Int at) {
+    UploadPremultiplied(name, std::move(bitmap), at);
+}
+
+void UploadPremultiplied(unsigned texture, Bitmap bitmap, Vector2Int at) {
     for (Color32& pixel : bitmap.pixels) {
         if (pixel.a == 255) {
             continue;
@@ -84,29 +88,49 @@ void DeviceTexture::Upload(Bitmap bitmap, Vector2Int at) {
         auto scaled = [&](uint8_t channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
         pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
     }
-    glBindTexture(GL_TEXTURE_2D, name);
+    glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.pixels.data());
 }
 
-AtlasSlot::AtlasSlot(Bitmap bitmap) : generation(State().generation) {
-    if (std::max(bitmap.size.x, bitmap.size.y) > kLongestSharedSide) {
-        own = std::make_shared<DeviceTexture>(bitmap.size);
-        region.opaque = std::ranges::all_of(bitmap.pixels, [](Color32 pixel) { return pixel.a == 255; });
-        own->Upload(std::move(bitmap));
-        region.texture = own->name;
-        return;
+AtlasSlot::AtlasSlot(Bitmap bitmap) : AtlasSlot(Reserve(bitmap.size)) {
+    Fill(std::move(bitmap));
+}
+
+AtlasSlot AtlasSlot::Reserve(Vector2Int size) {
+    AtlasSlot slot;
+    slot.generation = State().generation;
+    if (std::max(size.x, size.y) > kLongestSharedSide) {
+        slot.own = std::make_shared<DeviceTexture>(size);
+        slot.region.texture = slot.own->name;
+        return slot;
     }
-    Bitmap padded = Padded(bitmap);
+    const Vector2Int padded = size + 2;
     std::deque<Page>& pages = State().pages;
     // Only the newest page is tried, so that what appears together lies together.
-    std::optional<Vector2Int> at = pages.empty() ? std::nullopt : pages.back().Allocate(padded.size);
+    std::optional<Vector2Int> at = pages.empty() ? std::nullopt : pages.back().Allocate(padded);
     if (!at) {
-        at = pages.emplace_back().Allocate(padded.size);
+        at = pages.emplace_back().Allocate(padded);
     }
-    pages.back().texture.Upload(std::move(padded), *at);
-    region = {pages.back().texture.name, Vector2(*at + 1) / float{kPageSide},
-              Vector2(bitmap.size) / float{kPageSide}};
+    slot.at = *at;
+    slot.region = {pages.back().texture.name, Vector2(*at + 1) / float{kPageSide},
+                   Vector2(size) / float{kPageSide}};
+    return slot;
+}
+
+void AtlasSlot::Fill(Bitmap bitmap) {
+    if (own) {
+        own->opaque = std::ranges::all_of(bitmap.pixels, [](Color32 pixel) { return pixel.a == 255; });
+        own->Upload(std::move(bitmap));
+    } else if (IsValid()) {
+        UploadPremultiplied(region.texture, Padded(bitmap), at);
+    }
+}
+
+TextureRegion AtlasSlot::Region() const {
+    TextureRegion shown = region;
+    shown.opaque = own && own->opaque;
+    return shown;
 }
 
 bool AtlasSlot::IsValid() const {

@@ -18,7 +18,11 @@ public:
 
     const Vector2Int size;
     unsigned name = 0;
+    bool opaque = false;  ///< Every pixel of the last upload is.
 };
+
+/// Premultiplies the pixels and puts them on `texture` at `at`.
+void UploadPremultiplied(unsigned texture, Bitmap bitmap, Vector2Int at = {});
 
 /// Where a picture lies on the device. Valid for the frame that is being drawn.
 struct TextureRegion {
@@ -39,10 +43,15 @@ class AtlasSlot {
 public:
     AtlasSlot() = default;
     explicit AtlasSlot(Bitmap bitmap);
+    /// A place for a picture of `size` that is yet to be made. Its region may be drawn with once `Fill` has
+    /// put the picture there, before the draw calls are made.
+    static AtlasSlot Reserve(Vector2Int size);
+    /// `bitmap` has the size reserved.
+    void Fill(Bitmap bitmap);
 
     /// False when empty, and once the atlas has been emptied to make room.
     bool IsValid() const;
-    const TextureRegion& Region() const { return region; }
+    TextureRegion Region() const;
 
     /// Opaque white.
     static const TextureRegion& White();
@@ -51,6 +60,7 @@ public:
 
 private:
     TextureRegion region;
+    Vector2Int at;  ///< On its page of the atlas, with the padding.
     std::shared_ptr<DeviceTexture> own;
     int generation = 0;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include "engine/core/log.h"
+#include "engine/core/workers.h"
 #include "engine/data/describe.h"
 #include "engine/render/framebuffer.h"
 #include "engine/render/graphics.h"
@@ -12,6 +13,38 @@ constexpr float kLongestSide = 4096;
 constexpr float kShortestLongSide = 16;
 /// Filtering shrinks a picture by this much and no more before it looks rough.
 constexpr float kMostShrinking = 1.7f;
+
+/// Exactly `wanted`, so that its place can be kept before it is drawn. Rounding may leave a last row or
+/// column that the picture covers only in part, which would show as a seam: it is cut off. Rounding the other
+/// way leaves the picture a pixel short, and its edge is repeated.
+Bitmap Fitted(Bitmap bitmap, Vector2Int wanted) {
+    if (bitmap.size == wanted) {
+        return bitmap;
+    }
+    // Both keep their bottom row first, and the rounding falls on the right and at the bottom.
+    Bitmap fitted(wanted);
+    const Vector2Int last = bitmap.size - 1;
+    const int shift = bitmap.size.y - wanted.y;
+    for (int y = 0; y < wanted.y; ++y) {
+        for (int x = 0; x < wanted.x; ++x) {
+            fitted.At(x, y) = bitmap.At(std::min(x, last.x), Clamp(y + shift, 0, last.y));
+        }
+    }
+    return fitted;
+}
+
+/// Pictures being drawn on the workers, to be put in their places before the frame's draw calls.
+struct PendingRaster {
+    Ref<Texture> texture;
+    AtlasSlot slot;
+    Vector2Int size;
+    std::future<Bitmap> bitmap;
+};
+
+std::vector<PendingRaster>& Pending() {
+    static auto* pending = new std::vector<PendingRaster>;
+    return *pending;
+}
 
 }  // namespace
 
@@ -54,22 +87,41 @@ void Texture::SetPixels(Bitmap bitmap) {
     isChanging = needsUpload = true;
 }
 
+Vector2Int Texture::RasterSize(float scale) const {
+    return glm::max(glm::round(size * scale), 1.f);
+}
+
 Bitmap Texture::Rasterise(float scale) {
-    Bitmap bitmap({1, 1});
-    const Vector2Int wanted = glm::max(glm::round(size * scale), 1.f);
-    if (!svg.empty() && !Guarded(this, "Drawing", [&] { bitmap = Bitmap::FromSvg(svg, wanted); })) {
+    if (svg.empty()) {
+        return Bitmap({1, 1});
+    }
+    const Vector2Int wanted = RasterSize(scale);
+    Bitmap bitmap(wanted);
+    if (!Guarded(this, "Drawing", [&] { bitmap = Fitted(Bitmap::FromSvg(svg, wanted), wanted); })) {
         svg.clear();
     }
-    if (glm::min(bitmap.size, wanted) == bitmap.size) {
-        return bitmap;
+    return bitmap;
+}
+
+AtlasSlot Texture::RasteriseOnWorker(float scale) {
+    const Vector2Int wanted = RasterSize(scale);
+    AtlasSlot slot = AtlasSlot::Reserve(wanted);
+    Pending().push_back({Ref<Texture>(this), slot, wanted, Workers::Run([document = svg, wanted] {
+                             return Fitted(Bitmap::FromSvg(document, wanted), wanted);
+                         })});
+    return slot;
+}
+
+void Texture::FinishRasters() {
+    for (PendingRaster& raster : std::exchange(Pending(), {})) {
+        Bitmap bitmap(raster.size);
+        const bool drawn = Guarded(raster.texture.Get(), "Drawing", [&] { bitmap = raster.bitmap.get(); });
+        if (!drawn && raster.texture) {
+            // Like one drawn here: the error is told once, and the picture stays empty.
+            raster.texture->svg.clear();
+        }
+        raster.slot.Fill(std::move(bitmap));
     }
-    // Rounding may leave a last row or column that the picture covers only in part, which would show as a
-    // seam.
-    Bitmap cropped(glm::min(bitmap.size, wanted));
-    for (int y = 0; y < cropped.size.y; ++y) {
-        std::copy_n(&bitmap.At(0, y + bitmap.size.y - cropped.size.y), cropped.size.x, &cropped.At(0, y));
-    }
-    return cropped;
 }
 
 TextureRegion Texture::Region(float scale) {
@@ -91,9 +143,11 @@ TextureRegion Texture::Region(float scale) {
             return raster.slot.Region();
         }
     }
-    scale = svg.empty() ? 1 : std::min(RasterScale(scale), kLongestSide / longest);
-    return rasters.emplace_back(Raster{scale, AtlasSlot(svg.empty() ? Bitmap(Pixels()) : Rasterise(scale))})
-        .slot.Region();
+    if (svg.empty()) {
+        return rasters.emplace_back(Raster{1, AtlasSlot(Bitmap(Pixels()))}).slot.Region();
+    }
+    scale = std::min(RasterScale(scale), kLongestSide / longest);
+    return rasters.emplace_back(Raster{scale, RasteriseOnWorker(scale)}).slot.Region();
 }
 
 void RenderTexture::Describe(Type<RenderTexture>& type) {

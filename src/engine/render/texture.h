@@ -23,8 +23,11 @@ public:
     /// Replaces the picture. One that is replaced, such as a video's, does not go into the shared atlas.
     void SetPixels(Bitmap bitmap);
 
-    /// While drawing: the picture on the device, sharp at `scale` screen pixels to one of its own.
+    /// While drawing: the picture on the device, sharp at `scale` screen pixels to one of its own. An SVG
+    /// that is wanted at a new size is drawn on a worker, and is in place once `FinishRasters` has returned.
     virtual TextureRegion Region(float scale);
+    /// Waits for the pictures that `Region` has handed out and puts them in their places.
+    static void FinishRasters();
 
 protected:
     Vector2 size;
@@ -36,7 +39,9 @@ private:
         AtlasSlot slot;
     };
 
+    Vector2Int RasterSize(float scale) const;
     Bitmap Rasterise(float scale);
+    AtlasSlot RasteriseOnWorker(float scale);
 
     std::string svg;
     std::vector<Raster> rasters;

@@ -149,6 +149,20 @@ TEST_F(DrawingTest, ARenderTextureIsReadBackAndSurvivesPngCoding) {
     EXPECT_EQ(Row(), "kkkkkkkk");
 }
 
+// A picture's place on the atlas is kept before it is drawn, so it must come out exactly the size asked for,
+// also when its proportions leave it a pixel short on one side: its edge is repeated.
+TEST_F(DrawingTest, APictureOfASizeBetweenPixelsFillsItsPlace) {
+    WriteContent(
+        "odd.svg",
+        R"(<svg width="240.6" height="100.4"><rect width="240.6" height="100.4" fill="#F00"/></svg>)");
+    const Bitmap& pixels = Assets::Load<Texture>("odd.svg")->Pixels();
+    ASSERT_EQ(pixels.size, Vector2Int(241, 100));
+    for (int y = 0; y < 100; ++y) {
+        ASSERT_EQ(pixels.At(240, y), pixels.At(239, y)) << y;
+        ASSERT_GT(pixels.At(240, y).a, 0) << y;
+    }
+}
+
 TEST_F(DrawingTest, ADamagedFileIsOneErrorThatNamesIt) {
     for (std::string file : {"bad.svg", "bad.png", "bad.jpg", "bad.glb"}) {
         WriteContent(file, "<svg not really");
