@@ -6,8 +6,10 @@
 #include "engine/data/content_files.h"
 #include "engine/device/device.h"
 #include "engine/device/preferences.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/typeface.h"
 
 namespace engine {
 
@@ -16,6 +18,8 @@ bool Launch(const LaunchOptions& options) {
     for (const std::filesystem::path& folder : options.contentFolders) {
         ContentFiles::AddFolder(folder);
     }
+    Typeface::FindInstalledFontsAhead();
+    Mesh::ReadModelsAhead();
     Random().Seed(options.seed);
     Device::SetDataFolder(options.dataFolder);
     // The game has dialogs of its own, in the player's language.

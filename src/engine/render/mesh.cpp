@@ -6,7 +6,7 @@ namespace engine {
 
 REGISTER_TYPE(Mesh);
 
-void Mesh::RecalculateNormals() {
+void MeshData::RecalculateNormals() {
     normals.assign(positions.size(), Vector3());
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         const Vector3 corner = positions.at(indices[i]);
@@ -21,19 +21,19 @@ void Mesh::RecalculateNormals() {
     }
 }
 
-void Mesh::RecalculateBounds() {
+void MeshData::RecalculateBounds() {
     bounds = positions.empty() ? Bounds() : Bounds{positions[0], positions[0]};
     for (Vector3 position : positions) {
         bounds.Encapsulate(position);
     }
 }
 
-int Mesh::BlendShapeIndex(std::string_view name) const {
+int MeshData::BlendShapeIndex(std::string_view name) const {
     const auto found = std::ranges::find(blendShapes, name, &BlendShape::name);
     return found != blendShapes.end() ? static_cast<int>(found - blendShapes.begin()) : -1;
 }
 
-bool Mesh::IsSound() const {
+bool MeshData::IsSound() const {
     auto fits = [&](const auto& list) { return list.empty() || list.size() == positions.size(); };
     return fits(normals) && fits(uvs) && fits(colors) && fits(influences) && indices.size() % 3 == 0 &&
            (indices.empty() || std::ranges::max(indices) < positions.size()) &&

@@ -7,10 +7,9 @@
 
 namespace engine {
 
-/// Triangles, clockwise as seen from outside: "figures/head.glb:Eye", or made at run time. The lists other
-/// than `positions` and `indices` are empty or have an entry for each position.
-class Mesh : public Asset {
-public:
+/// Triangles, clockwise as seen from outside. The lists other than `positions` and `indices` are empty or
+/// have an entry for each position.
+struct MeshData {
     struct Influence {
         std::array<uint8_t, 4> bones{};
         Vector4 weights;
@@ -50,6 +49,14 @@ public:
     std::vector<Bone> bones;
     std::vector<BlendShape> blendShapes;
     Bounds bounds;
+};
+
+/// A mesh in content, "figures/head.glb:Eye", or one made at run time.
+class Mesh : public Asset, public MeshData {
+public:
+    /// Begins to read the first mesh of each model in content on the workers, so that the figures of the
+    /// first level need not wait for all of it.
+    static void ReadModelsAhead();
 };
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include <tiny_gltf.h>
 
+#include <fstream>
+
+#include "engine/core/workers.h"
 #include "engine/data/content_files.h"
 #include "engine/render/mesh.h"
 
@@ -50,6 +53,8 @@ std::vector<Vector4> ReadAccessor(const tinygltf::Model& model, int index) {
     Require(stride > 0 && std::max({view.byteOffset, accessor.byteOffset, accessor.count}) <= bytes.size(),
             "a damaged accessor");
     std::vector<Vector4> values;
+    // No more than the buffer can hold, whatever a damaged file claims.
+    values.reserve(std::min<size_t>(accessor.count, bytes.size() / stride + 1) * ((components + 3) / 4));
     for (size_t element = 0; element < accessor.count; ++element) {
         for (int i = 0; i < components; ++i) {
             const size_t at = view.byteOffset + accessor.byteOffset + element * stride + size_t(i) * width;
@@ -61,7 +66,7 @@ std::vector<Vector4> ReadAccessor(const tinygltf::Model& model, int index) {
     return values;
 }
 
-void AddPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& primitive, Mesh& mesh) {
+void AddPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& primitive, MeshData& mesh) {
     auto read = [&](const std::map<std::string, int>& attributes, const char* name) {
         return attributes.contains(name) ? ReadAccessor(model, attributes.at(name)) : std::vector<Vector4>();
     };
@@ -109,7 +114,7 @@ void AddPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& primi
     }
 }
 
-void AddBones(const tinygltf::Model& model, const tinygltf::Skin& skin, Mesh& mesh) {
+void AddBones(const tinygltf::Model& model, const tinygltf::Skin& skin, MeshData& mesh) {
     const std::vector<Vector4> columns = ReadAccessor(model, skin.inverseBindMatrices);
     const Matrix4 mirror = Compose({}, {}, kMirror);
     for (size_t i = 0; i < skin.joints.size(); ++i) {
@@ -119,8 +124,7 @@ void AddBones(const tinygltf::Model& model, const tinygltf::Skin& skin, Mesh& me
     }
 }
 
-tinygltf::Model ReadModel(const std::string& file) {
-    const std::string bytes = ContentFiles::Read(file).value_or("");
+tinygltf::Model ReadModel(const std::string& bytes) {
     tinygltf::TinyGLTF loader;
     // A model is one file, and names no others.
     loader.SetFsCallbacks({});
@@ -135,38 +139,92 @@ tinygltf::Model ReadModel(const std::string& file) {
     return model;
 }
 
-/// With no part, the file's first mesh.
-Ref<Asset> ImportMesh(const ImportRequest& request) {
-    const tinygltf::Model model = ReadModel(request.file);
-    const auto source = request.part.empty()
-                            ? model.meshes.begin()
-                            : std::ranges::find(model.meshes, request.part, &tinygltf::Mesh::name);
+/// With no part, the file's first mesh. Empty if there is no such part.
+std::optional<MeshData> ReadMesh(const std::string& bytes, const std::string& part) {
+    const tinygltf::Model model = ReadModel(bytes);
+    const auto source =
+        part.empty() ? model.meshes.begin() : std::ranges::find(model.meshes, part, &tinygltf::Mesh::name);
     if (source == model.meshes.end()) {
-        return {};
+        return std::nullopt;
     }
-    const Ref<Mesh> mesh = Assets::Create<Mesh>();
+    MeshData mesh;
     for (const tinygltf::Primitive& primitive : source->primitives) {
-        AddPrimitive(model, primitive, *mesh);
+        AddPrimitive(model, primitive, mesh);
     }
     const auto node = std::ranges::find(model.nodes, source - model.meshes.begin(), &tinygltf::Node::mesh);
     if (node != model.nodes.end() && node->skin >= 0) {
-        AddBones(model, model.skins.at(node->skin), *mesh);
+        AddBones(model, model.skins.at(node->skin), mesh);
     }
     if (source->extras.Has("targetNames")) {
         const tinygltf::Value& names = source->extras.Get("targetNames");
-        for (size_t i = 0; i < std::min(names.ArrayLen(), mesh->blendShapes.size()); ++i) {
-            mesh->blendShapes[i].name = names.Get(static_cast<int>(i)).Get<std::string>();
+        for (size_t i = 0; i < std::min(names.ArrayLen(), mesh.blendShapes.size()); ++i) {
+            mesh.blendShapes[i].name = names.Get(static_cast<int>(i)).Get<std::string>();
         }
     }
-    Require(mesh->IsSound(), "the mesh's lists do not agree");
-    if (mesh->normals.empty()) {
-        mesh->RecalculateNormals();
+    Require(mesh.IsSound(), "the mesh's lists do not agree");
+    if (mesh.normals.empty()) {
+        mesh.RecalculateNormals();
     }
-    mesh->RecalculateBounds();
+    mesh.RecalculateBounds();
+    return mesh;
+}
+
+/// The first meshes being read on the workers, by the file that each comes from.
+struct ReadAhead {
+    std::filesystem::path located;
+    std::future<std::optional<MeshData>> mesh;
+};
+
+std::map<std::string, ReadAhead, std::less<>>& ReadingAhead() {
+    static auto* reading = new std::map<std::string, ReadAhead, std::less<>>;
+    return *reading;
+}
+
+/// What was read ahead of `file`, if it is still the file that content finds there.
+std::optional<std::future<std::optional<MeshData>>> TakeReadAhead(const std::string& file) {
+    const auto found = ReadingAhead().find(file);
+    if (found == ReadingAhead().end()) {
+        return std::nullopt;
+    }
+    ReadAhead ahead = std::move(found->second);
+    ReadingAhead().erase(found);
+    if (ContentFiles::Locate(file) != ahead.located) {
+        return std::nullopt;
+    }
+    return std::move(ahead.mesh);
+}
+
+Ref<Asset> ImportMesh(const ImportRequest& request) {
+    std::optional<std::future<std::optional<MeshData>>> ahead;
+    if (request.part.empty()) {
+        ahead = TakeReadAhead(request.file);
+    }
+    std::optional<MeshData> read =
+        ahead ? ahead->get() : ReadMesh(ContentFiles::Read(request.file).value_or(""), request.part);
+    if (!read) {
+        return {};
+    }
+    const Ref<Mesh> mesh = Assets::Create<Mesh>();
+    static_cast<MeshData&>(*mesh) = std::move(*read);
     return mesh;
 }
 
 const bool added = Assets::AddImporter(".glb", ImportMesh);
 
 }  // namespace
+
+void Mesh::ReadModelsAhead() {
+    for (const std::string& file : ContentFiles::List("", ".glb")) {
+        const std::optional<std::filesystem::path> located = ContentFiles::Locate(file);
+        if (!located || ReadingAhead().contains(file)) {
+            continue;
+        }
+        ReadingAhead()[file] = {*located, Workers::Run([path = *located] {
+                                    std::ifstream stream(path, std::ios::binary);
+                                    const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
+                                    return ReadMesh(bytes, "");
+                                })};
+    }
+}
+
 }  // namespace engine
