@@ -85,10 +85,31 @@ void AddBlendShapes(tinygltf::Model& file, const Model& model, tinygltf::Mesh& m
     mesh.extras = tinygltf::Value(tinygltf::Value::Object{{"targetNames", tinygltf::Value(names)}});
 }
 
+/// Whether two points lie together at rest and in every blend shape, and move with the same bones. The two
+/// ends of a sine's half turn differ by a rounding error.
+bool StayTogether(const Model& model, uint32_t a, uint32_t b) {
+    constexpr float kApart = 1e-6f;
+    auto together = [](Vector3 one, Vector3 other) { return Length(one - other) < kApart; };
+    const Point& first = model.points[a];
+    const Point& second = model.points[b];
+    return together(first.position, second.position) && first.bone == second.bone &&
+           first.secondBone == second.secondBone && first.secondWeight == second.secondWeight &&
+           std::ranges::all_of(model.blendShapes, [&](const Model::BlendShape& shape) {
+               return together(shape.offsets[a], shape.offsets[b]);
+           });
+}
+
 tinygltf::Primitive StoreTriangles(tinygltf::Model& file, const Model& model) {
-    std::vector<uint32_t> indices = model.indices;
-    for (size_t i = 0; i < indices.size(); i += 3) {
-        std::swap(indices[i + 1], indices[i + 2]);
+    // A triangle with two corners in one place, such as those round the pole of a ball, covers nothing. The
+    // outline swells it along normals a degree or so apart, to far less than a pixel.
+    std::vector<uint32_t> indices;
+    for (size_t i = 0; i < model.indices.size(); i += 3) {
+        const uint32_t a = model.indices[i];
+        const uint32_t b = model.indices[i + 1];
+        const uint32_t c = model.indices[i + 2];
+        if (!StayTogether(model, a, b) && !StayTogether(model, b, c) && !StayTogether(model, c, a)) {
+            indices.insert(indices.end(), {a, c, b});
+        }
     }
     auto uv = [](const Point& point) { return point.texel / kTextureSide; };
     tinygltf::Primitive primitive;

@@ -43,16 +43,16 @@ Model Capped(const Cap& cap) {
         return point;
     };
     Model model{.isSkinned = true};
-    model.Add(surface, {32, kRows}, kCentre);
+    model.Add(surface, {24, kRows}, kCentre);
     return model;
 }
 
 Model Short() {
     Model hair =
         Capped({{128, 126, 118, 100, 92, 96, 62, 50, 52, 56, 64, 96, 92, 100, 118, 126, 128}, 1.08f});
-    hair.AddBall(kCentre + Vector3(0.08f, 0.44f, 0.27f), {0.3f, 0.14f, 0.2f}, PaintTuft, {10, 6},
+    hair.AddBall(kCentre + Vector3(0.08f, 0.44f, 0.27f), {0.3f, 0.14f, 0.2f}, PaintTuft, {8, 4},
                  {20, 0, -10});
-    hair.AddBall(kCentre + Vector3(-0.2f, 0.41f, 0.25f), {0.18f, 0.11f, 0.16f}, PaintTuft, {8, 5},
+    hair.AddBall(kCentre + Vector3(-0.2f, 0.41f, 0.25f), {0.18f, 0.11f, 0.16f}, PaintTuft, {8, 4},
                  {20, 0, 25});
     return hair;
 }
@@ -67,8 +67,8 @@ Model Curls() {
     for (const Ring ring : {Ring{17, 3, 0}, {46, 9, 0}, {74, 7, 0.36f}, {106, 4, 0.6f}}) {
         for (int i = 0; i < ring.curls; ++i) {
             const float u = 0.5f + Lerp(ring.gap / 2, 1 - ring.gap / 2, (i + 0.5f) / ring.curls);
-            hair.AddBall(kCentre + Towards(u, ring.degrees) * kSkullRadii, Vector3(0.175f), PaintTuft,
-                         {10, 5}, {90, 0, 0});
+            hair.AddBall(kCentre + Towards(u, ring.degrees) * kSkullRadii, Vector3(0.175f), PaintTuft, {8, 4},
+                         {90, 0, 0});
         }
     }
     return hair;
@@ -92,7 +92,7 @@ Model Bob() {
 Model Bun() {
     Model hair =
         Capped({{130, 128, 120, 108, 96, 88, 70, 58, 42, 58, 70, 88, 96, 108, 120, 128, 130}, 1.09f});
-    hair.AddBall(kCentre + Vector3(0, 0.58f, -0.16f), {0.22f, 0.19f, 0.21f}, PaintTuft, {12, 7});
+    hair.AddBall(kCentre + Vector3(0, 0.58f, -0.16f), {0.22f, 0.19f, 0.21f}, PaintTuft, {10, 6});
     hair.AddBall(kCentre + Vector3(0, 0.5f, -0.13f), {0.24f, 0.07f, 0.22f}, Plain(Rgb(0xE2475B), Bone::Neck));
     return hair;
 }
@@ -110,7 +110,7 @@ Model Ponytail() {
         PaintTuft(point, u, v);
         return point;
     };
-    hair.Add(tail, {10, 12});
+    hair.Add(tail, {8, 8});
     auto band = [](float t) {
         const float angle = Lerp(-0.5f, 0.5f, t) * kPi + (t - Clamp01(t)) * kPi;
         return kCentre + Vector3(std::sin(angle), 0.91f * std::cos(angle), 0.42f * std::cos(angle)) *

@@ -105,7 +105,7 @@ void AddLid(Model& model, const Side& side, float sign) {
         return kEyeCentre.y + radii.y * Chord(Rounded(t)) * (1 - 2 * share);
     };
     auto lid = [&](float t) { return Vector3(x(t), height(t, side.lid), height(t, 0)); };
-    AddPatch(model, lid, kLidLift, PaintSkin, {8, 3});
+    AddPatch(model, lid, kLidLift, PaintSkin, {8, 2});
 
     // The lashes of a closed eye stop short of the lid's edge, for a gentler curve.
     const float lashes = side.lid * (side.lid < 1 ? 1 : 0.72f) - side.lidArch;
@@ -156,24 +156,23 @@ void AddMouth(Model& model, const Face& face) {
         return Vector3(edge.x, edge.z - (bared + 0.2f * face.lowerLip) * std::sqrt(Chord(Rounded(t * 0.8f))),
                        edge.z);
     };
-    AddPatch(model, opening, kMouthLift, Plain(Rgb(0x5A2230)), {10, 2});
+    AddPatch(model, opening, kMouthLift, Plain(Rgb(0x5A2230)), {10, 1});
     AddPatch(model, tongue, kMouthLift + 0.008f, Plain(Rgb(0xE8737F)), {6, 1});
     AddPatch(model, teeth, kMouthLift + 0.014f, Plain(Color::White()));
 }
 
 void AddSkull(Model& model, const Face& face, float nose) {
-    model.AddBall(kSkullCentre, kSkullRadii, PaintSkull, {24, 14});
+    model.AddBall(kSkullCentre, kSkullRadii, PaintSkull, {16, 12});
     for (Point& point : model.points) {
         const float nearness = 1 - std::abs(point.position.y - kSkullCentre.y - kMouthHeight) / 0.22f;
         point.normal = SkullNormal(point.position);
         point.position.x *= 1 + face.cheeks * glm::smoothstep(0.f, 1.f, nearness);
     }
     for (const float sign : {-1.f, 1.f}) {
-        model.AddBall(kSkullCentre + Vector3(sign * 0.56f, -0.09f, 0), {0.075f, 0.1f, 0.06f}, PaintSkin,
-                      {8, 5});
+        model.AddBall(kSkullCentre + Vector3(sign * 0.56f, -0.09f, 0), {0.075f, 0.1f, 0.06f}, PaintSkin);
     }
     const size_t first = model.points.size();
-    model.AddBall(OnFace({0, -0.15f}, 0), Vector3(1, 0.8f, 1.2f) * nose, PaintSkin, {8, 5});
+    model.AddBall(OnFace({0, -0.15f}, 0), Vector3(1, 0.8f, 1.2f) * nose, PaintSkin);
     for (Point& point : std::span(model.points).subspan(first)) {
         point.color = Rgb(0xF2C4B8);
     }
@@ -182,7 +181,7 @@ void AddSkull(Model& model, const Face& face, float nose) {
 
 void AddMoustache(Model& model) {
     for (const float sign : {-1.f, 1.f}) {
-        model.AddBall(OnFace({sign * 0.105f, -0.2f}, 0.03f), {0.125f, 0.04f, 0.045f}, PaintHair, {8, 5},
+        model.AddBall(OnFace({sign * 0.105f, -0.2f}, 0.03f), {0.125f, 0.04f, 0.045f}, PaintHair, {8, 4},
                       {0, sign * 14, sign * -4});
     }
 }

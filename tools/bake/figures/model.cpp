@@ -74,7 +74,9 @@ void Model::AddBall(Vector3 centre, Vector3 radii, const Paint& paint, Vector2In
 }
 
 void Model::AddLimb(Vector3 from, Vector3 to, Vector2 radii, const Paint& paint) {
-    constexpr float kCap = 0.375f;
+    // Two rows round each end and one between them.
+    constexpr int kRows = 5;
+    constexpr float kCap = 2.f / kRows;
     const Vector3 axis = Normalized(to - from);
     const Vector3 side = Normalized(Cross(axis, std::abs(axis.z) < 0.9f ? kForward : kUp));
     auto share = [](float v) { return InverseLerp(kCap, 1 - kCap, v); };
@@ -84,7 +86,7 @@ void Model::AddLimb(Vector3 from, Vector3 to, Vector2 radii, const Paint& paint)
         const float radius = Lerp(radii.x, radii.y, share(v));
         return Lerp(from, to, share(v)) + (out * std::sin(angle) - axis * std::cos(angle)) * radius;
     };
-    Add(Painted(shape, [=](Point& point, float u, float v) { paint(point, u, share(v)); }), {8, 8});
+    Add(Painted(shape, [=](Point& point, float u, float v) { paint(point, u, share(v)); }), {8, kRows});
 }
 
 void Model::AddTurned(const std::vector<Vector2>& outline, float depth, const Paint& paint, int sides) {

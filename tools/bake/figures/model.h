@@ -34,13 +34,15 @@ struct Model {
 
     /// Adds a grid of quads, which faces away from `inside`; without that, from its own middle.
     void Add(const Surface& surface, Vector2Int quads, std::optional<Vector3> inside = {});
-    void AddBall(Vector3 centre, Vector3 radii, const Paint& paint, Vector2Int quads = {10, 6},
+    /// Figures are drawn some 160 pixels tall, so a small ball needs few quads. An even number of rows keeps
+    /// the ring round its middle, where the outline runs.
+    void AddBall(Vector3 centre, Vector3 radii, const Paint& paint, Vector2Int quads = {8, 4},
                  Vector3 degrees = {});
     /// A tapering rod with round ends. Its v runs from `from` to `to`.
     void AddLimb(Vector3 from, Vector3 to, Vector2 radii, const Paint& paint);
     /// Turns an outline of (radius, height) about the y axis. Its u is 0.5 in front, and rises to the
     /// viewer's right. `depth` flattens it along z.
-    void AddTurned(const std::vector<Vector2>& outline, float depth, const Paint& paint, int sides = 16);
+    void AddTurned(const std::vector<Vector2>& outline, float depth, const Paint& paint, int sides = 12);
     /// A round wire along a closed or open path over 0..1.
     void AddWire(const std::function<Vector3(float)>& path, float radius, const Paint& paint, int steps = 14);
 
