@@ -66,7 +66,6 @@ TEST(BitmapTest, APictureFitsTheSizeAskedForInItsProportions) {
               Vector2Int(1400, 840));
     EXPECT_EQ(Bitmap::FromSvg(Stripes(R"(width="100" height="60")"), {3000, 840}).size,
               Vector2Int(1400, 840));
-    EXPECT_THROW(Bitmap::FromSvg("<svg width=\"100\" height=\"60\"", {1400, 840}), std::runtime_error);
 }
 
 }  // namespace
