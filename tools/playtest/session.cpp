@@ -38,6 +38,10 @@ void Session::Run(const std::vector<Line>& script) {
             place = line.place;
         }
         try {
+            // Frames no longer run, so a wait would pass and a check would look at a stopped game.
+            if (Frame::IsQuitRequested()) {
+                throw Failure("the game has quit before this line");
+            }
             line.verb(*this, line);
         } catch (const BadLine& error) {
             throw BadLine(Format("{}: {}", line.place, error.what()));
