@@ -2,8 +2,15 @@
 
 #include "engine/data/describe.h"
 #include "engine/render/material.h"
+#include "engine/scene/frame.h"
 
 namespace {
+
+/// Those enabled since the last frame's late updates were over.
+std::vector<Ref<HeadGroup>>& NewHeads() {
+    static auto* heads = new std::vector<Ref<HeadGroup>>;
+    return *heads;
+}
 
 float MeanScale(const Transform& transform) {
     const Vector3 scale = transform.LocalScale();
@@ -21,6 +28,23 @@ void HeadGroup::Describe(Type<HeadGroup>& type) {
     type.Field("bodyMaterial", &HeadGroup::bodyMaterial);
 }
 REGISTER_TYPE(HeadGroup);
+
+const bool HeadGroup::kIsScheduled = Frame::AddSystem(Phase::AfterLateUpdate, 0, &HeadGroup::PlaceNewHeads);
+
+void HeadGroup::OnEnable() {
+    NewHeads().push_back(this);
+}
+
+// A head that is placed during the frame's updates, as a guest's is when the guest comes in, has its first
+// late update only in the next frame. It is drawn in this one all the same, so it follows its bone once the
+// skeleton has been posed, instead of standing where it was made: at the figure's feet.
+void HeadGroup::PlaceNewHeads() {
+    for (const Ref<HeadGroup>& group : std::exchange(NewHeads(), {})) {
+        if (group && group->IsActiveAndEnabled()) {
+            group->ReParent();
+        }
+    }
+}
 
 void HeadGroup::ReScale() {
     if (!scaleCompensate && skeletonScaleBone) {

@@ -26,5 +26,11 @@ public:
 
 protected:
     void OnCreate() override { ReScale(); }
+    void OnEnable() override;
     void OnLateUpdate() override { ReParent(); }
+
+private:
+    static void PlaceNewHeads();
+
+    static const bool kIsScheduled;
 };

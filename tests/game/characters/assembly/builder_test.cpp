@@ -1,6 +1,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
+#include "framework/core/extensions/transform_extensions.h"
 #include "game/characters/assembly/character_builder.h"
 #include "game/characters/assembly/customizable_character.h"
 #include "game/characters/assembly/skeleton_position_copier.h"
@@ -12,6 +13,19 @@
 namespace {
 
 using testing::EndsWith;
+
+/// Calls its errand from its first update, as the door brings a guest in when the schedule calls one.
+class Errand : public Component {
+public:
+    std::function<void()> errand;
+
+protected:
+    void OnUpdate() override {
+        if (errand) {
+            std::exchange(errand, nullptr)();
+        }
+    }
+};
 
 class FigureAssemblyTest : public EngineTest {
 protected:
@@ -87,6 +101,23 @@ TEST_F(FigureAssemblyTest, ABuildFollowsItsIndices) {
     RunFrames(2);
     EXPECT_NEAR(guest->headSkinnedMeshRenderer->GetTransform()->Position().y, 2.2, 0.05);
     EXPECT_EQ(guest->headSkinnedMeshRenderer->BlendShapeWeight(FacialExpression::blinkLeftIndex), 0);
+}
+
+// A guest made during the frame's updates is drawn in that frame before any of its parts has had an update.
+TEST_F(FigureAssemblyTest, AGuestLooksTheSameInTheFirstFrameThatShowsIt) {
+    const Ref<CharacterBuilder> builder = Builder("men");
+    Ref<Character> guest;
+    SceneObject::Create("Door")->Add<Errand>()->errand = [&] { guest = builder->Build({}, true, true); };
+    RunFrames();
+    ASSERT_TRUE(guest);
+    const Ref<Transform> head = guest->FindInChildren<HeadGroup>()->GetTransform();
+    const Ref<Transform> neck = TransformExtensions::FindRecursive(guest->GetTransform(), "Neck");
+    EXPECT_LT(Length(head->Position() - neck->Position()), 1e-4f);
+    EXPECT_GT(Dot(head->Rotation(), neck->Rotation()), 0.9999f);
+
+    const Bitmap first = Graphics::Capture();
+    RunFrames();
+    EXPECT_LT(DifferingPixels(first, Graphics::Capture()), 20);
 }
 
 TEST_F(FigureAssemblyTest, ARebuilderDressesItsOwnFigureAndAHighlightKeepsTheClothes) {
