@@ -96,15 +96,20 @@ PictureCost MeasureThreeQuads() {
     return MeasurePicture();
 }
 
-double PeakMegabytes() {
+/// "VmHWM:" for the peak so far, "VmRSS:" for now.
+double Megabytes(std::string_view field) {
     std::ifstream status("/proc/self/status");
     double kilobytes = 0;
     for (std::string word; status >> word;) {
-        if (word == "VmHWM:") {
+        if (word == field) {
             status >> kilobytes;
         }
     }
     return kilobytes / 1024;
+}
+
+double PeakMegabytes() {
+    return Megabytes("VmHWM:");
 }
 
 void ServeShift(MeasuredGame& game, const std::string& level) {
@@ -312,13 +317,19 @@ void RestartFiftyTimes(MeasuredGame& game, const std::string& level) {
     OpenShift(game, level);
     game.Do("serve");
     const double first = PeakMegabytes();
+    // The peak after a whole shift could hide a slow leak of the shorter runs that follow: their memory in
+    // use is compared too, after the first and after the last.
+    double inUse = 0;
     for (int i = 0; i < 50; ++i) {
         game.Do("debug Restart");
         game.Do("until event levelReady");
         game.Do("serve 20");
+        inUse = i == 0 ? Megabytes("VmRSS:") : inUse;
     }
     Report("peakMB", first);
     Report("growthPercent", 100 * (PeakMegabytes() / first - 1));
+    Report("inUseMB", inUse);
+    Report("inUseGrowthPercent", 100 * (Megabytes("VmRSS:") / inUse - 1));
 }
 
 const bool added = AddGameMeasure("Serve", ServeShift, kLevels) &&
