@@ -9,6 +9,7 @@
 #include <optional>
 #include <regex>
 #include <sstream>
+#include <system_error>
 #include <thread>
 
 #include "engine/core/format.h"
@@ -68,18 +69,26 @@ struct SvgRoot {
     std::string otherAttributes;
 };
 
-/// Only a root whose view keeps its proportions can be cut into bands.
+/// Only a root whose view keeps its proportions can be cut into bands, and only in a document whose lengths
+/// are all in its own units: a length in percent, or an inner view, would follow each band's view.
 std::optional<SvgRoot> ReadRoot(std::string_view document) {
     SvgRoot root;
+    if (document.find('%') != std::string_view::npos) {
+        return std::nullopt;
+    }
     root.begin = document.find("<svg");
     root.end = root.begin == std::string_view::npos ? root.begin : document.find('>', root.begin);
     if (root.end == std::string_view::npos || document[root.end - 1] == '/') {
         return std::nullopt;
     }
+    if (document.find("<svg", root.end) != std::string_view::npos) {
+        return std::nullopt;
+    }
     const std::string tag(document.substr(root.begin + 4, root.end - root.begin - 4));
-    static const std::regex attribute(R"re(([\w:.-]+)\s*=\s*("[^"]*"|'[^']*'))re");
+    // Kept to the end, as a band still being drawn at exit may be reading a document.
+    static const auto* attribute = new std::regex(R"re(([\w:.-]+)\s*=\s*("[^"]*"|'[^']*'))re");
     std::optional<Vector4> view;
-    for (std::sregex_iterator at(tag.begin(), tag.end(), attribute), end; at != end; ++at) {
+    for (std::sregex_iterator at(tag.begin(), tag.end(), *attribute), end; at != end; ++at) {
         const std::string name = (*at)[1];
         std::string value = at->str(2).substr(1, at->length(2) - 2);
         std::ranges::replace(value, ',', ' ');
@@ -131,28 +140,31 @@ std::optional<Bitmap> RasterisedInBands(std::string_view document, Vector2Int si
     const int rows = std::min(size.y, static_cast<int>(std::lround(root->size.y * scale)));
     const double unitsPerRow = root->view[3] / (root->size.y * scale);
     std::vector<std::optional<Bitmap>> drawn(bands);
-    {
+    try {
         std::vector<std::jthread> workers;
         for (int band = 0; band < bands; ++band) {
             workers.emplace_back([&, band] {
-                const int top = rows * band / bands;
-                const int height = rows * (band + 1) / bands - top;
-                const std::string banded = Format(
-                    R"({}<svg{} width="{:.9g}" height="{:.9g}" viewBox="{:.9g} {:.9g} {:.9g} {:.9g}">{})",
-                    document.substr(0, root->begin), root->otherAttributes, root->size.x, height / scale,
-                    root->view[0], root->view[1] + top * unitsPerRow, root->view[2], height * unitsPerRow,
-                    document.substr(root->end));
                 try {
+                    const int top = rows * band / bands;
+                    const int height = rows * (band + 1) / bands - top;
+                    const std::string banded = Format(
+                        R"({}<svg{} width="{:.9g}" height="{:.9g}" viewBox="{:.9g} {:.9g} {:.9g} {:.9g}">{})",
+                        document.substr(0, root->begin), root->otherAttributes, root->size.x, height / scale,
+                        root->view[0], root->view[1] + top * unitsPerRow, root->view[2], height * unitsPerRow,
+                        document.substr(root->end));
                     Bitmap bitmap = Rasterised(banded, {size.x, height});
                     // Rounding may leave a row over, below the band.
                     if (bitmap.size.y >= height) {
                         drawn[band] = std::move(bitmap);
                     }
                 } catch (const std::exception&) {
-                    // The whole is drawn instead, and tells what is wrong.
+                    // The band stays empty: the whole is drawn instead, and tells what is wrong.
                 }
             });
         }
+    } catch (const std::system_error&) {
+        // No more threads: those started have been joined, and the whole is drawn on this one.
+        return std::nullopt;
     }
     if (!std::ranges::all_of(drawn, [](const auto& band) { return band.has_value(); })) {
         return std::nullopt;

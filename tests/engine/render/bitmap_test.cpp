@@ -61,6 +61,19 @@ TEST(BitmapTest, ALargePictureIsTheSameDrawnInBands) {
     }
 }
 
+// Lengths in percent are of the view, which a band would change: such a picture is drawn whole.
+TEST(BitmapTest, APictureWithLengthsInPercentIsDrawnWhole) {
+    const Bitmap bitmap = Bitmap::FromSvg(
+        R"(<svg width="100" height="60" viewBox="0 0 100 60"><rect width="100%" height="50%" fill="#F00"/></svg>)",
+        {1400, 840});
+    for (int rowFromTop : {10, 200, 400}) {
+        EXPECT_EQ(bitmap.At(700, 839 - rowFromTop), kRed) << rowFromTop;
+    }
+    for (int rowFromTop : {440, 600, 830}) {
+        EXPECT_EQ(bitmap.At(700, 839 - rowFromTop).a, 0) << rowFromTop;
+    }
+}
+
 TEST(BitmapTest, APictureFitsTheSizeAskedForInItsProportions) {
     EXPECT_EQ(Bitmap::FromSvg(Stripes(R"(width="100" height="60")"), {1400, 2000}).size,
               Vector2Int(1400, 840));
