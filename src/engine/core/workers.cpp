@@ -20,10 +20,10 @@ public:
         return pool;
     }
 
-    void Queue(std::function<void()> job) {
+    void Queue(std::function<void()> job, bool canWait) {
         {
             const std::scoped_lock hold(lock);
-            jobs.push_back(std::move(job));
+            (canWait ? laterJobs : jobs).push_back(std::move(job));
         }
         changed.notify_one();
     }
@@ -42,6 +42,7 @@ private:
             const std::scoped_lock hold(lock);
             stopping = true;
             jobs.clear();
+            laterJobs.clear();
         }
         changed.notify_all();
         for (std::thread& thread : threads) {
@@ -54,12 +55,13 @@ private:
             std::function<void()> job;
             {
                 std::unique_lock hold(lock);
-                changed.wait(hold, [this] { return stopping || !jobs.empty(); });
+                changed.wait(hold, [this] { return stopping || !jobs.empty() || !laterJobs.empty(); });
                 if (stopping) {
                     return;
                 }
-                job = std::move(jobs.front());
-                jobs.pop_front();
+                std::deque<std::function<void()>>& next = jobs.empty() ? laterJobs : jobs;
+                job = std::move(next.front());
+                next.pop_front();
             }
             job();
         }
@@ -68,14 +70,15 @@ private:
     std::mutex lock;
     std::condition_variable changed;
     std::deque<std::function<void()>> jobs;
+    std::deque<std::function<void()>> laterJobs;
     bool stopping = false;
     std::vector<std::thread> threads;
 };
 
 }  // namespace
 
-void Workers::Queue(std::function<void()> job) {
-    Pool::Get().Queue(std::move(job));
+void Workers::Queue(std::function<void()> job, bool canWait) {
+    Pool::Get().Queue(std::move(job), canWait);
 }
 
 }  // namespace engine

@@ -169,9 +169,27 @@ std::optional<MeshData> ReadMesh(const std::string& bytes, const std::string& pa
     return mesh;
 }
 
+/// Where content found a file, and the file's state then.
+struct FileState {
+    auto operator<=>(const FileState&) const = default;
+
+    std::filesystem::path located;
+    std::filesystem::file_time_type written;
+    uintmax_t size = 0;
+};
+
+std::optional<FileState> StateOf(const std::string& file) {
+    const std::optional<std::filesystem::path> located = ContentFiles::Locate(file);
+    std::error_code error;
+    FileState state{located.value_or(""), {}, 0};
+    state.written = std::filesystem::last_write_time(state.located, error);
+    state.size = error ? 0 : std::filesystem::file_size(state.located, error);
+    return located && !error ? std::optional(state) : std::nullopt;
+}
+
 /// The first meshes being read on the workers, by the file that each comes from.
 struct ReadAhead {
-    std::filesystem::path located;
+    FileState file;
     std::future<std::optional<MeshData>> mesh;
 };
 
@@ -180,7 +198,7 @@ std::map<std::string, ReadAhead, std::less<>>& ReadingAhead() {
     return *reading;
 }
 
-/// What was read ahead of `file`, if it is still the file that content finds there.
+/// What was read ahead of `file`, if content still finds the same file there, unchanged.
 std::optional<std::future<std::optional<MeshData>>> TakeReadAhead(const std::string& file) {
     const auto found = ReadingAhead().find(file);
     if (found == ReadingAhead().end()) {
@@ -188,7 +206,7 @@ std::optional<std::future<std::optional<MeshData>>> TakeReadAhead(const std::str
     }
     ReadAhead ahead = std::move(found->second);
     ReadingAhead().erase(found);
-    if (ContentFiles::Locate(file) != ahead.located) {
+    if (StateOf(file) != ahead.file) {
         return std::nullopt;
     }
     return std::move(ahead.mesh);
@@ -214,16 +232,15 @@ const bool added = Assets::AddImporter(".glb", ImportMesh);
 }  // namespace
 
 void Mesh::ReadModelsAhead() {
+    ReadingAhead().clear();
     for (const std::string& file : ContentFiles::List("", ".glb")) {
-        const std::optional<std::filesystem::path> located = ContentFiles::Locate(file);
-        if (!located || ReadingAhead().contains(file)) {
-            continue;
+        if (const std::optional<FileState> state = StateOf(file)) {
+            ReadingAhead()[file] = {*state, Workers::RunWhenIdle([path = state->located] {
+                                        std::ifstream stream(path, std::ios::binary);
+                                        const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
+                                        return ReadMesh(bytes, "");
+                                    })};
         }
-        ReadingAhead()[file] = {*located, Workers::Run([path = *located] {
-                                    std::ifstream stream(path, std::ios::binary);
-                                    const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
-                                    return ReadMesh(bytes, "");
-                                })};
     }
 }
 
