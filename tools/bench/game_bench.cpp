@@ -96,7 +96,7 @@ PictureCost MeasureThreeQuads() {
     return MeasurePicture();
 }
 
-/// "VmHWM:" for the peak so far, "VmRSS:" for now.
+/// A figure of the process's memory, as the system reports it.
 double Megabytes(std::string_view field) {
     std::ifstream status("/proc/self/status");
     double kilobytes = 0;
@@ -108,8 +108,14 @@ double Megabytes(std::string_view field) {
     return kilobytes / 1024;
 }
 
+/// The most the process has held since it began.
 double PeakMegabytes() {
     return Megabytes("VmHWM:");
+}
+
+/// What the process holds at present.
+double InUseMegabytes() {
+    return Megabytes("VmRSS:");
 }
 
 void ServeShift(MeasuredGame& game, const std::string& level) {
@@ -319,17 +325,20 @@ void RestartFiftyTimes(MeasuredGame& game, const std::string& level) {
     const double first = PeakMegabytes();
     // The peak after a whole shift could hide a slow leak of the shorter runs that follow: their memory in
     // use is compared too, after the first and after the last.
-    double inUse = 0;
-    for (int i = 0; i < 50; ++i) {
+    auto restart = [&] {
         game.Do("debug Restart");
         game.Do("until event levelReady");
         game.Do("serve 20");
-        inUse = i == 0 ? Megabytes("VmRSS:") : inUse;
+    };
+    restart();
+    const double inUse = InUseMegabytes();
+    for (int i = 1; i < 50; ++i) {
+        restart();
     }
     Report("peakMB", first);
     Report("growthPercent", 100 * (PeakMegabytes() / first - 1));
     Report("inUseMB", inUse);
-    Report("inUseGrowthPercent", 100 * (Megabytes("VmRSS:") / inUse - 1));
+    Report("inUseGrowthPercent", 100 * (InUseMegabytes() / inUse - 1));
 }
 
 const bool added = AddGameMeasure("Serve", ServeShift, kLevels) &&
