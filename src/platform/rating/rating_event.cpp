@@ -36,7 +36,8 @@ void RatingEvent::Describe(Type<RatingEvent>& type) {
 REGISTER_TYPE(RatingEvent);
 
 void RatingEvent::OnStart() {
-    if (!VRAX::Config::Instance()->disableExternalLinks) {
+    // Without a store to send the player to, there is nothing to ask.
+    if (!VRAX::Config::Instance()->disableExternalLinks && !PublisherSettings::Load()->storeURL.empty()) {
         GameEventSystem::Events().unlockedPlayed.AddListener({this, &RatingEvent::OnUnlockPlayed}, this);
     }
 }
