@@ -24,7 +24,8 @@ std::string SavesNotice::MessageKey(Problem problem) {
 }
 
 void SavesNotice::OnUpdate() {
-    if (waiting.empty() && !PopupManager::IsLoadingScreenUp()) {
+    // A fade lets time run, so the dialog waits until the cover has gone.
+    if (waiting.empty() && !PopupManager::IsLoadingScreenUp() && !PopupManager::IsLoadingScreenFading()) {
         waiting = Preferences::TakeProblems();
         if (!waiting.empty()) {
             ShowNext();
