@@ -19,6 +19,7 @@
 #include "game/floor/stations/station.h"
 #include "game/floor/tray/inventory.h"
 #include "game/floor/tray/tray_item_ui.h"
+#include "game/guidance/tips/tips_pointer_release.h"
 
 namespace {
 
@@ -180,7 +181,13 @@ REGISTER_TYPE(FTUE_InputsActivation);
 void FTUE_InputsActivation::Apply(Activation pointables, Activation eventSystems, bool reverse) {
     if (HasChanges(pointables)) {
         const bool on = IsOn(pointables) != reverse;
-        PointerManager::Block(VRAXPointerManager::FTUE, !on);
+        if (on) {
+            // Often inside the press that closed a tip: that press is not the world's.
+            TipsPointerRelease::ClearAfterRelease(VRAXPointerManager::FTUE);
+        } else {
+            TipsPointerRelease::Cancel(VRAXPointerManager::FTUE);
+            PointerManager::Block(VRAXPointerManager::FTUE, true);
+        }
         LogInfo(Format("Tutorial: world input {}", on ? "on" : "off"));
     }
     if (HasChanges(eventSystems)) {
