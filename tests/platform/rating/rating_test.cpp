@@ -52,13 +52,16 @@ TEST_F(RatingTest, WithNoStoreAddressSetNothingIsAsked) {
     ASSERT_EQ(PublisherSettings::Load()->storeURL, "");
     LoadObjects(R"([{"name": "MainCanvas", "rect": "fill", "components": {"Canvas": {}}},
         {"name": "Day", "active": false},
-        {"components": {"RatingEvent": {"level": ["lobby/levels:Lobby2"], "applicationIdentifier": "kessa"}}}])");
+        {"components": {"RatingEvent": {"level": ["lobby/levels:Lobby2"], "autoOpenPlay": true,
+                                        "applicationIdentifier": "kessa"}}}])");
     RunFrames();
     const auto day = FindObject("Day", Search::All)->Add<CountingDayButton>();
     day->SetLevel(Assets::Load<Level>("lobby/levels:Lobby2"));
     GameEventSystem::Events().unlockedPlayed.Invoke(day);
     RunSeconds(1.5f);
     EXPECT_FALSE(FindOfType<BasePopupDialog>());
+    RunSeconds(1);
+    EXPECT_EQ(day->clicks, 1);
 }
 
 }  // namespace
