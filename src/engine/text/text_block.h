@@ -62,6 +62,8 @@ protected:
     }
 
     virtual Rect TextArea() const = 0;
+    /// Whether it stands mirrored, for a right-to-left language: then a left alignment means the right.
+    virtual bool IsMirrored() const { return false; }
     /// The text may now measure differently.
     virtual void OnTextChanged() {}
     void DrawText(Painter& painter, const Matrix4& world, Color color) const;

@@ -2,6 +2,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/selectable.h"
 #include "framework/core/events/game_event_system.h"
+#include "framework/core/time/time_scale.h"
 #include "framework/services/debug/base_cheat_manager.h"
 #include "framework/services/pointer/pointer_manager.h"
 #include "framework/services/windows/dialogs.h"
@@ -134,6 +135,20 @@ TEST_F(PopupTest, EachLoadingFadeFirstCompletesTheOtherAndUnfreezesTime) {
     RunSeconds(0.3f);
     EXPECT_EQ(heard, "opened closed opened ");
     EXPECT_TRUE(Named<Canvas>("LoadingCanvas")->IsEnabled());
+}
+
+// A dialog that holds the game must not lose its hold to a fade that ran meanwhile.
+TEST_F(PopupTest, APauseHeldAcrossAFadeHoldsAgainAfterIt) {
+    TimeScale::Hold dialog;
+    dialog.Take();
+    PopupManager::ShowLoadingScreen();
+    RunFrames(2);
+    EXPECT_EQ(Time::Scale(), 1);
+    RunSeconds(0.3f);
+    EXPECT_EQ(heard, "opened ");
+    EXPECT_EQ(Time::Scale(), 0);
+    dialog.Release();
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 }  // namespace
