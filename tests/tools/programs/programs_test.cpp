@@ -89,6 +89,23 @@ TEST_F(ProgramsTest, AContentErrorFailsBothToolsUnlessItIsClaimed) {
     EXPECT_EQ(Shell("echo expect error is no component | playtest - --content content").status, 0);
 }
 
+TEST_F(ProgramsTest, CheckcontentRefusesCountsThatWouldMakeThingsWithoutBound) {
+    std::ifstream shipped("content/scenes/Lobby2.scene.json");
+    std::string scene{std::istreambuf_iterator<char>(shipped), {}};
+    for (const auto& [from, to] : {std::pair{R"("maxMood": 3)", R"("maxMood": 2000000000)"},
+                                   std::pair{R"("maxCount": 8)", R"("maxCount": 2147483647)"}}) {
+        scene.replace(scene.find(from), std::string_view(from).size(), to);
+    }
+    WriteContent("huge/scenes/Lobby2.scene.json", scene);
+    const Outcome outcome = Shell("checkcontent huge");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.output,
+                HasSubstr("scenes/Lobby2.scene.json:4: 'maxMood' makes one thing for each unit, "
+                          "and may be from 0 to 10, not 2000000000"));
+    EXPECT_THAT(outcome.output, HasSubstr("scenes/Lobby2.scene.json:32: 'maxCount' makes one thing for each "
+                                          "unit, and may be from 0 to 100, not 2147483647"));
+}
+
 TEST_F(ProgramsTest, BakeNamesTheLineOfAMistake) {
     const std::pair<std::string, std::string> cases[] = {
         {"sound a\nkazoo C4", "a.recipe:2: 'kazoo' is no keyword or instrument"},
