@@ -2,9 +2,11 @@
 // tutorial and sees where to go.
 #include "engine/render/camera.h"
 #include "engine/scene/rect_transform.h"
+#include "game/investigation/minigames/chromatography/chromatography_minigame.h"
 #include "game/investigation/minigames/hud/mini_game_top_bar_ui.h"
 #include "game/investigation/minigames/lock_picking/lock_picking_minigame.h"
 #include "game/investigation/minigames/object_analyze/object_analyze_minigame.h"
+#include "game/investigation/minigames/uv_lamp/uv_lamp_minigame.h"
 #include "pointer.h"
 #include "serve.h"
 #include "session.h"
@@ -81,6 +83,44 @@ bool SearchWithTheGlass(Session& session, const Ref<ObjectAnalyzeMinigameWindow>
     return true;
 }
 
+/// Holds the lamp so that its light falls on the next print that it has not shown yet.
+bool SweepTheLamp(Session& session, const Ref<UVLampMinigameWindow>& window) {
+    const Ref<UVLamp_Lamp> lamp = window->FindInChildren<UVLamp_Lamp>();
+    const Ref<RectTransform> light = window->LightRect();
+    if (!lamp || !light || !window->Setup()) {
+        return false;
+    }
+    const std::vector<Ref<UVLamp_FingerPrint>> prints = window->FindAllInChildren<UVLamp_FingerPrint>();
+    const auto next = std::ranges::find_if(prints, [](const auto& print) { return !print->IsValidated(); });
+    if (next == prints.end()) {
+        return false;
+    }
+    const Ref<UVLamp_FingerPrint> print = *next;
+    const Vector3 fromLamp = light->Position() - lamp->GetTransform()->Position();
+    PressAt(session, OnScreen(print->GetTransform()->Position() - fromLamp - lamp->TouchOffset()));
+    HoldWhile(session, kLongestHoldSeconds,
+              [&] { return print && !print->IsValidated() && !window->HasFinished(); });
+    Release(session);
+    return true;
+}
+
+/// Drags the next sample that belongs under a strip there, and lets go.
+bool SortTheInks(Session& session, const Ref<ChromatographyMinigameWindow>& window) {
+    const std::vector<Ref<Chromatography_Tile>>& tiles = window->Tiles();
+    const auto next = std::ranges::find_if(tiles, [](const Ref<Chromatography_Tile>& tile) {
+        return tile && tile->Owner()->IsActive() && tile->CorrectSlot() && !tile->IsSuccess();
+    });
+    if (next == tiles.end()) {
+        return false;
+    }
+    const Ref<Chromatography_Tile> tile = *next;
+    PressAt(session, OnScreen(tile->GetTransform()->Position()));
+    MoveTo(session, OnScreen(tile->CorrectSlot()->GetTransform()->Position()), kMoveSeconds);
+    Release(session);
+    session.RunSeconds(kMoveSeconds);
+    return true;
+}
+
 bool PlayMinigame(Session& session) {
     const Ref<MiniGameWindow> window = OpenMinigame();
     if (!window) {
@@ -91,6 +131,12 @@ bool PlayMinigame(Session& session) {
     }
     if (const Ref<ObjectAnalyzeMinigameWindow> prints = window.As<ObjectAnalyzeMinigameWindow>()) {
         return SearchWithTheGlass(session, prints);
+    }
+    if (const Ref<UVLampMinigameWindow> lamp = window.As<UVLampMinigameWindow>()) {
+        return SweepTheLamp(session, lamp);
+    }
+    if (const Ref<ChromatographyMinigameWindow> inks = window.As<ChromatographyMinigameWindow>()) {
+        return SortTheInks(session, inks);
     }
     return false;
 }
