@@ -184,6 +184,14 @@ TEST_F(PopupTest, OnlyThePopupsThatCameAfterTheBlockerAreDrawnOverIt) {
     RunSeconds(0.5f);
     EXPECT_EQ(Stack(), "Low Gauge ");
     EXPECT_FALSE(DrawnAt(low) || DrawnAt(gauge));
+
+    // A pop-up that was over the blocker is drawn as its template says once it has left the stack, so that a
+    // kept one opens again where it belongs.
+    Pop("Over", R"("usesBlocker": true)");
+    const auto kept = Pop("Kept", R"("reuseWindow": true)");
+    EXPECT_TRUE(DrawnAt(kept));
+    PopupManager::RemoveFromStack(kept);
+    EXPECT_FALSE(DrawnAt(kept));
 }
 
 // A dialog that opens under a finger already down takes nothing from its lifting; a fresh tap it takes.
