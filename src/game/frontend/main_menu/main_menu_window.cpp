@@ -84,7 +84,7 @@ void MainMenuWindow::RefreshGreeting() {
         return;
     }
     const std::string saved = PlayerData::CurrentProfileName();
-    const std::string name = saved.empty() ? GameParameters::Instance()->defaultProfileName : saved;
+    const std::string name = saved.empty() ? GameParameters::Instance()->DefaultProfileName() : saved;
     welcomeText->SetText(
         WithPlayerName(Localization::Localize(profileName), "<u>" + RichText::Literal(name) + "</u>"));
     welcomeText->Owner()->SetActive(true);
