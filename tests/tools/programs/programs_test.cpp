@@ -105,6 +105,20 @@ TEST_F(ProgramsTest, CheckcontentRefusesCountsThatWouldMakeThingsWithoutBound) {
                                           "unit, and may be from 0 to 100, not 2147483647"));
 }
 
+TEST_F(ProgramsTest, ANormalStartLogsNoWarning) {
+    // The first start goes into the first shift, and the next to the main menu.
+    WriteContent("first.play", "until event startOfShift 30\nwait 1\n");
+    WriteContent("next.play", "until event mainMenuOpened 30\nwait 1\n");
+    for (const std::string script : {"first", "next"}) {
+        const Outcome outcome =
+            Shell(Format("playtest {0}.play --data-dir saves --trace {0}.trace >/dev/null && (grep -h "
+                         "'\"warning\"' {0}.trace || true)",
+                         script));
+        EXPECT_EQ(outcome.status, 0) << script;
+        EXPECT_EQ(outcome.output, "") << script;
+    }
+}
+
 TEST_F(ProgramsTest, BakeNamesTheLineOfAMistake) {
     const std::pair<std::string, std::string> cases[] = {
         {"sound a\nkazoo C4", "a.recipe:2: 'kazoo' is no keyword or instrument"},
