@@ -12,6 +12,8 @@ public:
     void OnMainMenu() override;
     void OnVRAXAppClicked() override;
     void OnSupportButtonClicked() override;
+    /// The publisher answers it.
+    bool OffersSupport() const override { return true; }
 
 private:
     void _onInitialized();

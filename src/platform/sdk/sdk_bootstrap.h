@@ -44,6 +44,8 @@ public:
     virtual void OnVRAXAppClicked() {}
     virtual void OnSupportButtonClicked();
     virtual void PostCreditsPromotion() {}
+    /// Whether the support button leads anywhere: the support address is a setting, empty until it is set.
+    virtual bool OffersSupport() const { return !supportURL.empty(); }
 
     void RegisterEvents();
     void UnregisterFromAllEvents();

@@ -61,6 +61,7 @@ void BaseGesture::InitWithParams(const GestureParameters& parameters) {
     if (simpleGameGauge) {
         simpleGameGauge->InitWithParams(parameters, this);
     }
+    tapsShown = 0;
     gestureAction = CreateGestureAction(parameters);
     completed = false;
 }
@@ -75,15 +76,29 @@ std::string BaseGesture::CaptionKey() const {
 void BaseGesture::SetCountToGo(int count) {
     countToGo = count;
     if (countText && countText->IsEnabled()) {
-        countText->SetText(Format("x{}", count));
-        countText->SetEnabled(count > 0);
-        // Punches that overlap would leave the text at a wrong size.
-        CompleteTweens(countText->GetTransform());
-        PunchScale(countText->GetTransform(), kCountPunch, kCountPunchSeconds, 1, 0.5f);
+        DisplayCount(count);
     }
     if (count == 0) {
         SetTotalProgress(1);
     }
+}
+
+void BaseGesture::ShowTapsToGo(int taps) {
+    if (!countText) {
+        return;
+    }
+    if (std::exchange(tapsShown, taps) != taps) {
+        countText->SetEnabled(true);
+        DisplayCount(taps);
+    }
+}
+
+void BaseGesture::DisplayCount(int count) {
+    countText->SetText(Format("x{}", count));
+    countText->SetEnabled(count > 0);
+    // Punches that overlap would leave the text at a wrong size.
+    CompleteTweens(countText->GetTransform());
+    PunchScale(countText->GetTransform(), kCountPunch, kCountPunchSeconds, 1, 0.5f);
 }
 
 void BaseGesture::SetTotalProgress(float progress) {

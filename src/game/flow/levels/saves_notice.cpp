@@ -58,7 +58,8 @@ void SavesNotice::ShowWhereTheSavesAre(const std::string& messageKey) {
 }
 
 void SavesNotice::OnUpdate() {
-    if (waiting.empty() && !PopupManager::IsLoadingScreenUp()) {
+    // A fade lets time run, so the dialog waits until the cover has gone.
+    if (waiting.empty() && !PopupManager::IsLoadingScreenUp() && !PopupManager::IsLoadingScreenFading()) {
         waiting = Preferences::TakeProblems();
         if (!waiting.empty()) {
             ShowNext();

@@ -159,3 +159,7 @@ REGISTER_ENUM(GameParameters::CheckoutMethod, Classic, Stationary, Immediate);
 void GameParameters::OnLoaded() {
     Pointable::safetyMargin = pointableSafetyMargin;
 }
+
+std::string GameParameters::DefaultProfileName() const {
+    return Localization::Localize(defaultProfileName);
+}
