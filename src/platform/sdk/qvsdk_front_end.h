@@ -12,8 +12,6 @@ public:
     void OnMainMenu() override;
     void OnVRAXAppClicked() override;
     void OnSupportButtonClicked() override;
-    /// The publisher answers it.
-    bool OffersSupport() const override { return true; }
 
 private:
     void _onInitialized();

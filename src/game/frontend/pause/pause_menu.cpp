@@ -192,7 +192,7 @@ void PauseMenu::OnOpening() {
         music->LowPassMusic(kMuffledMusic);
     }
     const bool links = !VRAX::Config::Instance()->disableExternalLinks;
-    supportButton->SetActive(links && SdkBootstrap::FrontEnd()->OffersSupport());
+    supportButton->SetActive(links && SdkBootstrap::OffersSupport());
     facebookButton->SetActive(links && !facebookURL.empty());
     PopupBaseWindow::OnOpening();
 }
