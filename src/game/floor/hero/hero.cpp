@@ -41,6 +41,8 @@ constexpr float kNavmeshSearchRadius = 0.1f;
 /// How far apart on screen two figures' feet may be for one to hide the other, in world units.
 constexpr float kFiguresOverlapWidth = 1.3f;
 constexpr float kFiguresOverlapHeight = 2.6f;
+/// How much nearer than the guest who would hide it the figure is put, in world units.
+constexpr float kInSightMargin = 0.05f;
 
 std::string PlaceOf(const Component& component) {
     return component.Owner()->GetScene()->Name() +
@@ -237,8 +239,7 @@ void Hero::KeepInSight() {
     }
     const PlaneProj& projection = *PlaneProj::Instance();
     const Vector3 here = GetTransform()->Position();
-    const int ownOrder = projection.GetSortingOrder(here.z);
-    int lift = 0;
+    float nearest = here.z;  ///< The depth of the nearest guest who stands in front of the figure.
     for (const Ref<Customer>& customer : CustomerSpawner::Instance()->activeCustomers) {
         // The list may still hold one destroyed in this frame.
         if (!customer) {
@@ -247,12 +248,20 @@ void Hero::KeepInSight() {
         const Vector3 there = customer->GetTransform()->Position();
         if (std::abs(there.x - here.x) < kFiguresOverlapWidth &&
             std::abs(there.y - here.y) < kFiguresOverlapHeight) {
-            lift = std::max(lift, projection.GetSortingOrder(there.z) - ownOrder + 1);
+            nearest = std::min(nearest, there.z);
         }
     }
-    if (std::exchange(inSightLift, lift) != lift) {
-        for (const Ref<MeshRenderer>& renderer : GetCharacter()->FindAllInChildren<MeshRenderer>()) {
-            renderer->SetSortingOrder(lift);
+    // Figures hide one another by their depth, so the figure comes just in front of that guest; it is still
+    // drawn in its turn among the sprites, behind the furniture that stands in front of it.
+    const float shift = nearest < here.z ? here.z - nearest + kInSightMargin : 0;
+    const int lift =
+        shift > 0 ? projection.GetSortingOrder(nearest) + 1 - projection.GetSortingOrder(here.z) : 0;
+    const Ref<Transform> figure = GetCharacter()->GetTransform();
+    figure->SetPosition({Vector2(figure->Position()), here.z - shift});
+    const int offset = lift + projection.GetSortingOrder(here.z) - projection.GetSortingOrder(here.z - shift);
+    if (std::exchange(inSightLift, lift) != lift || std::exchange(inSightOffset, offset) != offset) {
+        for (const Ref<MeshRenderer>& renderer : figure->Owner()->FindAllInChildren<MeshRenderer>()) {
+            renderer->SetSortingOrder(offset);
         }
     }
 }
