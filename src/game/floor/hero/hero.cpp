@@ -257,7 +257,11 @@ void Hero::KeepInSight() {
     const int lift =
         shift > 0 ? projection.GetSortingOrder(nearest) + 1 - projection.GetSortingOrder(here.z) : 0;
     const Ref<Transform> figure = GetCharacter()->GetTransform();
-    figure->SetPosition({Vector2(figure->Position()), here.z - shift});
+    // Left alone while no guest is near, for what else may move the figure.
+    if (shift > 0 || std::exchange(inSightShift, shift) > 0) {
+        inSightShift = shift;
+        figure->SetPosition({Vector2(figure->Position()), here.z - shift});
+    }
     const int offset = lift + projection.GetSortingOrder(here.z) - projection.GetSortingOrder(here.z - shift);
     if (std::exchange(inSightLift, lift) != lift || std::exchange(inSightOffset, offset) != offset) {
         for (const Ref<MeshRenderer>& renderer : figure->Owner()->FindAllInChildren<MeshRenderer>()) {

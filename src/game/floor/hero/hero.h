@@ -91,6 +91,7 @@ private:
     float cineSpeed = -1;              ///< Used in cinematics, if above 0.
     bool isRequestingMission = false;  ///< A mission waits for the running order to end.
     int inSightLift = 0;
+    float inSightShift = 0;  ///< World units by which the figure stands nearer than the hero.
     int inSightOffset =
         0;  ///< The sorting order of the figure's renderers, which its depth shift makes up for.
     bool initialized = false;
