@@ -2,7 +2,6 @@
 
 #include "engine/device/preferences.h"
 #include "engine/navigation/navigation.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scenes.h"
 #include "framework/core/events/game_event_system.h"
@@ -38,11 +37,6 @@ class RequestAttentionObjective;
 namespace {
 
 constexpr float kNavmeshSearchRadius = 0.1f;
-/// How far apart on screen two figures' feet may be for one to hide the other, in world units.
-constexpr float kFiguresOverlapWidth = 1.3f;
-constexpr float kFiguresOverlapHeight = 2.6f;
-/// How much nearer than the guest who would hide it the figure is put, in world units.
-constexpr float kInSightMargin = 0.05f;
 
 std::string PlaceOf(const Component& component) {
     return component.Owner()->GetScene()->Name() +
@@ -234,40 +228,18 @@ Ref<AnimatorController> Hero::GetDefaultAnimatorController() {
 }
 
 void Hero::KeepInSight() {
-    if (!CustomerSpawner::Exists() || !PlaneProj::Exists()) {
+    if (!CustomerSpawner::Exists()) {
         return;
     }
-    const PlaneProj& projection = *PlaneProj::Instance();
     const Vector3 here = GetTransform()->Position();
-    float nearest = here.z;  ///< The depth of the nearest guest who stands in front of the figure.
+    float showOver = here.z;
     for (const Ref<Customer>& customer : CustomerSpawner::Instance()->activeCustomers) {
         // The list may still hold one destroyed in this frame.
-        if (!customer) {
-            continue;
-        }
-        const Vector3 there = customer->GetTransform()->Position();
-        if (std::abs(there.x - here.x) < kFiguresOverlapWidth &&
-            std::abs(there.y - here.y) < kFiguresOverlapHeight) {
-            nearest = std::min(nearest, there.z);
+        if (customer && FigureDepth::MayCover(here, customer->GetTransform()->Position())) {
+            showOver = std::min(showOver, customer->GetTransform()->Position().z);
         }
     }
-    // Figures hide one another by their depth, so the figure comes just in front of that guest; it is still
-    // drawn in its turn among the sprites, behind the furniture that stands in front of it.
-    const float shift = nearest < here.z ? here.z - nearest + kInSightMargin : 0;
-    const int lift =
-        shift > 0 ? projection.GetSortingOrder(nearest) + 1 - projection.GetSortingOrder(here.z) : 0;
-    const Ref<Transform> figure = GetCharacter()->GetTransform();
-    // Left alone while no guest is near, for what else may move the figure.
-    if (shift > 0 || std::exchange(inSightShift, shift) > 0) {
-        inSightShift = shift;
-        figure->SetPosition({Vector2(figure->Position()), here.z - shift});
-    }
-    const int offset = lift + projection.GetSortingOrder(here.z) - projection.GetSortingOrder(here.z - shift);
-    if (std::exchange(inSightLift, lift) != lift || std::exchange(inSightOffset, offset) != offset) {
-        for (const Ref<MeshRenderer>& renderer : figure->Owner()->FindAllInChildren<MeshRenderer>()) {
-            renderer->SetSortingOrder(offset);
-        }
-    }
+    inSight.Apply(*GetCharacter(), here.z, showOver);
 }
 
 void Hero::OnHeroStartsMoving(const Ref<ICharacterDestination>& destination) {
