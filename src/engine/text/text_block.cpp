@@ -27,7 +27,8 @@ TextLayout& TextBlock::Shaped() const {
 }
 
 const TextLayout& TextBlock::Layout() const {
-    Shaped().Place(TextArea());
+    Shaped().SetScaleLimit(shrinkLimit);
+    layout.Place(TextArea());
     return layout;
 }
 

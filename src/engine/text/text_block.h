@@ -27,6 +27,9 @@ public:
     /// While off, tags are shown as they stand.
     void SetRichText(bool value) { Change(richText, value); }
     void SetShrinkToFit(bool value) { Change(shrinkToFit, value); }
+    bool ShrinksToFit() const { return shrinkToFit; }
+    /// Set by its neighbours of one kind, which shrink together: see `TextSizeGroup`.
+    void SetShrinkLimit(float scale) { shrinkLimit = scale; }
 
     /// Shared with other texts: change a copy (`Assets::Copy`).
     const Ref<FontMaterial>& GetFontMaterial() const {
@@ -91,6 +94,7 @@ private:
     bool shrinkToFit = false;
     float minFontSize = 8;
     int visibleCharacters = TextLayout::kAllCharacters;
+    float shrinkLimit = 1;
     mutable TextLayout layout;
 };
 

@@ -12,6 +12,9 @@
 
 namespace {
 
+/// The marks that run along one gesture's path.
+constexpr int kMostAnts = 32;
+
 constexpr float kDefaultTolerance = 0.8f;
 constexpr Vector3 kCountPunch(0.5f);
 constexpr float kCountPunchSeconds = 0.5f;
@@ -30,7 +33,7 @@ void BaseGesture::Describe(Type<BaseGesture>& type) {
     type.Field("countText", &BaseGesture::countText);
     type.Field("ant", &BaseGesture::ant);
     type.Field("simpleGameGauge", &BaseGesture::simpleGameGauge);
-    type.Field("antCount", &BaseGesture::antCount);
+    type.Field("antCount", &BaseGesture::antCount).Annotate(CountBound{.most = kMostAnts});
     type.Field("antSpeed", &BaseGesture::antSpeed);
     type.Field("arrowFill", &BaseGesture::arrowFill);
     type.Field("gameplayAnimator", &BaseGesture::gameplayAnimator);
