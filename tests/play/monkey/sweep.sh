@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # sweep.sh PLAYTEST FIRST_SEED LAST_SEED [SECONDS]
-# Lets the monkey loose once for each seed, starting in turn from the boot, the menu, the map and each level.
+# Lets the monkey loose once for each seed, starting in turn from the boot, the menu, the map, each level and
+# each minigame.
 # The script, the trace and the output of a run that fails are kept, and their folder is printed.
 set -euo pipefail
 steps=$(dirname "$(readlink -f "$0")")/steps
-places=(Boot MainMenu WorldMap Lobby1 Lobby2 Lobby3 Lobby4 Lobby5 Bath1 Bath2)
+places=(Boot MainMenu WorldMap Lobby1 Lobby2 Lobby3 Lobby4 Lobby5 Bath1 Bath2 Minigame:LockPicking)
 
 way_to() {
     [[ $1 == Boot ]] && return
@@ -12,6 +13,7 @@ way_to() {
     case $1 in
         MainMenu) echo "debug GotoLocation MainMenu" ;;
         WorldMap) printf '%s\n' "back to Day1" "debug WinLevel Lobby/Lobby2" ;;
+        Minigame:*) echo "debug CheatLaunchMiniGame ${1#Minigame:}/<none>" ;;
         *) printf '%s\n' "debug GotoLevel $1" "until event levelReady" ;;
     esac
 }

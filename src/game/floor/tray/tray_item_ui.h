@@ -20,6 +20,7 @@ public:
     /// Leaves it hidden.
     void InitTrayItem(Slot slot);
     const Slot& GetSlot() const { return mySlot; }
+    const Ref<Image>& ProductImage() const { return productImage; }
     void UpdateProductImage();
     void OnClick();
 

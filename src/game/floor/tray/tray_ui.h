@@ -22,6 +22,8 @@ public:
     const std::vector<Ref<TrayItemUI>>& Items() const { return trayItems; }
     /// Where items wait, one pitch beyond the last slot.
     Vector3 ParkingPosition() const;
+    /// Behind the slots.
+    const Ref<RectTransform>& SlotsBackground() const { return trayItemBGParent; }
 
     static inline float trayItemUIactualHeight = 138;  ///< The pitch from one slot to the next; signed.
     static inline Vector2 firstSlotLocalPosition;

@@ -12,6 +12,7 @@
 #include "game/flow/scheduling/wait_for_level_time.h"
 #include "game/frontend/world_map/world_map_day_button_ui.h"
 #include "game/guidance/tips/holed_image.h"
+#include "game/guidance/tips/tips_pointer_release.h"
 #include "game/guidance/tips/tips_tracker.h"
 
 namespace {
@@ -185,8 +186,10 @@ void Tip::OnOpening() {
     // A reusable tip starts afresh; a close that was asked for during this very opening stands.
     if (std::exchange(wasSeen, false)) {
         closeAsked = false;
+        closingRan = false;
     }
     if (block) {
+        TipsPointerRelease::Cancel(VRAXPointerManager::Tips);
         PointerManager::Block(VRAXPointerManager::Tips, true);
         blocksPointer = true;
     }
@@ -215,7 +218,8 @@ void Tip::OnUpdate() {
     if (definition && definition->onlyInWorldMap && blocker && blocker != this) {
         CloseOnce();
     }
-    if (Input::WentDown() && (!clickOnTargetToClose || IsInClickZone(Input::PointerPosition())) &&
+    const Vector2 pointer = Input::PointerPosition();
+    if (Input::WentDown() && !IsOnPassThrough(pointer) && (!clickOnTargetToClose || IsInClickZone(pointer)) &&
         CloseOnce()) {
         fakeClickAction.Invoke();
     }
@@ -223,6 +227,15 @@ void Tip::OnUpdate() {
 
 bool Tip::IsInClickZone(Vector2 point) const {
     return holedImage ? glm::distance(point, screenCenter) < screenRadius : screenClickRect.Contains(point);
+}
+
+bool Tip::IsOnPassThrough(Vector2 point) const {
+    if (!passThrough) {
+        return false;
+    }
+    const TipCorners corners = passThrough->WorldCorners();
+    const Ref<Camera> camera = RenderingCamera();
+    return Spanning(camera->WorldToScreen(corners[0]), camera->WorldToScreen(corners[2])).Contains(point);
 }
 
 bool Tip::CloseOnce() {
@@ -239,6 +252,7 @@ void Tip::OnClosing() {
         return;
     }
     GameEventSystem::Events().onCloseTip.Invoke(definition);
+    RunClosingOnce();
     PopupBaseWindow::OnClosing();
     pause.Release();
     if (definition) {
@@ -249,7 +263,14 @@ void Tip::OnClosing() {
     UnblockPointer();
 }
 
+void Tip::RunClosingOnce() {
+    if (!std::exchange(closingRan, true)) {
+        onTipClosing.Invoke();
+    }
+}
+
 void Tip::OnDestroy() {
+    RunClosingOnce();
     pause.Release();
     UnblockPointer();
     PopupBaseWindow::OnDestroy();
@@ -257,6 +278,7 @@ void Tip::OnDestroy() {
 
 void Tip::UnblockPointer() {
     if (std::exchange(blocksPointer, false)) {
-        PointerManager::Block(VRAXPointerManager::Tips, false);
+        // The press that closed it must not reach the world as well once the bit is clear.
+        TipsPointerRelease::ClearAfterRelease(VRAXPointerManager::Tips);
     }
 }

@@ -31,7 +31,18 @@ public:
     void OnOpened() override;
     void OnClosing() override;
 
+    /// Run after a tap has closed it.
+    CallbackList<>& FakeClickAction() { return fakeClickAction; }
+    bool ClickOnTargetToClose() const { return clickOnTargetToClose; }
+    void SetClickOnTargetToClose(bool value) { clickOnTargetToClose = value; }
+    /// A press on it leaves the pop-up open, so that its own click can act.
+    /// False if a close was asked for before.
+    bool CloseOnce();
+    void SetPassThrough(Ref<RectTransform> area) { passThrough = std::move(area); }
+
     Ref<TipDefinition> definition;  ///< Empty for a new item.
+    /// Runs once, however it closes or is destroyed.
+    CallbackList<> onTipClosing;
 
 protected:
     void OnUpdate() override;
@@ -43,10 +54,10 @@ private:
     void PlaceBubble(const TipCorners& corners);
     void PlaceArrow();
     bool IsInClickZone(Vector2 point) const;
-    /// False if a close was asked for before.
-    bool CloseOnce();
     Routine CloseAfterDuration();
     void UnblockPointer();
+    void RunClosingOnce();
+    bool IsOnPassThrough(Vector2 point) const;
 
     Ref<Label> text;
     Ref<SceneObject> window;
@@ -67,6 +78,7 @@ private:
     CallbackList<> fakeClickAction;
     Ref<HoledImage> holedImage;
     float falloutDistance = 10;  ///< The hole's soft edge, in local units.
+    Ref<RectTransform> passThrough;
 
     Rect screenClickRect;
     Rect worldTargetRect;
@@ -77,4 +89,5 @@ private:
     bool blocksPointer = false;
     bool closeAsked = false;
     bool wasSeen = false;
+    bool closingRan = false;
 };

@@ -1,11 +1,14 @@
 #include "game/guidance/tips/tips_tracker.h"
 
 #include "framework/core/events/game_event_system.h"
+#include "framework/core/extensions/string_extensions.h"
 #include "framework/services/debug/cheat_function.h"
 #include "framework/services/debug/cheat_messages.h"
 #include "framework/services/windows/escape_input_check.h"
 #include "game/floor/buttons/game_button.h"
 #include "game/guidance/tips/tip_definition.h"
+#include "game/guidance/tutorial/ftue_tip.h"
+#include "game/guidance/tutorial/tutorial_validation.h"
 #include "game/investigation/minigames/mini_game.h"
 
 namespace {
@@ -48,6 +51,13 @@ const std::vector<Ref<TipDefinition>>& TipsTracker::Tips() {
     if (!_tips) {
         _tips = TipDefinitionsList::HasAsset() ? TipDefinitionsList::Instance()->tips
                                                : std::vector<Ref<TipDefinition>>();
+        // A scripted tip that cannot be bound would stop the arming of every tip after it.
+        std::erase_if(*_tips, [](const Ref<TipDefinition>& tip) {
+            const Ref<FTUETip> scripted = tip.As<FTUETip>();
+            return !tip ||
+                   (scripted && !TutorialValidation::Validate(
+                                    *scripted, [](const std::string& problem) { LogError(problem); }));
+        });
         std::ranges::stable_sort(*_tips, {}, [](const Ref<TipDefinition>& tip) { return tip->Name(); });
     }
     return *_tips;
@@ -141,7 +151,7 @@ void TipsTracker::UnlockAllTips() {
 }
 
 std::string TipsTracker::GetTipsStatus() {
-    std::string text;
+    std::string text = FTUETip::pause ? StringExtensions::InRed("FTUE PAUSED") + "\n" : "";
     int index = 0;
     for (const Ref<TipDefinition>& tip : Tips()) {
         text += Format("{:3} : {}\n", index++, tip->ToString());

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "game/guidance/tips/tip_definition.h"
+
+class Customer;
+class Product;
+class TrayItemUI;
+
+/// The first guest who asks to pay: the checkout has only so many spots.
+class CheckoutFull : public TipDefinition {
+public:
+    static void Describe(Type<CheckoutFull>& type);
+
+protected:
+    void InternalInit(EventHolder& events) override;
+    std::string GetMessage() const override;
+
+private:
+    void OnCustomerAskCheckout(Ref<Customer> customer) { OpenOnCustomerStationBalloon(customer); }
+};
+
+/// A checkout series of one guest: the next time, let several line up.
+class MultipleCheckout : public TipDefinition {
+public:
+    static void Describe(Type<MultipleCheckout>& type);
+
+protected:
+    void InternalInit(EventHolder& events) override;
+
+private:
+    void OnEndCheckoutSerie(int count);
+};
+
+/// A product has landed in the tray that nobody wants: a tap on it throws it away.
+class RemoveItemFromTray : public TipDefinition {
+public:
+    static void Describe(Type<RemoveItemFromTray>& type);
+
+protected:
+    void InternalInit(EventHolder& events) override;
+
+private:
+    void OnProductArrived(Ref<TrayItemUI> trayItem);
+};
+
+/// The tray could not take one more.
+class TrayIsFull : public TipDefinition {
+public:
+    static void Describe(Type<TrayIsFull>& type);
+
+protected:
+    void InternalInit(EventHolder& events) override;
+
+private:
+    void OnInventoryFull(Ref<Product> product);
+};
+
+/// A guest found every seat of the waiting room taken.
+class WaitingRoomFull : public TipDefinition {
+public:
+    static void Describe(Type<WaitingRoomFull>& type);
+
+protected:
+    void InternalInit(EventHolder& events) override;
+    std::string GetMessage() const override;
+
+private:
+    void OnWaitingRoomFull(Ref<Customer> customer);
+};
+
+/// Two guests each sit where the other wants to be: the tap that closes it swaps them.
+class Switch : public TipDefinition {
+public:
+    static void Describe(Type<Switch>& type);
+
+protected:
+    void InternalInit(EventHolder& events) override;
+    Ref<Tip> DoOpen(const TipCorners& corners) override;
+
+private:
+    void OnCustomerSelected(Ref<Customer> customer);
+    void ClickOtherBalloon();
+
+    Ref<Customer> otherCustomer;
+};

@@ -1,0 +1,234 @@
+#include "game/guidance/tips/kinds/highlighter_tip.h"
+
+#include "engine/data/describe.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
+#include "framework/core/events/game_event_system.h"
+#include "game/floor/hud/call_customer_ui.h"
+#include "game/floor/score/score_system.h"
+#include "game/flow/levels/customer_level.h"
+#include "game/flow/scheduling/wait_for_level_time.h"
+#include "game/frontend/world_map/world_map_day_button_ui.h"
+#include "game/guidance/tips/tip.h"
+
+namespace {
+
+constexpr int kLiftedSiblingIndex = 1;  // Above the dimmer, which is the pop-up's first child.
+
+}  // namespace
+
+void HighlighterTip::Describe(Type<HighlighterTip>& type) {
+    type.Field("exclamationMarkSprite", &HighlighterTip::exclamationMarkSprite);
+    type.Field("blockerColor", &HighlighterTip::blockerColor);
+}
+REGISTER_TYPE(HighlighterTip);
+
+void HighlighterTip::RequestOpen() {
+    if (!ToHighlight) {
+        ToHighlight = GetHighlight();
+    }
+    if (buttonsToListen.empty()) {
+        buttonsToListen = GetButtons();
+    }
+    ToHighlight->SetActive(true);
+    TipDefinition::RequestOpen(ToHighlight->GetRect()->WorldCorners());
+}
+
+void HighlighterTip::AddToButtonsToListen(const Ref<Button>& button) {
+    buttonsToListen.push_back(button);
+}
+
+void HighlighterTip::MakeButtonsInteractable(bool value) {
+    for (const Ref<Button>& button : buttonsToListen) {
+        if (button) {
+            button->SetInteractable(value);
+        }
+    }
+}
+
+Ref<Tip> HighlighterTip::DoOpen(const TipCorners& corners) {
+    tip = TipDefinition::DoOpen(corners);
+    if (!tip) {
+        return tip;
+    }
+    tip->SetBlockerColor(blockerColor);
+    if (exclamationMarkSprite) {
+        const Ref<SceneObject> mark = SceneObject::CreateRect("!", tip->GetTransform());
+        const Ref<Image> image = mark->Add<Image>();
+        image->SetSprite(exclamationMarkSprite);
+        image->SetNativeSize();
+        mark->GetTransform()->SetPosition(corners[3]);
+    }
+    if (ToHighlight) {
+        const Ref<Transform> moved = ToHighlight->GetTransform();
+        formerButtonParent = moved->Parent();
+        formerSiblingIndex = moved->SiblingIndex();
+        moved->SetParent(tip->GetTransform(), Keep::World);
+        moved->SetSiblingIndex(kLiftedSiblingIndex);
+        lifted = true;
+        // A press on the lifted button is its own; its click ends the tip.
+        tip->SetPassThrough(ToHighlight->GetRect());
+    }
+    for (const Ref<Button>& button : buttonsToListen) {
+        if (button) {
+            button->onClick.AddListener({this, &HighlighterTip::CloseTip});
+        }
+    }
+    tip->onTipClosing.AddListener({this, &HighlighterTip::GiveBack});
+    tip->SetClickOnTargetToClose(false);
+    return tip;
+}
+
+void HighlighterTip::GiveBack() {
+    for (const Ref<Button>& button : buttonsToListen) {
+        if (button) {
+            button->onClick.RemoveListener({this, &HighlighterTip::CloseTip});
+        }
+    }
+    if (!std::exchange(lifted, false)) {
+        return;
+    }
+    if (ToHighlight && formerButtonParent) {
+        const Ref<Transform> moved = ToHighlight->GetTransform();
+        moved->SetParent(formerButtonParent, Keep::World);
+        moved->SetSiblingIndex(formerSiblingIndex);
+    } else {
+        LogWarning(Name() + " close tip without stuff to highlight");
+    }
+}
+
+void HighlighterTip::CloseTip() {
+    GiveBack();
+    if (tip) {
+        tip->CloseOnce();
+    }
+}
+
+void NextCustomerTip::Describe(Type<NextCustomerTip>& type) {
+    type.Field("delayAfterStartOfShift", &NextCustomerTip::delayAfterStartOfShift);
+    type.Field("rectScale", &NextCustomerTip::rectScale);
+}
+REGISTER_TYPE(NextCustomerTip);
+
+void NextCustomerTip::InternalInit(EventHolder& events) {
+    events.startOfShift.AddListener({this, &NextCustomerTip::OnStartOfShift});
+    events.levelLeft.AddListener({this, &NextCustomerTip::OnLevelLeft});
+}
+
+Ref<CallCustomer_UI> NextCustomerTip::CallCustomerUI() {
+    if (!callCustomerUI) {
+        callCustomerUI = FindOfType<CallCustomer_UI>();
+    }
+    return callCustomerUI;
+}
+
+Ref<SceneObject> NextCustomerTip::GetHighlight() {
+    const Ref<CallCustomer_UI> ui = CallCustomerUI();
+    const Ref<Button> button = ui ? ui->FindInChildren<Button>(Search::All) : nullptr;
+    return button ? button->Owner() : nullptr;
+}
+
+void NextCustomerTip::OnStartOfShift(Ref<Level> level) {
+    const Ref<CustomerLevel> shift = level.As<CustomerLevel>();
+    if (!shift || !shift->CanCallNextCustomer()) {
+        return;
+    }
+    ToHighlight = GetHighlight();
+    if (!ToHighlight) {
+        return;
+    }
+    AddToButtonsToListen(ToHighlight->Find<Button>());
+    MakeButtonsInteractable(false);
+    showTipRoutine.Stop();
+    showTipRoutine = CallCustomerUI()->StartRoutine(ShowTip());
+}
+
+Routine NextCustomerTip::ShowTip() {
+    if (delayAfterStartOfShift > 0) {
+        co_await EndOfFrame();
+        ToHighlight->SetActive(false);
+        co_await WaitForDurationInLevel(delayAfterStartOfShift);
+    }
+    ToHighlight->SetActive(true);
+    TipCorners corners = ToHighlight->GetRect()->WorldCorners();
+    const Vector3 center = (corners[0] + corners[1] + corners[2] + corners[3]) / 4.f;
+    for (Vector3& corner : corners) {
+        corner = center + (corner - center) * rectScale;
+    }
+    MakeButtonsInteractable(true);
+    Unregister();
+    TipDefinition::RequestOpen(corners);
+}
+
+void NextCustomerTip::OnLevelLeft() {
+    buttonsToListen.clear();
+    if (CallCustomerUI() && showTipRoutine) {
+        showTipRoutine.Stop();
+    }
+}
+
+void HighlightButtonTip::Describe(Type<HighlightButtonTip>& type) {
+    type.Field("buttonToHighlight", &HighlightButtonTip::buttonToHighlight);
+    type.Field("level", &HighlightButtonTip::level);
+    type.Field("hideButton", &HighlightButtonTip::hideButton);
+    type.Field("sceneToCheck", &HighlightButtonTip::sceneToCheck);
+    type.Field("dontOpen", &HighlightButtonTip::dontOpen);
+}
+REGISTER_TYPE(HighlightButtonTip);
+
+void HighlightButtonTip::InternalInit(EventHolder& events) {
+    if (hideButton) {
+        HideButton();
+        // Not a bus subscription: it outlives the tip's arming, and acts only while the tip is not done.
+        Scenes::Loaded().RemoveListener({this, &HighlightButtonTip::OnSceneLoaded});
+        Scenes::Loaded().AddListener({this, &HighlightButtonTip::OnSceneLoaded});
+    }
+    events.unlockedPlayed.AddListener({this, &HighlightButtonTip::OnUnlockedPlayed});
+}
+
+void HighlightButtonTip::HideButton() {
+    ToHighlight = GetHighlight();
+    if (!ToHighlight) {
+        return;
+    }
+    if (ScoreSystem::HasLevelResult(level)) {
+        SetDone(true);
+    } else {
+        ToHighlight->SetActive(false);
+    }
+}
+
+void HighlightButtonTip::OnSceneLoaded(Ref<Scene> scene) {
+    if (!Done() && scene && scene->Path() == sceneToCheck.path) {
+        HideButton();
+    }
+}
+
+void HighlightButtonTip::OnUnlockedPlayed(Ref<WorldMapDayButton_UI> button) {
+    if (!button || button->GetLevel() != level || dontOpen) {
+        return;
+    }
+    if (hideButton && ToHighlight) {
+        ToHighlight->SetActive(true);
+    }
+    RequestOpen();
+}
+
+Ref<SceneObject> HighlightButtonTip::GetHighlight() {
+    return FindObject(buttonToHighlight);
+}
+
+std::vector<Ref<Button>> HighlightButtonTip::GetButtons() {
+    const Ref<Button> button = ToHighlight ? ToHighlight->FindInChildren<Button>(Search::All) : nullptr;
+    return button ? std::vector{button} : std::vector<Ref<Button>>();
+}
+
+Ref<Tip> HighlightButtonTip::DoOpen(const TipCorners& corners) {
+    const Ref<Tip> opened = HighlighterTip::DoOpen(corners);
+    if (opened) {
+        WorldMapDayButton_UI::preventPopups = opened;
+    }
+    return opened;
+}
