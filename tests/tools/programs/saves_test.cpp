@@ -374,7 +374,8 @@ TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
     const std::string fillsInPlay =
         "include " + fs::absolute("tests/play/steps/menu_to_map.play").native() +
         "\nuntil visible Play\nwait 0.5\ntap Play\nuntil event levelReady\nserve\n" + cannotSave +
-        "until visible ResultScreen/Panel/ScoreBar/Star3/Lit\nwait 1\ntap Continue\nuntil event worldMapOpened\n"
+        "until visible ResultScreen/Panel/ScoreBar/Star3/Lit\nwait 1\ntap Continue\nuntil event "
+        "worldMapOpened\n"
         "until visible Day2/Star3 5\nexpect error cannot be saved\n";
     const std::string mended =
         "until event mainMenuOpened\nuntil visible GUI_Saves_DamagedValue_Title 10\nwait 0.6\ntap "
