@@ -1,4 +1,5 @@
 #include "cinematic_test.h"
+#include "engine/data/content_check.h"
 #include "engine/device/device.h"
 #include "game/characters/balloons/dialog_balloon.h"
 #include "game/cinematics/skip/seen_cine_levels.h"
@@ -135,6 +136,21 @@ TEST_F(CinematicTest, CharacterTracksBindTheFirstActiveFigureUnderTheirGroup) {
     figure->GetTransform()->SetParent(group);
     controller->RebindTracks();
     EXPECT_EQ(Director()->Binding(track), walker);
+}
+
+TEST_F(CinematicTest, CheckcontentTellsAuthorsWhatAPlayerWouldMeet) {
+    WriteTimeline("rushed", R"({"$class": "CinematicDialogTrack", "group": "Teo", "clips": [
+        {"start": 0}, {"start": 1.98, "doesntPause": true}]})",
+                  2);
+    WriteContent("scenes/Rushed.scene.json", R"({"objects": [{"name": "Cinematics", "components": {
+        "CinematicsHolder": {"_IntroAsset": "cine/rushed", "outroData": {}}}}]})");
+    WriteContent("test/levels.asset.json", R"({"$assets": {"Once": {"$class": "CustomerLevel",
+        "allowCineSkip": "AfterFirstTime", "extraScenes": ["scenes/Rushed"]}}})");
+    ContentCheck::Run();
+    EXPECT_TRUE(TakeError("a line of its intro starts at once"));
+    EXPECT_TRUE(TakeError("a clip of its intro starts in the last two frames"));
+    EXPECT_TRUE(TakeError("its outro has no timeline"));
+    EXPECT_TRUE(TakeError("allows skipping its cinematics once seen, but has no outro"));
 }
 
 }  // namespace

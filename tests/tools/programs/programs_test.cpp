@@ -73,7 +73,7 @@ TEST_F(ProgramsTest, PlaytestCountsAndTracesEvents) {
 }
 
 TEST_F(ProgramsTest, TheSameSeedPlaysTheSameShift) {
-    WriteContent("s.play", "until event startOfShift 30\nserve\nuntil event onResultScreen");
+    WriteContent("s.play", "story read\nuntil event startOfShift 30\nserve\nuntil event onResultScreen");
     const Outcome outcome = Shell(
         "for run in a b; do playtest s.play --seed 7 --trace $run || exit; done; diff a b | head; cmp a b");
     EXPECT_EQ(outcome.status, 0) << outcome.output;
@@ -92,18 +92,29 @@ TEST_F(ProgramsTest, AContentErrorFailsBothToolsUnlessItIsClaimed) {
 TEST_F(ProgramsTest, CheckcontentRefusesCountsThatWouldMakeThingsWithoutBound) {
     std::ifstream shipped("content/scenes/Lobby2.scene.json");
     std::string scene{std::istreambuf_iterator<char>(shipped), {}};
+    // The day's guests change as it is tuned, so the lines are counted where the values stand.
+    const auto lineOf = [&scene](std::size_t at) {
+        return 1 + std::count(scene.begin(), scene.begin() + at, '\n');
+    };
+    std::vector<long> lines;
     for (const auto& [from, to] : {std::pair{R"("maxMood": 3)", R"("maxMood": 2000000000)"},
                                    std::pair{R"("maxCount": 8)", R"("maxCount": 2147483647)"}}) {
-        scene.replace(scene.find(from), std::string_view(from).size(), to);
+        const std::size_t at = scene.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        lines.push_back(lineOf(at));
+        scene.replace(at, std::string_view(from).size(), to);
     }
     WriteContent("huge/scenes/Lobby2.scene.json", scene);
     const Outcome outcome = Shell("checkcontent huge");
     EXPECT_EQ(outcome.status, 1);
     EXPECT_THAT(outcome.output,
-                HasSubstr("scenes/Lobby2.scene.json:4: 'maxMood' makes one thing for each unit, "
-                          "and may be from 0 to 10, not 2000000000"));
-    EXPECT_THAT(outcome.output, HasSubstr("scenes/Lobby2.scene.json:32: 'maxCount' makes one thing for each "
-                                          "unit, and may be from 0 to 100, not 2147483647"));
+                HasSubstr(fmt::format("scenes/Lobby2.scene.json:{}: 'maxMood' makes one thing for "
+                                      "each unit, and may be from 0 to 10, not 2000000000",
+                                      lines[0])));
+    EXPECT_THAT(outcome.output,
+                HasSubstr(fmt::format("scenes/Lobby2.scene.json:{}: 'maxCount' makes one thing "
+                                      "for each unit, and may be from 0 to 100, not 2147483647",
+                                      lines[1])));
 }
 
 TEST_F(ProgramsTest, BakeNamesTheLineOfAMistake) {

@@ -214,6 +214,10 @@ Progress ProgressOf(const Shown& saved) {
                 progress[profile + "prices"] += std::accumulate(
                     levels.begin(), levels.begin() + std::min<size_t>(level, levels.size()), 0);
             }
+        } else if (key.ends_with("seenLevelsSaved")) {
+            for (const std::string& level : split(';')) {
+                progress[key + " " + level] = 1;
+            }
         } else if (key.ends_with("PROFILE_NAME")) {
             progress[key + " " + value] = 1;
         } else if (key.ends_with("PROFILE_KEYS")) {
@@ -243,7 +247,8 @@ class SavesTest : public EngineTest {
 protected:
     testing::AssertionResult Plays(const std::string& script, const fs::path& data,
                                    Hardship hardship = {}) const {
-        WriteContent("script.play", script);
+        // A player reads the scenes of the story through.
+        WriteContent("script.play", "story read\n" + script);
         return RunningGame(folder / "script.play", data, {}, hardship).Succeeds();
     }
 
@@ -285,7 +290,7 @@ TEST_F(SavesTest, AKillAtAnyMomentOfTheCampaignLosesNothing) {
         return "include " + fs::absolute(fs::path("tests/play/steps") / name).native() + "\n";
     };
     WriteContent("profile.play",
-                 steps("win_shift.play") +
+                 "story read\n" + steps("win_shift.play") +
                      "wait 1\ntap Home\nuntil event mainMenuOpened\nwait 1\ntap Profiles\nwait 0.6\n"
                      "tap 640,305\nwait 0.6\ntype Ann\ntap GUI_ProfileMenu_Create\nwait 0.6\n"
                      "tap Ann/Rename\nwait 0.6\ntype a\ntap GUI_ProfileMenu_Rename\nwait 0.6\n"
@@ -372,7 +377,7 @@ TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
     // The index beside the file takes 32 KB at once, and the log then fills as the second day ends: the
     // day's purchases are saved, and its result is not.
     const std::string fillsInPlay =
-        "include " + fs::absolute("tests/play/steps/menu_to_map.play").native() +
+        "story read\ninclude " + fs::absolute("tests/play/steps/menu_to_map.play").native() +
         "\nuntil visible Play\nwait 0.5\ntap Play\nuntil event levelReady\nserve\n" + cannotSave +
         "until visible ResultScreen/Panel/ScoreBar/Star3/Lit\nwait 1\ntap Continue\nuntil event "
         "worldMapOpened\n"
@@ -448,7 +453,7 @@ TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
          kAsItWas,
          {.isBoundByPermissions = true}},
         {"a full disk", [] {}, unsaved(true), kAsItWas, {.largestFile = 16384}},
-        {"a disk that fills in play", [] {}, fillsInPlay, kKept, {.largestFile = 40960}},
+        {"a disk that fills in play", [] {}, fillsInPlay, kKept, {.largestFile = 49152}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);

@@ -112,7 +112,7 @@ Ref<MiniGamePreset> MiniGameWindow::BaseInitWith(const Ref<MiniGame>& minigame, 
     UpdateTopBar();
     GameEventSystem::Events().miniGameStarted.Invoke(owner);
     if (!chosen) {
-        StartRoutine(LoseAtOpening());
+        LoseWhenOpened();
     }
     return chosen;
 }
@@ -197,6 +197,10 @@ void MiniGameWindow::FetchTutorialStatus() {
     if (IsInTutorial() && topBar) {
         topBar->ActivateCloseButton();
     }
+}
+
+void MiniGameWindow::LoseWhenOpened() {
+    StartRoutine(LoseAtOpening());
 }
 
 Routine MiniGameWindow::LoseAtOpening() {

@@ -164,6 +164,8 @@ protected:
     void OnLateUpdate() override;
     void OnDestroy() override;
     virtual void OverrideAnimatedProperties();
+    /// For content that cannot be played: the run is lost as soon as the window has opened.
+    void LoseWhenOpened();
     /// The faults of a preset that would make a run impossible to win; empty if there is none.
     virtual std::string UnwinnablePreset(const MiniGamePreset& /*preset*/) const { return {}; }
 

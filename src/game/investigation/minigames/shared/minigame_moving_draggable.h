@@ -7,6 +7,9 @@ class Minigame_MovingDraggable : public Component {
 public:
     static void Describe(Type<Minigame_MovingDraggable>& type);
 
+    /// From the finger to where the tool goes, in world units.
+    Vector3 TouchOffset() const { return touchOffset; }
+
 protected:
     void OnEnable() override;
     void OnUpdate() override;
