@@ -60,7 +60,8 @@ protected:
     static bool WorldIsBlocked() { return PointerManager::Instance()->IsBlockedBy(VRAXPointerManager::FTUE); }
     static bool ScreensAreOn() {
         const auto dispatchers = FindAllOfType<UiDispatcher>(Search::All);
-        return std::ranges::all_of(dispatchers, [](const Ref<UiDispatcher>& one) { return one->IsEnabled(); });
+        return std::ranges::all_of(dispatchers,
+                                   [](const Ref<UiDispatcher>& one) { return one->IsEnabled(); });
     }
 };
 
@@ -119,7 +120,8 @@ TEST_P(InputsAfterAFailedStep, AreGivenBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, InputsAfterAFailedStep,
-                         testing::Values(InputsCase{"Shelf", "Services of type Treatment are not managed yet"},
+                         testing::Values(InputsCase{"Shelf",
+                                                    "Services of type Treatment are not managed yet"},
                                          InputsCase{"Lost", ""}));
 
 TEST_F(Tutorial, RepeatsCountSeensAndThePauseHoldsALaterAction) {
@@ -140,10 +142,12 @@ TEST_F(Tutorial, RepeatsCountSeensAndThePauseHoldsALaterAction) {
 }
 
 TEST_F(Tutorial, BindingsFollowThePayload) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"levelLeft", "OnVoidEvent"},          {"startOfShift", "OnScriptableEvent"},
-        {"customerAskStation", "OnComponentEvent"}, {"endCheckoutSerie", "OnInt32Event"},
-        {"compoundStep", "OnStepEvent"},       {"upgradeBought", "OnIUpgradableEvent"}};
+    const std::pair<std::string, std::string> cases[] = {{"levelLeft", "OnVoidEvent"},
+                                                         {"startOfShift", "OnScriptableEvent"},
+                                                         {"customerAskStation", "OnComponentEvent"},
+                                                         {"endCheckoutSerie", "OnInt32Event"},
+                                                         {"compoundStep", "OnStepEvent"},
+                                                         {"upgradeBought", "OnIUpgradableEvent"}};
     const Ref<FTUETip> tip = Assets::Load<FTUETip>("tutorial_steps:Twice");
     for (const auto& [event, handler] : cases) {
         tip->eventName = event;
@@ -192,8 +196,9 @@ TEST_F(Tutorial, ConditionsCombineAndLoopsAreCut) {
     const auto report = [&](const std::string& problem) { problems.push_back(problem); };
     TutorialValidation::CutCycles(*condition("Loop"), report);
     TutorialValidation::CutCycles(*condition("Outer"), report);
-    EXPECT_THAT(problems, testing::ElementsAre("Loop can't use Loop that would create an infinite recursion",
-                                               "Outer can't use Inner that would create an infinite recursion"));
+    EXPECT_THAT(problems,
+                testing::ElementsAre("Loop can't use Loop that would create an infinite recursion",
+                                     "Outer can't use Inner that would create an infinite recursion"));
     EXPECT_FALSE(condition("Loop").As<Condition_Not>()->condition);
     EXPECT_TRUE(condition("Inner")->UsesCondition(*condition("All")));
 }
