@@ -34,6 +34,8 @@ public:
     /// Run after a tap has closed it.
     CallbackList<>& FakeClickAction() { return fakeClickAction; }
     bool ClickOnTargetToClose() const { return clickOnTargetToClose; }
+    /// Where a tap surely closes it, in the pointer's coordinates.
+    Vector2 TargetOnScreen() const { return screenCenter; }
     void SetClickOnTargetToClose(bool value) { clickOnTargetToClose = value; }
     /// A press on it leaves the pop-up open, so that its own click can act.
     /// False if a close was asked for before.
