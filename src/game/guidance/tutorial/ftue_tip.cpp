@@ -181,6 +181,10 @@ void FTUETip::ExecuteCloseActions() {
     }
 }
 
+void FTUETip::Abandoned() {
+    FTUE_InputsActivation::GiveBackAll();
+}
+
 void FTUETip::Seen() {
     ExecuteCloseActions();
     if (myTracker) {
