@@ -50,6 +50,16 @@ void TipLine(Session& session, const Line& line) {
     session.RunUntil([&] { return !window || !window->IsActiveAndEnabled(); }, kOpeningSeconds * 2);
 }
 
-const bool added = AddChore(0, DismissTip) && AddVerb("tip [SECONDS]", TipLine);
+/// An open tip reacts where a tap closes it: on what it lights, or anywhere.
+void CollectTips(std::vector<Tappable>& found) {
+    if (const Ref<Tip> tip = FindOfType<Tip>()) {
+        found.push_back({tip->Owner()->DebugPath(),
+                         tip->ClickOnTargetToClose() ? tip->TargetOnScreen() : Vector2(Screen::Size()) / 2.f,
+                         tip->Owner()});
+    }
+}
+
+const bool added =
+    AddChore(0, DismissTip) && AddVerb("tip [SECONDS]", TipLine) && AddTappables(CollectTips);
 
 }  // namespace
