@@ -412,7 +412,8 @@ const std::string kSeated = kChosen + "tip\nuntil event customerAskService\nwait
 const std::string kFetched = kSeated + "tip\nuntil event productArrivedInInventory\nwait 0.5\n";
 const std::string kQueued = kFetched + "tip\nuntil event customerFinishedWork\nwait 0.5\n";
 // A checkout of one guest alone brings a note on lines at the desk, which any tap closes.
-const std::string kNoted = kQueued + "tip\nuntil event customerExit\nuntil visible MultipleCheckout 5\nwait 0.5\n";
+const std::string kNoted =
+    kQueued + "tip\nuntil event customerExit\nuntil visible MultipleCheckout 5\nwait 0.5\n";
 const std::string kServed = kNoted + "tip\nwait 1\n";
 const std::string kPaused = kServed + "tap PauseButton\nwait 1\n";
 const std::string kResumed = kPaused + "tap Resume\nwait 1\n";
@@ -438,7 +439,8 @@ TEST_F(RealWindowTest, APlayerServesAGuestPausesResizesAndCloses) {
     // The title's upper half: lower down, a balloon over the third seat may change how the shift looks there.
     const Box titlePlace = paused.Place("PauseMenu/Panel/Ribbon/Title");
     const Box title = Box{titlePlace.x, titlePlace.y - 8}.Around(100, 10);
-    // While a step of the tutorial is open, nothing but what it lights can be tapped, and playtest lists that.
+    // While a step of the tutorial is open, nothing but what it lights can be tapped, and playtest lists
+    // that.
     const Box pauseButton = served.Place("GameBar/PauseButton").Around(24, 24);
     const Box deskSpot = served.Place("Desk/Spot0").Around(40, 80);
     // The checks below can only fail if these parts look different in the moments that they tell apart.

@@ -59,7 +59,6 @@ void CollectTips(std::vector<Tappable>& found) {
     }
 }
 
-const bool added =
-    AddChore(0, DismissTip) && AddVerb("tip [SECONDS]", TipLine) && AddTappables(CollectTips);
+const bool added = AddChore(0, DismissTip) && AddVerb("tip [SECONDS]", TipLine) && AddTappables(CollectTips);
 
 }  // namespace

@@ -369,8 +369,8 @@ TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
             "until visible Day1/Star3 2\nexpect error cannot be saved\n",
             isToldOnTheMenu ? cannotSave + "wait 1\n" : "", isToldOnTheMenu ? "" : cannotSave + "wait 1\n");
     };
-    // The index beside the file takes 32 KB at once, and the log then fills as the second day ends: the
-    // day's purchases are saved, and its result is not.
+    // The index beside the file takes 32 KB at once, and the log, which also takes every flag of the first
+    // days' tips, then fills as the second day ends: the day's purchases are saved, and its result is not.
     const std::string fillsInPlay =
         "include " + fs::absolute("tests/play/steps/menu_to_map.play").native() +
         "\nuntil visible Play\nwait 0.5\ntap Play\nuntil event levelReady\nserve\n" + cannotSave +
@@ -416,7 +416,7 @@ TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
          kAsItWas,
          {.isBoundByPermissions = true}},
         {"a full disk", [] {}, unsaved(true), kAsItWas, {.largestFile = 16384}},
-        {"a disk that fills in play", [] {}, fillsInPlay, kKept, {.largestFile = 40960}},
+        {"a disk that fills in play", [] {}, fillsInPlay, kKept, {.largestFile = 106496}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
