@@ -14,7 +14,10 @@ install_packages() {
     done
     if ((${#missing[@]} > 0)); then
         echo "Installing: ${missing[*]}"
-        ((EUID == 0)) || as_root=(sudo)
+        if ((EUID != 0)); then
+            command -v sudo >/dev/null || { echo "Run this as root, or install sudo, to install them." >&2; exit 1; }
+            as_root=(sudo)
+        fi
         "${as_root[@]}" apt-get update -qq
         "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
             apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -4,6 +4,7 @@
 #include "framework/core/events/game_event_system.h"
 #include "framework/services/windows/dialogs.h"
 #include "game/flow/boot/config.h"
+#include "platform/sdk/publisher_settings.h"
 #include "platform/sdk/sdk_bootstrap.h"
 #include "sdk_library/script.h"
 #include "support/engine_test.h"
@@ -32,7 +33,9 @@ protected:
 };
 
 TEST_F(FrontEnd, WithoutSdksNothingReachesTheLibrary) {
+    PublisherSettings::Load()->supportURL = "https://example.org/kessa/support";
     Start(true);
+    EXPECT_TRUE(SdkBootstrap::OffersSupport());
     EXPECT_EQ(inited, 1);
     events.mainMenuOpened.Invoke();
     events.supportButtonClicked.Invoke();

@@ -132,7 +132,8 @@ struct Moment {
 Moment Rehearse(const fs::path& folder, const std::string& name, const std::string& steps) {
     const fs::path script = folder / (name + ".play");
     const fs::path shot = folder / (name + ".png");
-    std::ofstream(script) << steps << "list\nshot " << shot.string() << "\n";
+    // The rehearsal reads the story's lines as the player below taps them away.
+    std::ofstream(script) << "story read\n" << steps << "list\nshot " << shot.string() << "\n";
     const std::string printed = Output("LC_ALL=C " + Quoted(PLAYTEST) + " " + Quoted(script) + " --size " +
                                        SizeText(kWideSize) + " 2>&1");
     Moment moment;
@@ -340,6 +341,19 @@ protected:
     /// Clicks `place` until `box` of the window is drawn as in `wanted`. A window takes taps only once it has
     /// opened, which may be a frame after it looks still, and the desk only once the guest is there: a player
     /// who sees nothing happen taps again, once.
+    /// Taps each line of the opening scene away, as a reader does, until the shift shows.
+    testing::AssertionResult ReadUntil(const Moment& wanted, Box box, const std::string& what) {
+        constexpr int kMostLines = 12;
+        constexpr double kLineSeconds = 1.5;
+        for (int line = 0; line < kMostLines; ++line) {
+            if (Shows(wanted, box, what, kLineSeconds)) {
+                return testing::AssertionSuccess();
+            }
+            Click({kWideSize.x / 2, kWideSize.y / 2});
+        }
+        return Shows(wanted, box, what);
+    }
+
     testing::AssertionResult ClickUntil(Box place, const Moment& wanted, Box box, const std::string& what) {
         Click(place);
         if (Shows(wanted, box, what, kSecondTap)) {
@@ -421,6 +435,7 @@ const std::string kNarrow = kResumed + "resize " + SizeText(kNarrowSize) + "\nwa
 
 TEST_F(RealWindowTest, APlayerServesAGuestPausesResizesAndCloses) {
     const Moment splash = Rehearse(folder, "splash", "wait 1\n");
+    const Moment story = Rehearse(folder, "story", "story off\nuntil event dialogShown 30\nwait 1\n");
     const Moment opened = Rehearse(folder, "opened", kOpened);
     const Moment shift = Rehearse(folder, "shift", kShift);
     const Moment chosen = Rehearse(folder, "chosen", kChosen);
@@ -443,8 +458,11 @@ TEST_F(RealWindowTest, APlayerServesAGuestPausesResizesAndCloses) {
     // that.
     const Box pauseButton = served.Place("GameBar/PauseButton").Around(24, 24);
     const Box deskSpot = served.Place("Desk/Spot0").Around(40, 80);
+    const Box line =
+        story.Place("BalloonManager/DialogBalloonCanvas/DialogBalloon/Bubble/Fitter/Text").Around(60, 20);
     // The checks below can only fail if these parts look different in the moments that they tell apart.
     ASSERT_GT(Difference(splash.look, opened.look, pauseButton), kDistinct);
+    ASSERT_GT(Difference(story.look, opened.look, line), kDistinct);
     ASSERT_GT(Difference(shift.look, seated.look, score), kDistinct);
     ASSERT_GT(Difference(seated.look, served.look, score), kDistinct);
     ASSERT_GT(Difference(served.look, paused.look, title), kDistinct);
@@ -454,10 +472,11 @@ TEST_F(RealWindowTest, APlayerServesAGuestPausesResizesAndCloses) {
     window = display.FindWindow("Kessa");
     ASSERT_NE(window, 0u) << "no window showed:\n" << Printed();
 
-    // A tap on the splash leads into the first shift.
+    // A tap on the splash leads into the first day's scene, and a tap on each of its lines into the shift.
     ASSERT_TRUE(Shows(splash, pauseButton, "the splash"));
     Click({kWideSize.x / 2, kWideSize.y / 2});
-    ASSERT_TRUE(Shows(opened, pauseButton, "the shift"));
+    ASSERT_TRUE(Shows(story, line, "the first line of the story"));
+    ASSERT_TRUE(ReadUntil(opened, pauseButton, "the shift"));
     Keep(screen, "shift");
 
     // Yaya's welcome goes with a tap. The first guest takes a table, has a coffee, and pays at the desk, each

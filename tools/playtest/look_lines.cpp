@@ -1,3 +1,5 @@
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -116,7 +118,62 @@ void ExpectSinceMark(Session&, const Line& line) {
     }
 }
 
+/// Where the pictures on and below the target are seen, in fractions of the screen from its bottom left. A
+/// screen's rectangles count whole; in a room, what each renderer covers.
+Bounds SeenBounds(const std::string& target) {
+    const Ref<SceneObject> object = OnlyVisible(target);
+    std::optional<Bounds> seen;
+    auto add = [&](Vector3 point) {
+        if (!seen) {
+            seen = Bounds{point, point};
+        }
+        seen->Encapsulate(point);
+    };
+    if (const Ref<Canvas> canvas = Canvas::Of(*object); canvas && object->GetRect()) {
+        const Vector2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+        for (const Ref<RectTransform>& rect : object->FindAllInChildren<RectTransform>()) {
+            const Rect local = rect->LocalRect();
+            for (const Vector2& corner : {local.Min(), local.Max()}) {
+                const Vector2 point = canvas->WorldToScreen(rect->ToWorld({corner, 0})) / screen;
+                add({point.x, 1 - point.y, 0});
+            }
+        }
+    } else if (const Ref<Camera> camera = Camera::Main()) {
+        for (const Ref<Renderer>& renderer : object->FindAllInChildren<Renderer>()) {
+            if (renderer->IsEnabled() && IsShown(*renderer)) {
+                const Bounds world = renderer->WorldBounds();
+                add(camera->WorldToViewport(world.min));
+                add(camera->WorldToViewport(world.max));
+            }
+        }
+    }
+    if (!seen) {
+        throw Failure("it shows no picture");
+    }
+    return *seen;
+}
+
+/// The whole of the target's pictures is on screen: nothing of it is cut at an edge.
+void ExpectInside(Session&, const Line& line) {
+    const Bounds seen = SeenBounds(line.arguments[0]);
+    if (seen.min.x < 0 || seen.min.y < 0 || seen.max.x > 1 || seen.max.y > 1) {
+        throw Failure(Format("it spans {:.2f} to {:.2f} of the width and {:.2f} to {:.2f} of the height",
+                             seen.min.x, seen.max.x, seen.min.y, seen.max.y));
+    }
+}
+
+/// The two targets' pictures do not meet on screen.
+void ExpectApart(Session&, const Line& line) {
+    const Bounds one = SeenBounds(line.arguments[0]);
+    const Bounds other = SeenBounds(line.arguments[1]);
+    if (one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y &&
+        other.min.y < one.max.y) {
+        throw Failure("they overlap");
+    }
+}
+
 const bool added =
+    AddVerb("expect inside TARGET", ExpectInside) && AddVerb("expect apart TARGET TARGET", ExpectApart) &&
     AddVerb("expect pictures TARGET FILE N", ExpectPictures) && AddVerb("expect fill TARGET N", ExpectFill) &&
     AddVerb("expect ink TARGET RRGGBB", ExpectInk) && AddVerb("expect enabled TARGET", ExpectControl<true>) &&
     AddVerb("expect disabled TARGET", ExpectControl<false>) && AddVerb("mark TARGET", Mark) &&

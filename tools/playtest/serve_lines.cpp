@@ -21,22 +21,38 @@ bool FloorTakesTaps() {
     return PointerManager::Exists() && !PointerManager::Instance()->IsBlocked();
 }
 
-void Serve(Session& session, const Line& line) {
+/// Plays until the shift ends or `stop` holds; false if the time ran out first.
+bool ServeWhile(Session& session, double seconds, const std::function<bool()>& stop) {
     session.ForgetRecentEvents();
-    const double end = Time::RealSinceStart() + line.Number(0, kLongestShiftSeconds);
-    while (!session.IsRecent("levelFinished") && !session.IsRecent("challengeFinished")) {
+    const double end = Time::RealSinceStart() + seconds;
+    while (!session.IsRecent("levelFinished") && !session.IsRecent("challengeFinished") && !stop()) {
         if (Time::RealSinceStart() >= end || Frame::IsQuitRequested()) {
-            if (line.arguments.empty()) {
-                throw Failure("the shift does not end");
-            }
-            return;
+            return false;
         }
         std::ignore = std::ranges::any_of(Chores(), [&](const auto& chore) { return chore.second(session); });
         session.RunSeconds(kReactionSeconds);
     }
+    return true;
 }
 
-const bool added = AddVerb("serve [SECONDS]", Serve);
+void Serve(Session& session, const Line& line) {
+    if (!ServeWhile(session, line.Number(0, kLongestShiftSeconds), [] { return false; }) &&
+        line.arguments.empty()) {
+        throw Failure("the shift does not end");
+    }
+}
+
+/// Hands the game back to the script as soon as the event is raised, before any chore answers it.
+void ServeUntil(Session& session, const Line& line) {
+    const std::string& event = line.arguments[0];
+    if (!ServeWhile(session, line.Number(1, kLongestShiftSeconds), [&] { return session.IsRecent(event); }) ||
+        !session.IsRecent(event)) {
+        throw Failure(Format("{} was not raised", event));
+    }
+}
+
+// The longer form first: verbs are matched in this order.
+const bool added = AddVerb("serve until EVENT [SECONDS]", ServeUntil) && AddVerb("serve [SECONDS]", Serve);
 
 }  // namespace
 

@@ -16,8 +16,10 @@ constexpr int kMostTries = 60;
 /// Longer than the map takes to open a pop-up by itself.
 constexpr float kSettleSeconds = 5;
 /// The buttons that lead towards the map's first page, the best first.
-constexpr const char* kWaysOut[] = {
-    "ToMap", "Continue", "Ok", "GUI_RatingPrompt_Later", "Hint", "OpenUp", "MainMenu/Play", "PreviousPage"};
+constexpr const char* kWaysOut[] = {"ToMap", "Continue", "Ok", "GUI_RatingPrompt_Later", "Hint", "OpenUp",
+                                    "MainMenu/Play", "PreviousPage",
+                                    // A scene of the story is skipped where it may be, and otherwise read on.
+                                    "SkipScene", "NextLine"};
 
 std::optional<Vector2> ReactingPoint(const std::string& target) {
     const std::vector<Ref<SceneObject>> objects = VisibleObjects(target);

@@ -191,7 +191,7 @@ void AnimatedProperty::Write(Vector4 value) const {
 
 void AnimatedProperty::WriteWhole(const Node& value) const {
     Reader reader;
-    field->read(address, value, reader);
+    reader.ReadField(*field, address, value);
     NotifyFieldsChanged(*target);
 }
 
@@ -218,7 +218,9 @@ void AnimatedProperty::WriteField(Vector4 value) const {
     } else if (form == Form::Bool) {
         *static_cast<bool*>(address) = value.x > 0.5f;
     } else if (form == Form::Int) {
-        *static_cast<int*>(address) = RoundToInt(value.x);
+        const CountBound* bound = field ? field->Annotation<CountBound>() : nullptr;
+        const int count = RoundToInt(value.x);
+        *static_cast<int*>(address) = bound ? Clamp(count, bound->least, bound->most) : count;
     }
     if (ReadField() != before) {
         NotifyFieldsChanged(*target);

@@ -68,6 +68,10 @@ private:
         if (const Node* children = object.Find("children")) {
             for (const Node& child : children->AsList()) {
                 ApplyChild(blueprint, child);
+                if (const size_t count = blueprint.ObjectCount(); count > Blueprint::kMostObjects) {
+                    child.Fail(Format("with this child, the object holds {} objects, more than {}", count,
+                                      Blueprint::kMostObjects));
+                }
             }
         }
     }
@@ -118,6 +122,14 @@ Blueprint Blueprint::Of(const Node& object) {
 
 Blueprint Blueprint::OfTemplate(const std::string& path) {
     return Expander().ExpandTemplate(path);
+}
+
+size_t Blueprint::ObjectCount() const {
+    size_t count = 1;
+    for (const Blueprint& child : children) {
+        count += child.ObjectCount();
+    }
+    return count;
 }
 
 }  // namespace engine

@@ -19,6 +19,18 @@ bool StaysInside(const fs::path& path) {
            std::ranges::none_of(path, [](const fs::path& step) { return step == ".."; });
 }
 
+/// Whether `place`, with every link followed, still lies in one of the folders: a link inside a folder may
+/// lead anywhere on the disk.
+bool ResolvesInside(const fs::path& place) {
+    std::error_code unresolved;
+    const fs::path resolved = fs::canonical(place, unresolved);
+    return !unresolved && std::ranges::any_of(Stack(), [&](const fs::path& folder) {
+        std::error_code absent;
+        const fs::path within = resolved.lexically_relative(fs::canonical(folder, absent));
+        return !absent && !within.empty() && *within.begin() != "..";
+    });
+}
+
 }  // namespace
 
 void ContentFiles::AddFolder(const fs::path& folder) {
@@ -46,7 +58,7 @@ std::optional<fs::path> ContentFiles::Locate(std::string_view path) {
     for (auto folder = Stack().rbegin(); folder != Stack().rend(); ++folder) {
         std::error_code unreadable;
         if (fs::is_regular_file(*folder / path, unreadable)) {
-            return *folder / path;
+            return ResolvesInside(*folder / path) ? std::optional(*folder / path) : std::nullopt;
         }
     }
     return std::nullopt;
@@ -73,7 +85,8 @@ std::vector<std::string> ContentFiles::List(std::string_view folder, std::string
     for (const fs::path& root : Stack()) {
         std::error_code absent;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / folder, absent)) {
-            if (entry.path().native().ends_with(suffix) && entry.is_regular_file(absent)) {
+            if (entry.path().native().ends_with(suffix) && entry.is_regular_file(absent) &&
+                ResolvesInside(entry.path())) {
                 paths.insert(entry.path().lexically_relative(root).generic_string());
             }
         }

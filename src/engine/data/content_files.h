@@ -9,7 +9,8 @@
 namespace engine {
 
 /// The packaged files: a stack of folders in which a later one overrides an earlier one, file by file.
-/// Paths are relative and use '/'. One that would leave its folder finds nothing.
+/// Paths are relative and use '/'. One that would leave its folder finds nothing, and so does one that leads
+/// out of every folder through a link.
 class ContentFiles {
 public:
     static void AddFolder(const std::filesystem::path& folder);

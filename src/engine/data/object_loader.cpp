@@ -282,8 +282,14 @@ std::vector<Ref<SceneObject>> ReadSceneObjects(const std::string& path, const Re
     const Node file = ParseContentFile(path + std::string(kSceneSuffix));
     file.AllowOnly({"objects"});
     std::vector<Blueprint> blueprints;
+    size_t count = 0;
     for (const Node& object : file.At("objects").AsList()) {
         blueprints.push_back(Blueprint::Of(object));
+        count += blueprints.back().ObjectCount();
+        if (count > Blueprint::kMostObjects) {
+            object.Fail(Format("with this object, the scene holds {} objects, more than {}", count,
+                               Blueprint::kMostObjects));
+        }
     }
     const LoadBatch batch;
     ObjectBuilder builder(scene);

@@ -101,8 +101,23 @@ void Reader::ReadFields(Instance instance, const Node& node, std::initializer_li
             if (!field) {
                 member.Fail(Format("{} has no field '{}'", instance.type->Name(), member.Key()));
             }
-            field->read(field->AddressIn(instance), member, *this);
+            ReadField(*field, field->AddressIn(instance), member);
         });
+    }
+}
+
+void Reader::ReadField(const FieldInfo& field, void* address, const Node& node) {
+    const CountBound* bound = field.Annotation<CountBound>();
+    if (!bound || field.type->kind != ValueType::Kind::Int) {
+        field.read(address, node, *this);
+        return;
+    }
+    int& count = *static_cast<int*>(address);
+    const int kept = count;
+    field.read(address, node, *this);
+    if (!bound->Admits(count)) {
+        node.Fail(Format("'{}' makes one thing for each unit, and may be from {} to {}, not {}", field.name,
+                         bound->least, bound->most, std::exchange(count, kept)));
     }
 }
 

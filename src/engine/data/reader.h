@@ -102,6 +102,8 @@ public:
         }
     }
 
+    /// Reads `node` into `field`, which lies at `address`, within the field's `CountBound`.
+    void ReadField(const FieldInfo& field, void* address, const Node& node);
     /// Reads each member of `node` into the described field of that name, but for those in `except`.
     void ReadFields(Instance instance, const Node& node, std::initializer_list<std::string_view> except = {});
     Ref<Object> ReadReference(const Node& node, const TypeInfo& wanted);

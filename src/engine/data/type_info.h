@@ -166,6 +166,16 @@ struct Instance {
     void* address;
 };
 
+/// On an int field whose value makes one thing for each unit (a heart, a divider, a slot): content may ask
+/// for no fewer than `least` and no more than `most`. Any other value is an error with its place, and the
+/// field keeps what it had. `type.Field("maxMood", &Customer::maxMood).Annotate(CountBound{.most = 10})`
+struct CountBound {
+    int least = 0;
+    int most = 0;
+
+    bool Admits(int count) const { return count >= least && count <= most; }
+};
+
 struct FieldInfo : Annotated {
     template <class A>
     FieldInfo& Annotate(A annotation) {

@@ -17,6 +17,7 @@ struct Store {
     std::set<std::string> changed;
     std::unique_ptr<PreferencesFile> file;
     fs::path path;
+    fs::path folder;
     int folderLock = -1;
     int openTransactions = 0;
     bool hasKeptCopy = false;
@@ -111,6 +112,24 @@ void TellWhatWasSaved(const Store& store) {
     }
 }
 
+/// Values that its missing bytes cannot have touched go into a new file, and the rest take their defaults.
+void KeepWhatIsWhole(const fs::path& path) {
+    const fs::path aside = SetAside(path);
+    ReadFile(path);
+    Store& store = State();
+    store.values = PreferencesFile::ReadWhatIsWhole(aside);
+    for (const auto& [key, value] : store.values) {
+        store.changed.insert(key);
+    }
+    store.hasKeptCopy = true;
+    Tell(Preferences::Problem::DamagedValue,
+         Format(
+             "The save file is cut short. What could be read of it is kept, and the rest has been reset. The "
+             "old save file is kept as {}.",
+             aside.native()));
+    Preferences::Flush();
+}
+
 }  // namespace
 
 Preferences::Transaction::Transaction() {
@@ -124,6 +143,7 @@ Preferences::Transaction::~Transaction() {
 
 void Preferences::Open(const fs::path& folder) {
     Close();
+    State().folder = folder;
     const fs::path path = folder / "preferences.db";
     try {
         fs::create_directories(folder);
@@ -136,6 +156,8 @@ void Preferences::Open(const fs::path& folder) {
         }
         try {
             ReadFile(path);
+        } catch (const CutShortError&) {
+            KeepWhatIsWhole(path);
         } catch (const DamagedFileError& error) {
             Tell(Problem::Unreadable,
                  Format("The save file could not be read ({}). It is kept as {}, and the game starts afresh.",
@@ -143,15 +165,22 @@ void Preferences::Open(const fs::path& folder) {
             ReadFile(path);
         }
     } catch (const std::exception& error) {
-        Tell(Problem::CannotSave,
-             Format("Progress cannot be saved in {}: {}", folder.native(), error.what()));
         // The player still finds their progress, although nothing of this run is kept.
         try {
             State().values = PreferencesFile::ReadWithoutWriting(path);
+            Tell(Problem::CannotSave,
+                 Format("Progress cannot be saved in {}: {}", folder.native(), error.what()));
         } catch (const std::exception& unread) {
-            LogWarning(Format("The save file cannot be read either: {}", unread.what()));
+            Tell(Problem::CannotRead,
+                 Format("The saves in {} could not be read ({}). They are left as they are, the game starts "
+                        "afresh, and nothing of this run is saved.",
+                        folder.native(), unread.what()));
         }
     }
+}
+
+fs::path Preferences::Folder() {
+    return State().folder;
 }
 
 void Preferences::Close() {
@@ -161,7 +190,8 @@ void Preferences::Close() {
         close(State().folderLock);
     }
     Store& store = State();
-    store = {.isToldByTheGame = store.isToldByTheGame,
+    store = {.folder = std::move(store.folder),
+             .isToldByTheGame = store.isToldByTheGame,
              .notice = std::move(store.notice),
              .problems = std::move(store.problems)};
 }

@@ -28,11 +28,14 @@ public:
         Unreadable,    ///< The file was set aside, and the game starts afresh.
         DamagedValue,  ///< Values were reset, and a copy of the file was kept.
         CannotSave,    ///< Nothing of this run is kept.
+        CannotRead,    ///< The file is there, but neither read nor written: the game starts afresh.
         SecondCopy,    ///< Another copy of the game has the saves.
     };
 
     /// Reads the file in `folder`. One that cannot be read is set aside under another name.
     static void Open(const std::filesystem::path& folder);
+    /// Where the saves are: the folder last given to `Open`.
+    static std::filesystem::path Folder();
     /// Flushes, closes the file and forgets every value.
     static void Close();
     /// Writes all changes in one transaction. They survive the process being killed once this has returned.

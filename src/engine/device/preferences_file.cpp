@@ -2,11 +2,55 @@
 
 #include <sqlite3.h>
 
+#include <array>
+#include <bit>
+#include <fstream>
+
 namespace engine {
 namespace {
 
 /// Bytes. SQLite would take the shortest files for new ones, and write over them.
 constexpr uintmax_t kSmallestFile = 512;
+constexpr std::string_view kFileMark{"SQLite format 3\0", 16};
+constexpr size_t kPageSizeAt = 16;
+/// The two bytes that say whether the file has a log beside it.
+constexpr size_t kWriteVersionAt = 18;
+constexpr size_t kReadVersionAt = 19;
+constexpr char kWithoutLog = 1;
+constexpr uintmax_t kLargestPage = 65536;
+
+/// Bytes; none for a file that does not begin as a save file does, which SQLite itself refuses.
+std::optional<uintmax_t> PageSizeOf(const std::filesystem::path& path) {
+    std::array<char, kPageSizeAt + 2> header{};
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(header.data(), header.size()) ||
+        std::string_view(header.data(), kFileMark.size()) != kFileMark) {
+        return std::nullopt;
+    }
+    const unsigned size =
+        (static_cast<uint8_t>(header[kPageSizeAt]) << 8U) | static_cast<uint8_t>(header[kPageSizeAt + 1]);
+    // The largest size does not fit in two bytes, and is written as 1.
+    const uintmax_t pageSize = size == 1 ? kLargestPage : size;
+    if (!std::has_single_bit(pageSize) || pageSize < kSmallestFile) {
+        return std::nullopt;
+    }
+    return pageSize;
+}
+
+bool IsCutShort(const std::filesystem::path& path) {
+    const std::optional<uintmax_t> pageSize = PageSizeOf(path);
+    return pageSize && std::filesystem::file_size(path) % *pageSize != 0;
+}
+
+/// NaN is stored as NULL, and reads back as this one NaN.
+bool IsSame(const Preference& first, const Preference& second) {
+    const auto* firstFloat = std::get_if<float>(&first);
+    const auto* secondFloat = std::get_if<float>(&second);
+    if (firstFloat && secondFloat) {
+        return std::bit_cast<uint32_t>(*firstFloat) == std::bit_cast<uint32_t>(*secondFloat);
+    }
+    return first == second;
+}
 
 int Check(int result) {
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
@@ -68,6 +112,8 @@ PreferencesFile::PreferencesFile(const std::filesystem::path& path) : database(n
         Create(path);
     } else if (std::filesystem::file_size(path) < kSmallestFile) {
         throw DamagedFileError("it is cut short");
+    } else if (IsCutShort(path)) {
+        throw CutShortError("it is cut short");
     }
     // These inherit the permissions of a read-only file, and would go on blocking it once it is writable.
     for (const char* suffix : {"-wal", "-shm"}) {
@@ -104,6 +150,9 @@ PreferenceMap PreferencesFile::ReadWithoutWriting(const std::filesystem::path& p
     if (!std::filesystem::exists(path)) {
         return {};
     }
+    if (IsCutShort(path)) {
+        return ReadWhatIsWhole(path);
+    }
     PreferencesFile file;
     try {
         file.ConnectToRead(path.native(), SQLITE_OPEN_READONLY);
@@ -123,6 +172,57 @@ PreferenceMap PreferencesFile::ReadWithoutWriting(const std::filesystem::path& p
         file.ConnectToRead(name + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
         return file.ReadAll();
     }
+}
+
+PreferenceMap PreferencesFile::ReadWhatIsWhole(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    const uintmax_t pageSize = PageSizeOf(path).value_or(kSmallestFile);
+    const uintmax_t wholeSize = (bytes.size() + pageSize - 1) / pageSize * pageSize;
+    // A value is kept only if it reads the same whatever the missing bytes were.
+    std::optional<PreferenceMap> kept;
+    for (const char missing : {'\x00', '\xff'}) {
+        std::string padded = bytes;
+        padded.resize(wholeSize, missing);
+        const PreferenceMap read = ReadRowsOf(padded);
+        if (!kept) {
+            kept = read;
+        }
+        std::erase_if(*kept, [&](const auto& entry) {
+            const auto found = read.find(entry.first);
+            return found == read.end() || !IsSame(found->second, entry.second);
+        });
+    }
+    return *kept;
+}
+
+PreferenceMap PreferencesFile::ReadRowsOf(std::string& bytes) {
+    PreferenceMap values;
+    try {
+        // In memory, the file cannot have a log beside it.
+        if (bytes.size() > kReadVersionAt) {
+            bytes[kWriteVersionAt] = kWithoutLog;
+            bytes[kReadVersionAt] = kWithoutLog;
+        }
+        PreferencesFile file;
+        file.ConnectToRead(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        auto* data = reinterpret_cast<unsigned char*>(bytes.data());
+        Check(sqlite3_deserialize(file.database.get(), "main", data, static_cast<sqlite3_int64>(bytes.size()),
+                                  static_cast<sqlite3_int64>(bytes.size()), SQLITE_DESERIALIZE_READONLY));
+        // A damaged row ends a scan: one from each end reaches the rows on both sides of it.
+        for (const char* sql : {"SELECT key, value FROM preferences ORDER BY key",
+                                "SELECT key, value FROM preferences ORDER BY key DESC"}) {
+            try {
+                for (Statement rows(file, sql); rows.Step();) {
+                    values.try_emplace(rows.Text(0), rows.Value(1));
+                }
+            } catch (const std::runtime_error&) {
+            }
+        }
+    } catch (const std::runtime_error&) {
+        // Whatever was read before the damage stands.
+    }
+    return values;
 }
 
 void PreferencesFile::ConnectToRead(const std::string& name, int flags) {

@@ -21,6 +21,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The file ends within a page. SQLite reads the missing bytes as zeros without a word, so that the last
+/// value stored may come back mangled.
+class CutShortError : public DamagedFileError {
+public:
+    using DamagedFileError::DamagedFileError;
+};
+
 /// The SQLite file behind `Preferences`. Every failure throws.
 class PreferencesFile {
 public:
@@ -29,6 +36,8 @@ public:
     /// For a file that cannot be opened for writing (a full disk, a folder that is read-only): writes nothing
     /// beside it, and at worst misses changes that are still in its log.
     static PreferenceMap ReadWithoutWriting(const std::filesystem::path& path);
+    /// For a file that is cut short: the values that its missing bytes cannot have touched. Writes nothing.
+    static PreferenceMap ReadWhatIsWhole(const std::filesystem::path& path);
 
     PreferenceMap ReadAll();
     /// Stores the `changed` keys of `values`, and deletes those that it lacks.
@@ -40,6 +49,8 @@ private:
 
     PreferencesFile();
     void ConnectToRead(const std::string& name, int flags);
+    /// The rows that can be read before and after any damage, in a file held in `bytes`.
+    static PreferenceMap ReadRowsOf(std::string& bytes);
 
     /// Under another name until it is whole, so that an empty file is always a damaged one.
     void Create(const std::filesystem::path& path);

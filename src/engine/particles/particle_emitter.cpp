@@ -5,6 +5,12 @@
 #include "engine/render/sprite.h"
 
 namespace engine {
+namespace {
+
+/// Alive at once, in one emitter.
+constexpr int kMostParticles = 2000;
+
+}  // namespace
 
 REGISTER_ENUM(ParticleStyle::Area, Disc, Ring, Box);
 
@@ -15,9 +21,9 @@ void ParticleEmitter::Describe(Type<ParticleEmitter>& type) {
     type.Field("leavesBehind", &ParticleEmitter::leavesBehind);
     type.Field("destroyWhenDone", &ParticleEmitter::destroyWhenDone);
     type.Field("duration", &ParticleEmitter::duration);
-    type.Field("burst", &ParticleEmitter::burst);
+    type.Field("burst", &ParticleEmitter::burst).Annotate(CountBound{.most = kMostParticles});
     type.Field("rate", &ParticleEmitter::rate);
-    type.Field("maxCount", &ParticleEmitter::maxCount);
+    type.Field("maxCount", &ParticleEmitter::maxCount).Annotate(CountBound{.most = kMostParticles});
     type.Field("area", &ParticleEmitter::area);
     type.Field("areaSize", &ParticleEmitter::areaSize);
     type.Field("heading", &ParticleEmitter::heading);

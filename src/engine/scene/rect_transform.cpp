@@ -1,9 +1,12 @@
 #include "engine/scene/rect_transform.h"
 
 #include "engine/data/describe.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 
 namespace engine {
+
+bool RectTransform::rightToLeft = false;
 
 void RectTransform::Describe(Type<RectTransform>& type) {
     type.Field("anchorMin", &RectTransform::anchorMin);
@@ -13,6 +16,57 @@ void RectTransform::Describe(Type<RectTransform>& type) {
     type.Field("sizeDelta", &RectTransform::sizeDelta);
 }
 REGISTER_TYPE(RectTransform);
+
+void RectTransform::SetRightToLeft(bool value) {
+    if (std::exchange(rightToLeft, value) == value) {
+        return;
+    }
+    std::vector<Ref<Scene>> scenes = Scenes::All();
+    scenes.push_back(Scenes::Kept());
+    for (const Ref<Scene>& scene : scenes) {
+        for (const Ref<SceneObject>& root : scene ? scene->Roots() : std::vector<Ref<SceneObject>>()) {
+            PlaceAgainBelow(*root->GetTransform());
+        }
+    }
+}
+
+void RectTransform::PlaceAgainBelow(Transform& transform) {
+    if (const Ref<RectTransform> rect = transform.GetRect()) {
+        rect->FollowParent();
+    }
+    // A rectangle whose size stays the same does not place its children again.
+    for (size_t i = 0; i < transform.Children().size(); ++i) {
+        PlaceAgainBelow(*transform.Children()[i]);
+    }
+}
+
+bool RectTransform::IsMirrored() const {
+    if (!rightToLeft || keepsLeftToRight || !Parent() || !Parent()->GetRect()) {
+        return false;
+    }
+    for (Ref<Transform> above = Parent(); above; above = above->Parent()) {
+        if (const Ref<RectTransform> rect = above->GetRect(); rect && rect->keepsLeftToRight) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void RectTransform::SetKeepsLeftToRight(bool value) {
+    if (std::exchange(keepsLeftToRight, value) != value && rightToLeft) {
+        PlaceAgainBelow(*this);
+    }
+}
+
+RectTransform::Placing RectTransform::Applied() const {
+    if (!IsMirrored()) {
+        return {anchorMin, anchorMax, pivot, anchoredPosition};
+    }
+    return {{1 - anchorMax.x, anchorMin.y},
+            {1 - anchorMin.x, anchorMax.y},
+            {1 - pivot.x, pivot.y},
+            {-anchoredPosition.x, anchoredPosition.y}};
+}
 
 std::array<Vector3, 4> RectTransform::WorldCorners() const {
     const Vector2 min = rect.Min();
@@ -52,7 +106,10 @@ void RectTransform::SetOffsets(Vector2 min, Vector2 max) {
 }
 
 void RectTransform::SetLocalPosition(Vector3 position) {
-    anchoredPosition = Vector2(position) - AnchorPointIn(ParentRect());
+    anchoredPosition = Vector2(position) - AnchorPointIn(ParentRect(), Applied());
+    if (IsMirrored()) {
+        anchoredPosition.x = -anchoredPosition.x;
+    }
     Transform::SetLocalPosition(position);
 }
 
@@ -63,9 +120,10 @@ void RectTransform::OnFieldsChanged() {
 
 void RectTransform::FollowParent() {
     const Rect parentRect = ParentRect();
-    Transform::SetLocalPosition({AnchorPointIn(parentRect) + anchoredPosition, LocalPosition().z});
+    const Placing placing = Applied();
+    Transform::SetLocalPosition({AnchorPointIn(parentRect, placing) + placing.position, LocalPosition().z});
     const Vector2 size = parentRect.Size() * (anchorMax - anchorMin) + sizeDelta;
-    const Rect fitted{-size.x * pivot.x, -size.y * pivot.y, size.x, size.y};
+    const Rect fitted{-size.x * placing.pivot.x, -size.y * placing.pivot.y, size.x, size.y};
     if (std::exchange(rect, fitted) == fitted) {
         return;
     }
@@ -80,8 +138,9 @@ Rect RectTransform::ParentRect() const {
     return above ? above->rect : Rect();
 }
 
-Vector2 RectTransform::AnchorPointIn(const Rect& parentRect) const {
-    return parentRect.Min() + parentRect.Size() * (anchorMin + (anchorMax - anchorMin) * pivot);
+Vector2 RectTransform::AnchorPointIn(const Rect& parentRect, const Placing& placing) {
+    return parentRect.Min() +
+           parentRect.Size() * (placing.anchorMin + (placing.anchorMax - placing.anchorMin) * placing.pivot);
 }
 
 }  // namespace engine

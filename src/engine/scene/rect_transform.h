@@ -8,9 +8,21 @@ namespace engine {
 
 /// A rectangle anchored in its parent's rectangle (a point, if the parent has none). Anchors and pivot are
 /// fractions from the bottom left. Its rectangle and local position are always up to date.
+///
+/// In a right-to-left language each rectangle stands where its mirror image would, across its parent's
+/// rectangle, while its anchors, pivot and position read as they were given. Pictures are not flipped.
 class RectTransform : public Transform {
 public:
     static void Describe(Type<RectTransform>& type);
+
+    static bool RightToLeft() { return rightToLeft; }
+    /// Places every rectangle again, on the side that the language reads from.
+    static void SetRightToLeft(bool value);
+    /// Whether it stands mirrored: in a right-to-left language, inside a parent's rectangle, and neither it
+    /// nor anything above it keeps the places that it was given.
+    bool IsMirrored() const;
+    /// For what must read from the left in every language: a map, a dial, a row of digits.
+    void SetKeepsLeftToRight(bool value);
 
     /// In its own space, whose origin is the pivot.
     const Rect& LocalRect() const { return rect; }
@@ -47,8 +59,22 @@ protected:
     void FollowParent() override;
 
 private:
+    /// Anchors, pivot and position as they apply on the side that it stands.
+    struct Placing {
+        Vector2 anchorMin;
+        Vector2 anchorMax;
+        Vector2 pivot;
+        Vector2 position;
+    };
+
+    static void PlaceAgainBelow(Transform& transform);
+    Placing Applied() const;
     Rect ParentRect() const;
-    Vector2 AnchorPointIn(const Rect& parentRect) const;
+    static Vector2 AnchorPointIn(const Rect& parentRect, const Placing& placing);
+
+    static bool rightToLeft;
+
+    bool keepsLeftToRight = false;
 
     Vector2 anchorMin{0.5f};
     Vector2 anchorMax{0.5f};

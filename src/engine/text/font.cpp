@@ -44,6 +44,15 @@ const std::vector<Typeface*>& Font::Typefaces(bool inBold) {
     return *list;
 }
 
+bool Font::IsOwnFace(const Typeface* face) {
+    for (const bool inBold : {false, true}) {
+        if (const std::vector<Typeface*>& list = Typefaces(inBold); !list.empty() && list.front() == face) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Typeface* Font::TypefaceFor(char32_t code, bool emphasised) {
     const std::vector<Typeface*>& list = Typefaces(bold || emphasised);
     for (Typeface* typeface : list) {
@@ -60,6 +69,7 @@ void FontMaterial::Describe(Type<FontMaterial>& type) {
     type.Field("faceDilate", &FontMaterial::faceDilate);
     type.Field("outlineColor", &FontMaterial::outlineColor);
     type.Field("outlineWidth", &FontMaterial::outlineWidth);
+    type.Field("standInOutline", &FontMaterial::standInOutline);
 }
 REGISTER_TYPE(FontMaterial);
 

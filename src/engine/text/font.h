@@ -20,6 +20,8 @@ public:
     Typeface* TypefaceFor(char32_t code, bool emphasised);
     /// Such a font has no bolder face for <b>, so its letters are thickened instead.
     bool IsBold() const { return bold; }
+    /// Whether `face` is one of its family's own, and not one that stands in for the scripts it lacks.
+    bool IsOwnFace(const Typeface* face);
 
 private:
     const std::vector<Typeface*>& Typefaces(bool inBold);
@@ -39,6 +41,9 @@ public:
     float faceDilate = 0;              ///< From -0.5 (hairlines) to 0.5.
     Color outlineColor = Color::Black();
     float outlineWidth = 0;  ///< As a fraction of the font size.
+    /// The share of the outline for letters that a stand-in face draws, for a script that the font lacks:
+    /// their denser letters fill in under a full one.
+    float standInOutline = 1;
 };
 
 }  // namespace engine

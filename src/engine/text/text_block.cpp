@@ -10,14 +10,25 @@ void TextBlock::SetText(std::string_view value) {
     }
 }
 
+namespace {
+
+TextAnchor Mirrored(TextAnchor anchor) {
+    const int place = static_cast<int>(anchor);
+    return static_cast<TextAnchor>(place / 3 * 3 + 2 - place % 3);
+}
+
+}  // namespace
+
 TextLayout& TextBlock::Shaped() const {
-    layout.SetText(
-        text, {font, fontSize, fontStyle, alignment, lineSpacing, wrap, richText, shrinkToFit, minFontSize});
+    const TextAnchor shown = IsMirrored() ? Mirrored(alignment) : alignment;
+    layout.SetText(text,
+                   {font, fontSize, fontStyle, shown, lineSpacing, wrap, richText, shrinkToFit, minFontSize});
     return layout;
 }
 
 const TextLayout& TextBlock::Layout() const {
-    Shaped().Place(TextArea());
+    Shaped().SetScaleLimit(shrinkLimit);
+    layout.Place(TextArea());
     return layout;
 }
 

@@ -27,6 +27,9 @@ public:
     /// While off, tags are shown as they stand.
     void SetRichText(bool value) { Change(richText, value); }
     void SetShrinkToFit(bool value) { Change(shrinkToFit, value); }
+    bool ShrinksToFit() const { return shrinkToFit; }
+    /// Set by its neighbours of one kind, which shrink together: see `TextSizeGroup`.
+    void SetShrinkLimit(float scale) { shrinkLimit = scale; }
 
     /// Shared with other texts: change a copy (`Assets::Copy`).
     const Ref<FontMaterial>& GetFontMaterial() const {
@@ -62,6 +65,8 @@ protected:
     }
 
     virtual Rect TextArea() const = 0;
+    /// Whether it stands mirrored, for a right-to-left language: then a left alignment means the right.
+    virtual bool IsMirrored() const { return false; }
     /// The text may now measure differently.
     virtual void OnTextChanged() {}
     void DrawText(Painter& painter, const Matrix4& world, Color color) const;
@@ -89,6 +94,7 @@ private:
     bool shrinkToFit = false;
     float minFontSize = 8;
     int visibleCharacters = TextLayout::kAllCharacters;
+    float shrinkLimit = 1;
     mutable TextLayout layout;
 };
 

@@ -53,6 +53,7 @@ void TextLayout::Draw(Painter& painter, const Matrix4& world, Color color, const
 void TextLayout::DrawPass(const Pass& pass) const {
     const float pixelsPerUnit = pass.painter.PixelsPerUnit(pass.world);
     const float boldDilate = !format.font || format.font->IsBold() ? kBoldDilate : 0;
+    Font& font = *(format.font ? format.font : Font::Default());
     for (const ShapedText::Glyph& glyph : shaped.glyphs) {
         const CharacterStyle& style = shaped.styles[glyph.character];
         const CharacterPlace& place = places[glyph.character];
@@ -63,17 +64,19 @@ void TextLayout::DrawPass(const Pass& pass) const {
         const Vector2 pen(place.area.x, place.baseline);
         const Color32 color = pass.ColorOf(style);
         const float dilate = pass.material.faceDilate + (style.bold ? boldDilate : 0);
+        const float outline = pass.outline > 0 && !font.IsOwnFace(glyph.typeface)
+                                  ? pass.outline * pass.material.standInOutline
+                                  : pass.outline;
         const Typeface::GlyphImage& image =
-            glyph.typeface->Image(glyph.glyph, size * pixelsPerUnit, dilate, pass.outline);
+            glyph.typeface->Image(glyph.glyph, size * pixelsPerUnit, dilate, outline);
         if (image.area.width > 0) {
             const float slant = style.italic ? kItalicSlant : 0;
             pass.painter.DrawQuad(Corners(pass.world, pen + glyph.offset * scale, image.area, size, slant),
                                   image.slot.Region(), color);
         }
         if (style.underline && place.area.width > 0) {
-            const Rect bar =
-                Rect::FromCorners(Vector2(0, kUnderlineTop - kUnderlineThickness) - pass.outline,
-                                  Vector2(place.area.width / size, kUnderlineTop) + pass.outline);
+            const Rect bar = Rect::FromCorners(Vector2(0, kUnderlineTop - kUnderlineThickness) - outline,
+                                               Vector2(place.area.width / size, kUnderlineTop) + outline);
             pass.painter.DrawQuad(Corners(pass.world, pen, bar, size, 0), AtlasSlot::White(), color);
         }
     }

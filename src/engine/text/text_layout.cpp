@@ -127,7 +127,8 @@ void TextLayout::Place(const Rect& area) {
         return;
     }
     placedIn = area;
-    scale = FittingScale(area.Size());
+    fitted = FittingScale(area.Size());
+    scale = std::min(fitted, scaleLimit);
     const Vector2 size = BreakLines(area.width / scale, lines) * scale;
     const Vector2 spare = (area.Size() - size) * AnchorFractions(format.alignment);
     extent = {area.x + spare.x, area.Max().y - spare.y - size.y, size.x, size.y};
@@ -136,6 +137,12 @@ void TextLayout::Place(const Rect& area) {
     for (const Line& line : lines) {
         PlaceLine(line, LeftOf(line, area), top, area.width / scale);
         top -= line.size * scale * kLineHeight * format.lineSpacing;
+    }
+}
+
+void TextLayout::SetScaleLimit(float value) {
+    if (std::exchange(scaleLimit, value) != value) {
+        placedIn.reset();
     }
 }
 

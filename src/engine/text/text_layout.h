@@ -46,6 +46,8 @@ public:
     /// The size that it takes at its full font size when wrapped at `width`.
     Vector2 Measure(float width = INFINITY);
     void Place(const Rect& area);
+    /// Shrinks it no less than its neighbours: it is set at no more than `scale` of its font size.
+    void SetScaleLimit(float scale);
 
     /// As placed. In reading order and without the tags. Blanks at the end of a wrapping line have no width.
     const std::vector<CharacterPlace>& Characters() const { return places; }
@@ -56,6 +58,8 @@ public:
     const Rect& Extent() const { return extent; }
     /// After shrinking.
     float FontSize() const { return format.fontSize * scale; }
+    /// What shrinking alone asks of its font size, whatever the limit.
+    float FittedScale() const { return fitted; }
 
     void Draw(Painter& painter, const Matrix4& world, Color color, const FontMaterial& material,
               int visibleCharacters = kAllCharacters) const;
@@ -88,6 +92,8 @@ private:
     std::vector<Line> lines;
     std::vector<CharacterPlace> places;
     Rect extent;
+    float fitted = 1;
+    float scaleLimit = 1;
     float scale = 1;
 };
 

@@ -136,7 +136,10 @@ void Image::AddFilledQuad(Shape& shape, const Rect& quad, const Rect& uv) const 
         const Rect area = DrawnRect();
         const int axis = fill == Fill::FromLeft || fill == Fill::FromRight ? 0 : 1;
         const float filled = area.Size()[axis] * Clamp01(fillAmount);
-        if (fill == Fill::FromLeft || fill == Fill::FromBottom) {
+        // A bar fills from the side on which its language begins.
+        const bool fromLeft = fill == Fill::FromLeft && !GetRect()->IsMirrored();
+        const bool fromMirroredRight = fill == Fill::FromRight && GetRect()->IsMirrored();
+        if (fromLeft || fromMirroredRight || fill == Fill::FromBottom) {
             max[axis] = std::min(max[axis], area.Min()[axis] + filled);
         } else {
             min[axis] = std::max(min[axis], area.Max()[axis] - filled);

@@ -22,6 +22,7 @@ protected:
     void OnFieldsChanged() override { OnTextChanged(); }
     void OnTextChanged() override { engine::Layout::MarkDirty(*this); }
     Rect TextArea() const override { return LocalRect(); }
+    bool IsMirrored() const override { return GetRect()->IsMirrored(); }
 };
 
 }  // namespace engine

@@ -123,6 +123,15 @@ void LayoutElement::Describe(Type<LayoutElement>& type) {
 }
 REGISTER_TYPE(LayoutElement);
 
+void KeepLeftToRight::Describe(Type<KeepLeftToRight>&) {}
+REGISTER_TYPE(KeepLeftToRight);
+
+void KeepLeftToRight::OnLoaded() {
+    if (const Ref<RectTransform> rect = GetRect()) {
+        rect->SetKeepsLeftToRight(true);
+    }
+}
+
 void LayoutElement::SetPreferred(Vector2 size) {
     preferred = size;
     Layout::MarkDirty(*this);

@@ -65,6 +65,16 @@ private:
     bool ignored = false;
 };
 
+/// Keeps its object, and all below it, where they were placed, in a right-to-left language too: a map whose
+/// places are drawn on it, a dial, a row of digits.
+class KeepLeftToRight : public Component {
+public:
+    static void Describe(Type<KeepLeftToRight>& type);
+
+protected:
+    void OnLoaded() override;
+};
+
 /// The base of controllers that are redone whenever their rectangle changes.
 class LayoutComponent : public Component, public LayoutController {
 public:

@@ -133,8 +133,10 @@ void Slider::OnDrag(const PointerEvent& event) {
     const std::optional<Vector2> point = ScreenToLocal(*track, event.position, event.pressCamera);
     if (point && Accepts(event)) {
         const Rect& rect = track->LocalRect();
-        SetValue(Lerp(minValue, maxValue,
-                      InverseLerp(rect.Min()[vertical], rect.Max()[vertical], (*point)[vertical])));
+        const float along = InverseLerp(rect.Min()[vertical], rect.Max()[vertical], (*point)[vertical]);
+        // A mirrored slider grows from the right.
+        const bool mirrored = !vertical && (moving ? moving->IsMirrored() : GetRect()->IsMirrored());
+        SetValue(Lerp(minValue, maxValue, mirrored ? 1 - along : along));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "game/characters/balloons/dialog_balloon.h"
 #include "game/characters/character_behaviour.h"
 #include "game/characters/character_parameters.h"
+#include "game/characters/space/plane_proj_helper.h"
 #include "game/flow/parameters/game_parameters.h"
 #include "game/flow/parameters/sound_parameters.h"
 #include "game/flow/scheduling/level_scheduler.h"
@@ -216,6 +217,8 @@ void Character::UpdateBalloonPosition() {
         position.z = canvas.Position().z;
     }
     canvas.SetPosition(position);
+    balloon->parentCanvas->SetSortingOrder(PlaneProjHelper::BALLOON_CANVAS_SORTING_ORDER +
+                                           PlaneProjHelper::OverheadRank(GetTransform()->Position().z, run));
 }
 
 void Character::PlaySFX(const Ref<SFX>& sfx) const {

@@ -55,11 +55,15 @@ void RatingEvent::OnUnlockPlayed(const Ref<WorldMapDayButton_UI>& button) {
 
 Routine RatingEvent::Prompt(Ref<WorldMapDayButton_UI> button) {
     co_await WorldMapDayButton_UI::CustomYield(kPauseSeconds);
-    const Confirmation question{"GUI_RatingPrompt_Title", "GUI_RatingPrompt_Content",
-                                "GUI_RatingPrompt_Later", "GUI_RatingPrompt_Rate"};
-    const Ref<BasePopupDialog> dialog = question.Ask(RateInStore(applicationIdentifier));
-    while (dialog && dialog->IsShown()) {
-        co_await NextFrame();
+    // Without a store page to send the player to, there is nothing to ask, and the day goes on as after
+    // "Later".
+    if (!PublisherSettings::Load()->storeURL.empty()) {
+        const Confirmation question{"GUI_RatingPrompt_Title", "GUI_RatingPrompt_Content",
+                                    "GUI_RatingPrompt_Later", "GUI_RatingPrompt_Rate"};
+        const Ref<BasePopupDialog> dialog = question.Ask(RateInStore(applicationIdentifier));
+        while (dialog && dialog->IsShown()) {
+            co_await NextFrame();
+        }
     }
     co_await Seconds(kPauseSeconds);
     if (autoOpenPlay) {

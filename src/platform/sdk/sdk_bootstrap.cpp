@@ -37,6 +37,11 @@ bool SdkBootstrap::CheckPreCreditsPromotion(Action<> onFinished) {
     return FrontEnd()->CheckPreCreditsPromotion(std::move(onFinished));
 }
 
+bool SdkBootstrap::OffersSupport() {
+    // With the SDK, the publisher answers the button.
+    return !VRAX::Config::Instance()->disableSDKs || !PublisherSettings::Load()->supportURL.empty();
+}
+
 void SdkBootstrap::PostCreditsPromotion() {
     FrontEnd()->PostCreditsPromotion();
 }

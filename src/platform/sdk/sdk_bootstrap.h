@@ -22,6 +22,9 @@ public:
     /// True if a promotion runs and `onFinished` will be called when it has closed; false if the caller goes
     /// on at once and `onFinished` is not called.
     static bool CheckPreCreditsPromotion(Action<> onFinished);
+    /// Whether the support button leads anywhere: to the publisher, or to the support address, which is a
+    /// setting and empty until it is set. It makes no front end.
+    static bool OffersSupport();
     static void PostCreditsPromotion();
 
     /// Made by `Init`.

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/data/asset.h"
 #include "engine/data/content_files.h"
 #include "engine/data/describe.h"
@@ -50,6 +52,7 @@ public:
     static void Describe(Type<Lamp>& type) {
         type.Field("burnTime", &Lamp::burnTime).Annotate(std::string("ms"));
         type.Field("hue", &Lamp::hue);
+        type.Field("flames", &Lamp::flames).Annotate(CountBound{.least = 1, .most = 8});
         type.Field("flame", &Lamp::flame);
         type.Field("other", &Lamp::other);
         type.Field("oil", &Lamp::oil);
@@ -63,6 +66,7 @@ public:
 
     int burnTime = 3000;
     int burnt = 0;
+    int flames = 2;
     Hue hue = Hue::Warm;
     Ref<SceneObject> flame;
     Ref<Lamp> other;
@@ -174,12 +178,74 @@ TEST_F(ContentTest, EachMistakeIsOneErrorWithItsPlace) {
     }
 }
 
+TEST_F(ContentTest, NoCountInContentMakesThingsWithoutBound) {
+    // A field that makes one thing for each unit keeps what it had.
+    for (const int flames : {0, 9, std::numeric_limits<int>::max()}) {
+        DestroyNow(LoadObjects(
+            Format("[\n{{\"name\": \"Lit\", \"components\": {{\"Lamp\": {{\"flames\": {}}}}}}}]", flames)));
+        EXPECT_THAT(
+            TakeErrors(),
+            testing::ElementsAre(testing::HasSubstr(Format(
+                ":2: 'flames' makes one thing for each unit, and may be from 1 to 8, not {}", flames))));
+    }
+    const Ref<Scene> lit = LoadObjects(R"([{"name": "Lit", "components": {"Lamp": {"flames": 8}}}])");
+    EXPECT_EQ(Named<Lamp>("Lit")->flames, 8);
+    DestroyNow(lit);
+
+    // Templates that each hold many of the next multiply: 30 of 30 of 30 would be 27,931 objects.
+    const auto thirtyOf = [](const std::string& inner) {
+        std::string children;
+        for (int i = 0; i < 30; ++i) {
+            children += Format("{}{{\"template\": \"{}\"}}", i == 0 ? "" : ",\n", inner);
+        }
+        return "{\"children\": [\n" + children + "]}";
+    };
+    WriteContent("t/one.template.json", "{}");
+    WriteContent("t/thirty.template.json", thirtyOf("t/one"));
+    WriteContent("t/nine-hundred.template.json", thirtyOf("t/thirty"));
+    WriteContent("t/too-many.template.json", thirtyOf("t/nine-hundred"));
+    DestroyNow(LoadObjects(R"([{"template": "t/too-many"}])"));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("t/too-many.template.json:23: with this child, the "
+                                                        "object holds 20483 objects, more than 20000")));
+    std::string roots;
+    for (int i = 0; i < 22; ++i) {
+        roots += Format("{}{{\"template\": \"t/nine-hundred\"}}", i == 0 ? "" : ",\n");
+    }
+    DestroyNow(LoadObjects("[\n" + roots + "]"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(
+                                  ":23: with this object, the scene holds 20482 objects, more than 20000")));
+}
+
 TEST_F(ContentTest, PathsStayInsideAndLaterFoldersWin) {
     WriteContent("secret.txt", "outer");
     WriteContent("inner/project.json", "inner");
     ContentFiles::AddFolder(folder / "inner");
     EXPECT_EQ(ContentFiles::Read("project.json"), "inner");
     EXPECT_FALSE(ContentFiles::Read("../secret.txt") || ContentFiles::Read((folder / "secret.txt").native()));
+
+    // A link may lead from one content folder into another, and never out of them all.
+    const std::filesystem::path outside = folder.native() + "-outside.svg";
+    std::ofstream(outside) << "<svg/>";
+    WriteContent("inner/art/own.svg", "<svg/>");
+    std::filesystem::create_directories(folder / "inner/links");
+    std::filesystem::create_symlink(folder / "inner/art", folder / "inner/links/art");
+    std::filesystem::create_symlink(folder / "secret.txt", folder / "inner/links/secret.txt");
+    std::filesystem::create_symlink(outside, folder / "inner/links/outside.svg");
+    std::filesystem::create_symlink("/etc/hostname", folder / "inner/links/system.svg");
+    EXPECT_EQ(ContentFiles::Read("links/art/own.svg"), "<svg/>");
+    EXPECT_EQ(ContentFiles::Read("links/secret.txt"), "outer");
+    for (const char* linked : {"links/outside.svg", "links/system.svg"}) {
+        EXPECT_FALSE(ContentFiles::Exists(linked) || ContentFiles::Read(linked)) << linked;
+    }
+    EXPECT_THAT(ContentFiles::List("links"), testing::ElementsAre("links/secret.txt"));
+    LoadObjects(R"([{"components": {"SpriteRenderer": {"sprite": "links/outside.svg"}}}, )"
+                R"({"components": {"SpriteRenderer": {"sprite": "../outside.svg"}}}])");
+    std::vector<std::string> errors = TakeErrors();
+    std::filesystem::remove(outside);
+    ASSERT_EQ(errors.size(), 2u);
+    errors[0].replace(errors[0].find("links/"), 6, "../");
+    EXPECT_EQ(errors[0], errors[1]);
 }
 
 TEST_F(ContentTest, TheRegistryKnowsNamesBasesFieldsAndCommands) {

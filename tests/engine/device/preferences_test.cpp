@@ -91,9 +91,72 @@ TEST_F(PreferencesTest, AFileThatIsCutShortIsSetAsideAsItIs) {
         Preferences::Close();
         std::filesystem::resize_file(folder / "preferences.db", size);
         Preferences::Open(folder);
-        EXPECT_TRUE(TakeError("could not be read")) << size;
+        EXPECT_THAT(TakeErrors(), testing::SizeIs(1)) << size;
+        EXPECT_FALSE(Preferences::Has("long"));
         EXPECT_EQ(std::filesystem::file_size(folder / Format("preferences.db.damaged-{}", ++number)), size);
     }
+}
+
+TEST_F(PreferencesTest, AFileThatEndsWithinAPageKeepsWhatItsMissingBytesCannotHaveTouched) {
+    constexpr int kKeys = 20;
+    const std::filesystem::path path = folder / "preferences.db";
+    for (int cut = 1; cut <= 12; ++cut) {
+        Preferences::Open(folder);
+        Preferences::DeleteAll();
+        for (int key = 0; key < kKeys; ++key) {
+            Preferences::SetInt(Format("level{}", key), 1000 + key);
+        }
+        Preferences::SetString("name", "Ann");
+        Preferences::Close();
+        const uintmax_t cutSize = std::filesystem::file_size(path) - cut;
+        std::filesystem::resize_file(path, cutSize);
+
+        Preferences::Open(folder);
+        EXPECT_TRUE(TakeError("cut short")) << cut;
+        EXPECT_EQ(Preferences::TakeProblems(), std::vector{Preferences::Problem::DamagedValue});
+        EXPECT_EQ(std::filesystem::file_size(folder / Format("preferences.db.damaged-{}", cut)), cutSize);
+        EXPECT_EQ(Preferences::GetString("name"), "Ann");
+        int kept = 0;
+        for (int key = 0; key < kKeys; ++key) {
+            const int value = Preferences::GetInt(Format("level{}", key), -1);
+            EXPECT_TRUE(value == -1 || value == 1000 + key) << cut << ": level" << key << " = " << value;
+            kept += value == 1000 + key ? 1 : 0;
+        }
+        EXPECT_GE(kept, kKeys - 1) << cut;
+        // What was kept is whole again.
+        Preferences::Open(folder);
+        EXPECT_EQ(Preferences::GetString("name"), "Ann");
+        EXPECT_TRUE(Preferences::TakeProblems().empty());
+    }
+}
+
+TEST_F(PreferencesTest, SavesThatCanBeNeitherReadNorWrittenSayWhereTheyAre) {
+    using std::filesystem::perms;
+    constexpr uid_t kNobody = 65534;
+    std::filesystem::permissions(folder, perms::all);
+    std::filesystem::create_directory(folder / "preferences.db");
+    Preferences::Open(folder);
+    EXPECT_TRUE(TakeError(Format("The saves in {} could not be read", folder.native())));
+    EXPECT_EQ(Preferences::TakeProblems(), std::vector{Preferences::Problem::CannotRead});
+    EXPECT_EQ(Preferences::Folder(), folder);
+    Preferences::Close();
+    std::filesystem::remove(folder / "preferences.db");
+
+    // Permissions do not bind the superuser.
+    ASSERT_TRUE(getuid() != 0 || seteuid(kNobody) == 0);
+    Preferences::Open(folder);
+    Preferences::SetInt("stars", 3);
+    Preferences::Close();
+    std::filesystem::permissions(folder / "preferences.db", perms::none);
+    Preferences::Open(folder);
+    EXPECT_TRUE(TakeError("could not be read"));
+    EXPECT_EQ(Preferences::TakeProblems(), std::vector{Preferences::Problem::CannotRead});
+    Preferences::Close();
+    std::filesystem::permissions(folder / "preferences.db", perms::owner_read | perms::owner_write);
+    Preferences::Open(folder);
+    EXPECT_EQ(Preferences::GetInt("stars"), 3);
+    Preferences::Close();
+    EXPECT_EQ(seteuid(getuid()), 0);
 }
 
 TEST_F(PreferencesTest, AValueOfTheWrongKindIsToldOnceAndKeptInACopy) {

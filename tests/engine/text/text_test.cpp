@@ -154,5 +154,26 @@ TEST_F(TextTest, DrawsColoursOutlineDilationAndOnlyTheVisibleCharacters) {
     EXPECT_LT(count(kRed), red / 3);
 }
 
+TEST_F(TextTest, LettersOfAStandInFaceTakeTheirShareOfTheOutline) {
+    Screen::SetWindowSize({400, 200});
+    LoadObjects(
+        R"([{"name": "Camera", "position": [0, 0, -10], "components": {"Camera": {"background": "#000000"}}},
+        {"name": "Text", "components": {"TextRenderer": {"text": "שם", "fontSize": 4,
+            "fontMaterial": {"outlineWidth": 0.1, "outlineColor": "#0000FF"}}}}])");
+    const Ref<TextRenderer> text = Named<TextRenderer>("Text");
+    auto outlined = [] {
+        const Bitmap picture = Graphics::Capture();
+        return std::ranges::count(picture.pixels, Color32{0, 0, 255, 255});
+    };
+    const auto hebrew = outlined();
+    text->GetFontMaterial()->standInOutline = 0.5f;
+    EXPECT_LT(outlined(), hebrew * 3 / 4);
+    // The font's own face keeps the whole outline.
+    text->SetText("Ok");
+    const auto latin = outlined();
+    text->GetFontMaterial()->standInOutline = 1;
+    EXPECT_EQ(outlined(), latin);
+}
+
 }  // namespace
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
@@ -163,6 +164,53 @@ TEST_F(CanvasTest, ALayoutFollowsItsChildren) {
     FindObject("One")->SetActive(false);
     RunFrames();
     EXPECT_EQ(std::tuple(left("Two"), Named<RectTransform>("Row")->Size().x), std::tuple(5, 70));
+}
+
+TEST_F(CanvasTest, ARightToLeftLanguageMirrorsPlacesRowsBarsAndSlidersButNotWhatKeepsItsSide) {
+    LoadCanvas(Box("Row", 0, 400, R"("HorizontalLayoutGroup": {"alignment": "MiddleLeft", "spacing": 10})",
+                   Box("First", 0, 50, "") + "," + Box("Second", 0, 50, "")) +
+               "," + Box("Caption", 0, 100, R"("Label": {"text": "Hi", "alignment": "MiddleLeft"})") + "," +
+               Box("Bar", 0, 400, R"("Image": {"fill": "FromLeft", "fillAmount": 0.25})") + "," +
+               Box("Slider", 200, 400, R"("Image": {}, "Slider": {"handle": "Travel/Handle"})",
+                   Box("Travel", 0, 200, "", Box("Handle", 0, 2, ""))) +
+               "," + Box("Map", 0, 400, R"("KeepLeftToRight": {})", Box("Pin", 20, 60, "")));
+    auto left = [](const char* name) { return Named<RectTransform>(name)->WorldCorners()[0].x; };
+    auto places = [&] {
+        return std::vector{left("First"), left("Second"), left("Caption"), left("Slider"), left("Pin")};
+    };
+    const Ref<Label> caption = Named<Label>("Caption");
+    const Ref<Slider> slider = Named<Slider>("Slider");
+    // How far its text stands from the left and from the right of its rectangle.
+    auto margins = [&] {
+        const Rect& text = caption->Layout().Extent();
+        const Rect& box = caption->GetRect()->LocalRect();
+        return std::pair(RoundToInt(text.x - box.x), RoundToInt(box.Max().x - text.Max().x));
+    };
+    EXPECT_THAT(places(), testing::ElementsAre(0, 60, 0, 200, 20));
+    EXPECT_EQ(margins().first, 0);
+    EXPECT_GT(margins().second, 50);
+
+    RectTransform::SetRightToLeft(true);
+    RunFrames();
+    EXPECT_THAT(places(), testing::ElementsAre(350, 290, 300, 0, 20));
+    EXPECT_GT(margins().first, 50);
+    EXPECT_EQ(margins().second, 0);
+    caption->Owner()->SetActive(false);
+    slider->Owner()->SetActive(false);
+    RunFrames();
+    EXPECT_EQ(ColorRow(Graphics::Capture(), 4, 0.1f), "kkkw");
+    slider->Owner()->SetActive(true);
+    Drag(10, 10, 0);
+    EXPECT_FLOAT_EQ(slider->GetValue(), 0.95f);
+    slider->SetValue(0.25f);
+    EXPECT_FLOAT_EQ(Named<RectTransform>("Handle")->WorldCorners()[2].x, 150);
+
+    // Back in a left-to-right language, all is where it was.
+    RectTransform::SetRightToLeft(false);
+    caption->Owner()->SetActive(true);
+    RunFrames();
+    EXPECT_THAT(places(), testing::ElementsAre(0, 60, 0, 200, 20));
+    EXPECT_EQ(margins().first, 0);
 }
 
 TEST_F(CanvasTest, AScrollViewCoastsSpringsBackAndCancelsTheClickUnderIt) {

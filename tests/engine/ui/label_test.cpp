@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/text_size_group.h"
 #include "engine/ui/ui_dispatcher.h"
 #include "support/engine_test.h"
 
@@ -23,6 +24,30 @@ TEST_F(LabelTest, AFitterFollowsTheWrappedHeightAndExtentsAreKnownAtOnce) {
     EXPECT_GE(label->Layout().LineCount(), 3);
     RunFrames();
     EXPECT_FLOAT_EQ(label->GetRect()->Size().y, 24.f * static_cast<float>(label->Layout().LineCount()));
+}
+
+TEST_F(LabelTest, TextsOfOneSizeInAGroupShrinkTogetherAndOthersKeepTheirOwn) {
+    auto label = [](std::string name, std::string text, int size, std::string more = "") {
+        return Format(
+            R"({{"name": "{}", "rect": {{"size": [100, 30]}}, "components": {{"Label": {{"text": "{}",
+                          "fontSize": {}, "shrinkToFit": true, "wrap": false}}{}}}}})",
+            name, text, size, more);
+    };
+    LoadObjects(R"([{"name": "Canvas", "rect": "fill", "components": {"Canvas": {}}, "children": [
+        {"name": "Panel", "rect": "fill", "components": {"TextSizeGroup": {}}, "children": [)" +
+                label("Long", "a rather long caption", 20) + "," + label("Short", "Ok", 20) + "," +
+                label("Other", "Ok", 24) + "," + label("Nested", "Ok", 20, R"(, "TextSizeGroup": {})") +
+                "]}]}]");
+    RunFrames(2);
+    auto size = [](const char* name) { return Named<Label>(name)->Layout().FontSize(); };
+    EXPECT_LT(size("Long"), 15);
+    EXPECT_FLOAT_EQ(size("Short"), size("Long"));
+    EXPECT_FLOAT_EQ(size("Other"), 24);
+    EXPECT_FLOAT_EQ(size("Nested"), 20);
+    // Once the long one says less, its neighbour grows back with it.
+    Named<Label>("Long")->SetText("Yes");
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(size("Short"), 20);
 }
 
 TEST_F(LabelTest, AFieldAnnouncesEachChangeAndKeepsToItsLimit) {

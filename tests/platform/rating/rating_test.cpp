@@ -4,6 +4,7 @@
 #include "framework/services/windows/dialogs.h"
 #include "game/flow/levels/level.h"
 #include "game/frontend/world_map/world_map_day_button_ui.h"
+#include "platform/sdk/publisher_settings.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -17,6 +18,7 @@ struct CountingDayButton : WorldMapDayButton_UI {
 using RatingTest = EngineTest;
 
 TEST_F(RatingTest, LaterAsksAgainAtTheNextListedLevelAndRatingNever) {
+    PublisherSettings::Load()->storeURL = "https://example.org/store/";
     LoadObjects(R"([{"name": "MainCanvas", "rect": "fill", "components": {"Canvas": {}}},
         {"name": "Day", "active": false},
         {"components": {"RatingEvent": {"level": ["lobby/levels:Lobby2", "lobby/levels:Lobby3"],
@@ -44,6 +46,22 @@ TEST_F(RatingTest, LaterAsksAgainAtTheNextListedLevelAndRatingNever) {
     EXPECT_THAT(Device::OpenedLinks(), testing::ElementsAre("https://example.org/store/kessa"));
     EXPECT_FALSE(asksAfter(3));
     EXPECT_EQ(day->clicks, 3);
+}
+
+TEST_F(RatingTest, WithNoStoreAddressSetNothingIsAsked) {
+    ASSERT_EQ(PublisherSettings::Load()->storeURL, "");
+    LoadObjects(R"([{"name": "MainCanvas", "rect": "fill", "components": {"Canvas": {}}},
+        {"name": "Day", "active": false},
+        {"components": {"RatingEvent": {"level": ["lobby/levels:Lobby2"], "autoOpenPlay": true,
+                                        "applicationIdentifier": "kessa"}}}])");
+    RunFrames();
+    const auto day = FindObject("Day", Search::All)->Add<CountingDayButton>();
+    day->SetLevel(Assets::Load<Level>("lobby/levels:Lobby2"));
+    GameEventSystem::Events().unlockedPlayed.Invoke(day);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(FindOfType<BasePopupDialog>());
+    RunSeconds(1);
+    EXPECT_EQ(day->clicks, 1);
 }
 
 }  // namespace

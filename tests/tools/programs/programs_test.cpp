@@ -1,5 +1,8 @@
 #include <sys/wait.h>
 
+#include <fstream>
+#include <regex>
+
 #include "support/engine_test.h"
 
 namespace engine {
@@ -70,7 +73,7 @@ TEST_F(ProgramsTest, PlaytestCountsAndTracesEvents) {
 }
 
 TEST_F(ProgramsTest, TheSameSeedPlaysTheSameShift) {
-    WriteContent("s.play", "until event startOfShift 30\nserve\nuntil event onResultScreen");
+    WriteContent("s.play", "story read\nuntil event startOfShift 30\nserve\nuntil event onResultScreen");
     const Outcome outcome = Shell(
         "for run in a b; do playtest s.play --seed 7 --trace $run || exit; done; diff a b | head; cmp a b");
     EXPECT_EQ(outcome.status, 0) << outcome.output;
@@ -84,6 +87,34 @@ TEST_F(ProgramsTest, AContentErrorFailsBothToolsUnlessItIsClaimed) {
         EXPECT_THAT(outcome.output, HasSubstr("Hall.scene.json:2: 'Ghost' is no component"));
     }
     EXPECT_EQ(Shell("echo expect error is no component | playtest - --content content").status, 0);
+}
+
+TEST_F(ProgramsTest, CheckcontentRefusesCountsThatWouldMakeThingsWithoutBound) {
+    std::ifstream shipped("content/scenes/Lobby2.scene.json");
+    std::string scene{std::istreambuf_iterator<char>(shipped), {}};
+    // The day's guests change as it is tuned, so the lines are counted where the values stand.
+    const auto lineOf = [&scene](std::size_t at) {
+        return 1 + std::count(scene.begin(), scene.begin() + at, '\n');
+    };
+    std::vector<long> lines;
+    for (const auto& [from, to] : {std::pair{R"("maxMood": 3)", R"("maxMood": 2000000000)"},
+                                   std::pair{R"("maxCount": 8)", R"("maxCount": 2147483647)"}}) {
+        const std::size_t at = scene.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        lines.push_back(lineOf(at));
+        scene.replace(at, std::string_view(from).size(), to);
+    }
+    WriteContent("huge/scenes/Lobby2.scene.json", scene);
+    const Outcome outcome = Shell("checkcontent huge");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.output,
+                HasSubstr(fmt::format("scenes/Lobby2.scene.json:{}: 'maxMood' makes one thing for "
+                                      "each unit, and may be from 0 to 10, not 2000000000",
+                                      lines[0])));
+    EXPECT_THAT(outcome.output,
+                HasSubstr(fmt::format("scenes/Lobby2.scene.json:{}: 'maxCount' makes one thing "
+                                      "for each unit, and may be from 0 to 100, not 2147483647",
+                                      lines[1])));
 }
 
 TEST_F(ProgramsTest, BakeNamesTheLineOfAMistake) {
@@ -100,6 +131,36 @@ TEST_F(ProgramsTest, BakeNamesTheLineOfAMistake) {
         EXPECT_EQ(outcome.status, 1) << recipe;
         EXPECT_THAT(outcome.output, HasSubstr(message));
     }
+}
+
+/// The README is read by strangers before anything else: what it says of the game must stay true.
+TEST_F(ProgramsTest, TheReadmeNamesTheGamesOptionsAndTheBathhouseCaptions) {
+    auto read = [](const char* path) {
+        std::ifstream file(path);  // Tests run from the root of the repository.
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    const std::string readme = read("README.md");
+    const std::string help = Shell("kessa --help").output;
+    const std::regex option("--[a-z][a-z-]+");
+    for (auto it = std::sregex_iterator(help.begin(), help.end(), option); it != std::sregex_iterator();
+         ++it) {
+        EXPECT_THAT(readme, HasSubstr("`" + it->str())) << "the README does not name the option";
+    }
+    for (auto it = std::sregex_iterator(readme.begin(), readme.end(), option); it != std::sregex_iterator();
+         ++it) {
+        EXPECT_THAT(help, HasSubstr(it->str())) << "the game has no such option";
+    }
+    // Each gesture's English caption, as the README words the bathhouse.
+    const std::string captions = read("content/localization/bath.xml");
+    const std::regex caption("<id>GUI_Gesture_[A-Za-z]+</id>\\s*<EN>([^<]+)</EN>");
+    int found = 0;
+    for (auto it = std::sregex_iterator(captions.begin(), captions.end(), caption);
+         it != std::sregex_iterator(); ++it, ++found) {
+        std::string word = (*it)[1];
+        word[0] = static_cast<char>(std::tolower(word[0]));
+        EXPECT_THAT(readme, HasSubstr(word));
+    }
+    EXPECT_GT(found, 0);
 }
 
 }  // namespace

@@ -214,6 +214,10 @@ Progress ProgressOf(const Shown& saved) {
                 progress[profile + "prices"] += std::accumulate(
                     levels.begin(), levels.begin() + std::min<size_t>(level, levels.size()), 0);
             }
+        } else if (key.ends_with("seenLevelsSaved")) {
+            for (const std::string& level : split(';')) {
+                progress[key + " " + level] = 1;
+            }
         } else if (key.ends_with("PROFILE_NAME")) {
             progress[key + " " + value] = 1;
         } else if (key.ends_with("PROFILE_KEYS")) {
@@ -243,7 +247,8 @@ class SavesTest : public EngineTest {
 protected:
     testing::AssertionResult Plays(const std::string& script, const fs::path& data,
                                    Hardship hardship = {}) const {
-        WriteContent("script.play", script);
+        // A player reads the scenes of the story through.
+        WriteContent("script.play", "story read\n" + script);
         return RunningGame(folder / "script.play", data, {}, hardship).Succeeds();
     }
 
@@ -285,7 +290,7 @@ TEST_F(SavesTest, AKillAtAnyMomentOfTheCampaignLosesNothing) {
         return "include " + fs::absolute(fs::path("tests/play/steps") / name).native() + "\n";
     };
     WriteContent("profile.play",
-                 steps("win_shift.play") +
+                 "story read\n" + steps("win_shift.play") +
                      "wait 1\ntap Home\nuntil event mainMenuOpened\nwait 1\ntap Profiles\nwait 0.6\n"
                      "tap 640,305\nwait 0.6\ntype Ann\ntap GUI_ProfileMenu_Create\nwait 0.6\n"
                      "tap Ann/Rename\nwait 0.6\ntype a\ntap GUI_ProfileMenu_Rename\nwait 0.6\n"
@@ -372,14 +377,30 @@ TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
     // The index beside the file takes 32 KB at once, and the log, which also takes every flag of the first
     // days' tips, then fills as the second day ends: the day's purchases are saved, and its result is not.
     const std::string fillsInPlay =
-        "include " + fs::absolute("tests/play/steps/menu_to_map.play").native() +
+        "story read\ninclude " + fs::absolute("tests/play/steps/menu_to_map.play").native() +
         "\nuntil visible Play\nwait 0.5\ntap Play\nuntil event levelReady\nserve\n" + cannotSave +
-        "until visible ResultScreen/Panel/ScoreBar/Star3/Lit\ntap Continue\nuntil event worldMapOpened\n"
+        "until visible ResultScreen/Panel/ScoreBar/Star3/Lit\nwait 1\ntap Continue\nuntil event "
+        "worldMapOpened\n"
         "until visible Day2/Star3 5\nexpect error cannot be saved\n";
+    const std::string mended =
+        "until event mainMenuOpened\nuntil visible GUI_Saves_DamagedValue_Title 10\nwait 0.6\ntap "
+        "GUI_Global_Ok\n"
+        "expect error cut short\n";
+    const std::string unreadable = Format(
+        "until event levelReady\nuntil visible GUI_Saves_CannotRead_Title 10\nexpect text "
+        "GUI_Saves_CannotRead_Title "
+        "Your saved game could not be read: the game may not open it. It is left untouched in the folder {}. "
+        "You "
+        "can play on from the beginning, but nothing will be saved until the game can read that folder "
+        "again.\n"
+        "wait 0.6\ntap GUI_Global_Ok\nexpect error could not be read\n",
+        saves.native());
     enum Outcome {
-        kSetAside,  ///< The file is set aside as it was, and a new one begun.
-        kAsItWas,   ///< Nothing of the run is saved.
-        kKept,      ///< The file keeps what it had, and what the run saved before the disk was full.
+        kSetAside,   ///< The file is set aside as it was, and a new one begun.
+        kMended,     ///< The file is set aside as it was, and what could be read of it kept in a new one.
+        kUntouched,  ///< The file is left as it is, and the game starts afresh.
+        kAsItWas,    ///< Nothing of the run is saved.
+        kKept,       ///< The file keeps what it had, and what the run saved before the disk was full.
     };
     struct Case {
         const char* name;
@@ -389,9 +410,25 @@ TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
         Hardship hardship = {};
     };
     const Case cases[] = {
-        {"cut short", [&] { fs::resize_file(file, 3000); }, afresh, kSetAside},
+        {"cut short to a page", [&] { fs::resize_file(file, 4096); }, afresh, kSetAside},
         {"empty", [&] { fs::resize_file(file, 0); }, afresh, kSetAside},
         {"shorter than a page", [&] { fs::resize_file(file, 100); }, afresh, kSetAside},
+        {"cut by a byte", [&] { fs::resize_file(file, fs::file_size(file) - 1); }, mended, kMended},
+        {"cut by eight bytes", [&] { fs::resize_file(file, fs::file_size(file) - 8); }, mended, kMended},
+        {"a folder in its place",
+         [&] {
+             fs::remove(file);
+             fs::create_directory(file);
+         },
+         unreadable, kUntouched},
+        {"a file that may not be read",
+         [&] {
+             fs::permissions(saves, perms::all);
+             fs::permissions(file, perms::none);
+         },
+         unreadable,
+         kUntouched,
+         {.isBoundByPermissions = true}},
         {"random bytes",
          [&] {
              std::string rubbish(8192, 0);
@@ -423,7 +460,7 @@ TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
         fs::remove_all(saves);
         fs::copy(won, saves);
         each.damage();
-        const std::string damaged = Bytes(file);
+        const std::string damaged = fs::is_regular_file(file) ? Bytes(file) : "";
         EXPECT_TRUE(Plays(each.script, saves, each.hardship));
         fs::permissions(saves, perms::owner_all);
         switch (each.outcome) {
@@ -431,6 +468,26 @@ TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
                 EXPECT_TRUE(fs::exists(saves / "preferences.db.damaged-1"));
                 EXPECT_EQ(Bytes(saves / "preferences.db.damaged-1"), damaged);
                 EXPECT_TRUE(ShownIn(saves).contains("startedIntro"));
+                break;
+            case kMended: {
+                EXPECT_EQ(Bytes(saves / "preferences.db.damaged-1"), damaged);
+                // The value that the cut reached is lost, and no other.
+                const Shown before = ShownIn(won);
+                const Shown after = ShownIn(saves);
+                EXPECT_GE(std::ranges::count_if(before,
+                                                [&](const auto& entry) {
+                                                    return after.contains(entry.first) &&
+                                                           after.at(entry.first) == entry.second;
+                                                }),
+                          before.size() - 1);
+                break;
+            }
+            case kUntouched:
+                EXPECT_FALSE(fs::exists(saves / "preferences.db.damaged-1"));
+                if (fs::is_regular_file(file)) {
+                    fs::permissions(file, perms::owner_read | perms::owner_write);
+                    EXPECT_EQ(ShownIn(saves), ShownIn(won));
+                }
                 break;
             case kAsItWas:
                 EXPECT_EQ(Bytes(file), damaged);

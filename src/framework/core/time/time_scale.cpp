@@ -51,6 +51,12 @@ void TimeScale::Force(float scale) {
     Set(scale);
 }
 
+void TimeScale::ResumePauses() {
+    if (pauseCount > 0) {
+        Set(0);
+    }
+}
+
 void TimeScale::Set(float scale) {
     Time::SetScale(scale);
 }

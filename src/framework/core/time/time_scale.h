@@ -22,6 +22,8 @@ public:
     static void Play();
     /// Sets a scale above 0. The count of pauses stays as it is.
     static void Force(float scale);
+    /// After a `Force` that let time run for a while: stops it again if pauses are still held.
+    static void ResumePauses();
     static void Set(float scale);
     /// Forgets every pause and runs at 1.
     static void Reset();

@@ -22,6 +22,13 @@ void AudioSourcePool::OnObjectDespawned(const Ref<AudioSource>& source) {
     }
 }
 
+namespace {
+
+/// Sounds that can play at once, each with a source of its own.
+constexpr int kMostSources = 64;
+
+}  // namespace
+
 void AudioManager::Describe(Type<AudioManager>& type) {
     type.Field("masterMixer", &AudioManager::masterMixer);
     type.Field("masterGroupName", &AudioManager::masterGroupName);
@@ -34,7 +41,8 @@ void AudioManager::Describe(Type<AudioManager>& type) {
     type.Field("focusMixerName", &AudioManager::focusMixerName);
     type.Field("musicMixerName", &AudioManager::musicMixerName);
     type.Field("sfxMixerName", &AudioManager::sfxMixerName);
-    type.Field("audioSourcePoolSize", &AudioManager::audioSourcePoolSize);
+    type.Field("audioSourcePoolSize", &AudioManager::audioSourcePoolSize)
+        .Annotate(CountBound{.most = kMostSources});
     type.Field("audioSourcePoolParent", &AudioManager::audioSourcePoolParent);
 }
 REGISTER_TYPE(AudioManager);

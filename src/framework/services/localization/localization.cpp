@@ -4,6 +4,7 @@
 #include "engine/data/describe.h"
 #include "engine/data/text_asset.h"
 #include "engine/device/preferences.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/unicode.h"
 #include "framework/core/events/game_event_system.h"
@@ -145,6 +146,7 @@ void Localization::LoadLanguage(std::optional<SystemLanguage> language) {
             }
         }
     }
+    RectTransform::SetRightToLeft(*language == SystemLanguage::Hebrew || *language == SystemLanguage::Arabic);
     GameEventSystem::Events().localizationChanged.Invoke();
 }
 

@@ -16,6 +16,7 @@ constexpr float kSlowestTimeScale = 0.1f;
 Ref<SceneObject> loadingCanvasSceneObject;
 Tween doOpenFade;
 Tween doCloseFade;
+bool hasForcedTime = false;  ///< Pauses that the watchdog lifted take effect again after the fades.
 
 struct Cover {
     static Cover Find() {
@@ -27,12 +28,14 @@ struct Cover {
     Ref<Image> image;
 };
 
-/// The fades run on scaled time, so a pause would leave the cover stuck.
+/// The fades run on scaled time, so a pause would leave the cover stuck. It lifts the pause only while they
+/// run: a dialog that holds the game must still hold it after a fade.
 Routine WatchDog() {
     while (true) {
         if (Time::Scale() < kSlowestTimeScale) {
             LogWarning("Time scale was 0, fixing it to unlock the loading");
             TimeScale::Force(1);
+            hasForcedTime = true;
         }
         co_await NextFrame();
     }
@@ -42,6 +45,9 @@ Routine WatchDog() {
 void EndFade(const Cover& cover) {
     if (!doOpenFade.IsRunning() && !doCloseFade.IsRunning()) {
         PopupManager::StopWatchDog(cover.image);
+        if (std::exchange(hasForcedTime, false)) {
+            TimeScale::ResumePauses();
+        }
     }
 }
 
@@ -105,6 +111,10 @@ void PopupManager::HideLoadingScreen() {
 bool PopupManager::IsLoadingScreenUp() {
     return loadingCanvasSceneObject && loadingCanvasSceneObject->Find<Canvas>() &&
            loadingCanvasSceneObject->Find<Canvas>()->IsEnabled() && !doCloseFade.IsRunning();
+}
+
+bool PopupManager::IsLoadingScreenFading() {
+    return doOpenFade.IsRunning() || doCloseFade.IsRunning();
 }
 
 void PopupManager::ToggleLoadingThingy(bool active) {

@@ -2,6 +2,7 @@
 
 #include "engine/data/describe.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "framework/core/events/game_event_system.h"
@@ -77,6 +78,24 @@ void PopupBaseWindow::OnClosed() {
     isOnStack = false;
     GameEventSystem::Events().onClosedPopup.Invoke(this);
     BaseWindow::OnClosed();
+}
+
+void PopupBaseWindow::DrawAt(std::optional<int> order) {
+    const Ref<Canvas> canvas = myCanvas();
+    if (!canvas) {
+        return;
+    }
+    if (order) {
+        if (!ownSorting) {
+            ownSorting = Sorting{canvas->overrideSorting, canvas->SortingOrder()};
+        }
+        canvas->overrideSorting = true;
+        canvas->SetSortingOrder(std::max(*order, ownSorting->overrides ? ownSorting->order : *order));
+    } else if (ownSorting) {
+        canvas->overrideSorting = ownSorting->overrides;
+        canvas->SetSortingOrder(ownSorting->order);
+        ownSorting.reset();
+    }
 }
 
 void PopupBaseWindow::PlayOnClosedSFX() {

@@ -20,8 +20,11 @@ public:
     void OnOpened() override;
     void OnClosing() override;
     void OnClosed() override;
-    /// Whether it stays above the blocker.
+    /// Whether it stays above the blocker on the stack. It is drawn below the blocker all the same: only the
+    /// pop-ups that came after the blocker's own cover what it dims.
     virtual bool UnBlocable() const { return false; }
+    /// Drawn at that order, over whatever its canvas's root draws; with none, as its template says.
+    void DrawAt(std::optional<int> order);
     virtual void PlayOnClosedSFX();
     virtual void PlayOnOpenedSFX();
 
@@ -53,6 +56,12 @@ protected:
 
 private:
     void OnSceneLoaded() { Destroy(Owner()); }
+
+    struct Sorting {
+        bool overrides;
+        int order;
+    };
+    std::optional<Sorting> ownSorting;  ///< While `DrawAt` has changed it.
 };
 
 /// The one dim layer under the topmost pop-up that asks for it. It stops taps on the world.

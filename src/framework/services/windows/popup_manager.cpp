@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int kNowhere = -1;
+/// Above the world's canvases, balloons and moving things, and below the bursts that pop-ups show.
+constexpr int kBlockerDrawingOrder = 700;
 const std::string popupListPath = PopupManager::popupListFolder() + "/PopupList";
 
 std::vector<Ref<PopupBaseWindow>> popups;
@@ -78,6 +80,23 @@ Ref<Component> FindReusable(const TypeInfo& type, const Canvas& canvas) {
         LogWarning("Reusing an already active Popup (" + found->Name() + ").");
     }
     return found;
+}
+
+/// What the blocker dims is all that is not part of the pop-ups above it, whatever their canvases: only those
+/// are drawn over it, in their order on the stack.
+void DrawAboveBlocker() {
+    const int blockerIndex = blocker ? IndexOf(blocker) : kNowhere;
+    int order = kBlockerDrawingOrder;
+    for (int i = 0; i < std::ssize(popups); ++i) {
+        if (!popups[i]) {
+            continue;
+        }
+        const bool covers = blockerIndex != kNowhere && i >= blockerIndex && !popups[i]->UnBlocable();
+        popups[i]->DrawAt(covers ? std::optional(order++) : std::nullopt);
+    }
+    if (blocker && blockerIndex == kNowhere) {
+        blocker->DrawAt(kBlockerDrawingOrder);
+    }
 }
 
 }  // namespace
@@ -151,6 +170,7 @@ void PopupManager::AddOnStack(const Ref<PopupBaseWindow>& window) {
             }
         }
     }
+    DrawAboveBlocker();
 }
 
 void PopupManager::PutOnTopOfStack(Ref<PopupBaseWindow> window) {
@@ -189,6 +209,7 @@ void PopupManager::RemoveFromStack(const Ref<PopupBaseWindow>& removed) {
     } else if (blocker) {
         blocker->Close();
     }
+    DrawAboveBlocker();
 }
 
 void PopupManager::Clear() {

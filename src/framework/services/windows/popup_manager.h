@@ -70,6 +70,8 @@ public:
     static void HideLoadingScreen();
     /// Shown, and not yet asked to hide.
     static bool IsLoadingScreenUp();
+    /// Either fade is under way, so the game's time may be running whatever pauses it.
+    static bool IsLoadingScreenFading();
     static void ToggleLoadingThingy(bool active);
     static void StartWatchDog(const Ref<Component>& component);
     static void StopWatchDog(const Ref<Component>& component);

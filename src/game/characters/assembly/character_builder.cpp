@@ -15,6 +15,9 @@ using TransformExtensions::FindRecursive;
 
 namespace {
 
+/// Along one side of the sheet of eyes.
+constexpr int kMostEyeCells = 16;
+
 constexpr Vector3 kFacingViewer{0, 180, 0};
 constexpr Vector3 kDefaultBalloonAnchor{0, 0.75f, 0};
 /// The vertex of an eye whose place in the atlas the offset is reckoned from.
@@ -115,8 +118,9 @@ void CharacterBuilder::Describe(Type<CharacterBuilder>& type) {
     type.Field("baseTemplate", &CharacterBuilder::baseTemplate);
     type.Field("headMaterial", &CharacterBuilder::headMaterial);
     type.Field("eyesMaterial", &CharacterBuilder::eyesMaterial);
-    type.Field("eyeColumnCount", &CharacterBuilder::eyeColumnCount);
-    type.Field("eyeRawCount", &CharacterBuilder::eyeRawCount);
+    type.Field("eyeColumnCount", &CharacterBuilder::eyeColumnCount)
+        .Annotate(CountBound{.most = kMostEyeCells});
+    type.Field("eyeRawCount", &CharacterBuilder::eyeRawCount).Annotate(CountBound{.most = kMostEyeCells});
     type.Field("generateBaldCharacters", &CharacterBuilder::generateBaldCharacters);
     type.Field("includeEyes", &CharacterBuilder::includeEyes);
     type.Field("buildParameters", &CharacterBuilder::buildParameters);

@@ -9,6 +9,9 @@ namespace {
 
 constexpr Vector2 kBottomCenter{0.5f, 0};
 constexpr float kOrdersPerDepth = -10;
+constexpr float kHalfDepthOrders = 55;
+constexpr int kRanksForStill = 50;
+constexpr float kRanksPerOrder = kRanksForStill / (2 * kHalfDepthOrders);
 
 }  // namespace
 
@@ -26,6 +29,14 @@ const Ref<SceneObject>& PlaneProjHelper::MoodBarManagerObj() {
         cached = FindObject("MoodBarCanvas");
     }
     return cached;
+}
+
+int PlaneProjHelper::OverheadRank(float figureDepth, bool walking) {
+    // Depths of the floor give sorting orders of about -55 to 55; each half of a band holds them all.
+    const int byDepth =
+        std::clamp(TruncateToInt((figureDepth * kOrdersPerDepth + kHalfDepthOrders) * kRanksPerOrder), 0,
+                   kRanksForStill - 1);
+    return byDepth + (walking ? kRanksForStill : 0);
 }
 
 float PlaneProjHelper::GetCameraNearClipPlanePosition() {

@@ -23,6 +23,11 @@ public:
 
     static float GetCameraNearClipPlanePosition();
 
+    /// Where the canvases over a figure at that depth go within their kind's band of sorting orders: a
+    /// nearer figure's over a farther one's, and a walking figure's over those of all that stay put. So
+    /// the hearts and balloons of neighbours lie over one another in one order, and never interleave.
+    static int OverheadRank(float figureDepth, bool walking);
+
     /// Sorted by its depth, with its pivot at the bottom.
     static Ref<Canvas> AddWorldCanvas(Vector3 position, bool isClickable, bool hideInStories);
     /// These stand in front of the whole room. A mood canvas is under "MoodBarCanvas", and has a child

@@ -1,24 +1,41 @@
 #pragma once
 
+#include "framework/core/time/time_scale.h"
 #include "game/cinematics/director/director_controller.h"
 
+class CineBlackBarManager;
+
 /// The one director of intros and outros, kept across scene loads. A request with nothing to play is answered
-/// within the call, and lifts the loading screen.
+/// within the call, and lifts the loading screen; otherwise it sets the cinematic up, plays it, clears it
+/// away and reports its end.
 class CineDirectorController : public DirectorController {
 public:
+    static void Describe(Type<CineDirectorController>& type);
+
     static Ref<CineDirectorController> Instance() { return instance; }
     /// The cinematic whose scenes a level loads along with its own.
     static eCinematicToPlay GetCinematicToPlayAtStart() { return eCinematicToPlay::intro; }
     /// Called before each change of the kind that is being set up or played.
     static CallbackList<>& BeforeCinematicToPlayChanged();
+    /// Seconds.
+    static void CineJumpAtTime(int time);
 
     eCinematicToPlay GetCinematicToPlay() const override { return cinematicToPlay; }
+    TimelineData* GetTimelineData() override;
+    void SkipCinematic() override;
     const ::CinematicComposition* CinematicComposition(eCinematicToPlay kind) const override;
+    void ReloadCineNavs() override;
+    bool OnCinematicCompositionChanged() override;
     const ::CinematicComposition* CurrentCinematicComposition() const override;
+    std::vector<navMeshForScene> GetNavmeshFor(eCinematicToPlay kind) override;
+
     void SetupForComposition(const Ref<Level>& lvl, eCinematicToPlay cineToPlay);
+    /// Null when the scenes have none.
+    Ref<CineBlackBarManager> GetBlackBarManager();
+    eCinematicToPlay PlayedCinematic() const { return playedCinematic; }
 
 protected:
-    void OnCreate() override { instance = this; }
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -27,7 +44,31 @@ private:
 
     void OnLevelReady(const Ref<Level>& ready) { SetupForComposition(ready, eCinematicToPlay::intro); }
     void OnCinematicRequested(eCinematicToPlay kind);
+    void OnClearLevel();
+    /// What a level with nothing to play hears at once.
+    void AnswerNothingToPlay(eCinematicToPlay kind);
+
+    Routine SetupAndPlay();
+    Routine OpenLoadingScreenForOutro();
+    /// The set-up, from the pause of the game to the start of play.
+    Routine LoadEverything();
+    Routine UnloadScenesForCurrentCinematic();
+    void CleanSubLocations();
+    void WatchPlayhead();
+    void SendCinematicFinishedEvent();
+    /// After a failure: the game runs again, the loading screen goes and the level hears of the end.
+    void RecoverFromFailure();
+    void SetKeepAwake(bool awake);
 
     static inline Ref<CineDirectorController> instance;
     static inline eCinematicToPlay cinematicToPlay = eCinematicToPlay::intro;
+
+    std::vector<std::string> LDObjectsToDestroy{"Mice", "Objectives", "Challenges", "Upgrades",
+                                                "Waiting Room"};
+    Ref<CineBlackBarManager> _blackBarManager;
+    eCinematicToPlay playedCinematic = eCinematicToPlay::none;
+    TimeScale::Hold timePause;  ///< Taken from the set-up until play begins.
+    bool keepsScreenAwake = false;
+    bool barsShown = false;
+    bool setupFailed = false;
 };

@@ -7,6 +7,9 @@
 
 namespace {
 
+/// A row of hearts over one guest, that still reads as one.
+constexpr int kMostHearts = 10;
+
 std::string NameOf(const Ref<Object>& asset) {
     return asset ? asset->Name() : "null";
 }
@@ -29,8 +32,8 @@ std::string CustomerParameters::Order::ToString() const {
 
 void CustomerParameters::Describe(Type<CustomerParameters>& type) {
     type.Field("time", &CustomerParameters::time);
-    type.Field("initialMood", &CustomerParameters::initialMood);
-    type.Field("maxMood", &CustomerParameters::maxMood);
+    type.Field("initialMood", &CustomerParameters::initialMood).Annotate(CountBound{.most = kMostHearts});
+    type.Field("maxMood", &CustomerParameters::maxMood).Annotate(CountBound{.most = kMostHearts});
     type.Field("orderList", &CustomerParameters::orderList);
 }
 REGISTER_TYPE(CustomerParameters);

@@ -12,6 +12,9 @@
 
 namespace {
 
+/// The marks that run along one gesture's path.
+constexpr int kMostAnts = 32;
+
 constexpr float kDefaultTolerance = 0.8f;
 constexpr Vector3 kCountPunch(0.5f);
 constexpr float kCountPunchSeconds = 0.5f;
@@ -30,7 +33,7 @@ void BaseGesture::Describe(Type<BaseGesture>& type) {
     type.Field("countText", &BaseGesture::countText);
     type.Field("ant", &BaseGesture::ant);
     type.Field("simpleGameGauge", &BaseGesture::simpleGameGauge);
-    type.Field("antCount", &BaseGesture::antCount);
+    type.Field("antCount", &BaseGesture::antCount).Annotate(CountBound{.most = kMostAnts});
     type.Field("antSpeed", &BaseGesture::antSpeed);
     type.Field("arrowFill", &BaseGesture::arrowFill);
     type.Field("gameplayAnimator", &BaseGesture::gameplayAnimator);
@@ -58,6 +61,7 @@ void BaseGesture::InitWithParams(const GestureParameters& parameters) {
     if (simpleGameGauge) {
         simpleGameGauge->InitWithParams(parameters, this);
     }
+    tapsShown = 0;
     gestureAction = CreateGestureAction(parameters);
     completed = false;
 }
@@ -72,15 +76,29 @@ std::string BaseGesture::CaptionKey() const {
 void BaseGesture::SetCountToGo(int count) {
     countToGo = count;
     if (countText && countText->IsEnabled()) {
-        countText->SetText(Format("x{}", count));
-        countText->SetEnabled(count > 0);
-        // Punches that overlap would leave the text at a wrong size.
-        CompleteTweens(countText->GetTransform());
-        PunchScale(countText->GetTransform(), kCountPunch, kCountPunchSeconds, 1, 0.5f);
+        DisplayCount(count);
     }
     if (count == 0) {
         SetTotalProgress(1);
     }
+}
+
+void BaseGesture::ShowTapsToGo(int taps) {
+    if (!countText) {
+        return;
+    }
+    if (std::exchange(tapsShown, taps) != taps) {
+        countText->SetEnabled(true);
+        DisplayCount(taps);
+    }
+}
+
+void BaseGesture::DisplayCount(int count) {
+    countText->SetText(Format("x{}", count));
+    countText->SetEnabled(count > 0);
+    // Punches that overlap would leave the text at a wrong size.
+    CompleteTweens(countText->GetTransform());
+    PunchScale(countText->GetTransform(), kCountPunch, kCountPunchSeconds, 1, 0.5f);
 }
 
 void BaseGesture::SetTotalProgress(float progress) {

@@ -25,6 +25,8 @@ public:
     int CountToGo() const { return countToGo; }
     /// At 0 the gesture is done.
     void SetCountToGo(int count);
+    /// Shows how many taps are left in the count, for a gesture that counts no repetitions of its own.
+    void ShowTapsToGo(int taps);
     float TotalProgress() const { return totalProgress; }
     void SetTotalProgress(float progress);
     /// How far the hero's clip should be.
@@ -58,6 +60,7 @@ protected:
 
 private:
     std::string CaptionKey() const;
+    void DisplayCount(int count);
     void BuildAnts();
     void UpdateAnts();
     void OnPauseMenuChanged(bool isPaused);
@@ -83,6 +86,7 @@ private:
     Ref<GestureAction> gestureAction;
     std::vector<Ref<SceneObject>> ants;
     int countToGo = 0;
+    int tapsShown = 0;
     float totalProgress = 0;
     bool shouldUpdateAnts = false;
     float antProgress = 0;

@@ -7,6 +7,8 @@
 namespace {
 
 constexpr float kTapProgress = 0.5f;
+constexpr float kLeastTapProgress = 0.01f;
+constexpr int kMostTapsShown = 99;
 constexpr Vector3 kOutOfView(100000);
 
 /// Of exactly that class, since one recogniser derives from another.
@@ -188,13 +190,35 @@ void SwipeGesture::GaugeTouchGestureAction::InitSwipe(const Ref<SwipeGesture>& g
     decreaseSpeed = parameters.decreaseSpeed;
     SetHandlePosition(gesture->GetTransform()->Position());
     SetProgress(gesture->initialTouchGaugeProgress);
+    gesture->ShowTapsToGo(TapsToGo());
     if (gesture->circleImage) {
         gesture->circleImage->GetTransform()->SetLocalScale(Vector3(parameters.circleSize));
     }
 }
 
 void SwipeGesture::GaugeTouchGestureAction::OnPointerClick(const PointerEvent&) {
-    SetProgress(Progress() + (increaseCurve.IsEmpty() ? kTapProgress : increaseCurve.Evaluate(Progress())));
+    SetProgress(Progress() + TapProgress(Progress()));
+    owner->ShowTapsToGo(TapsToGo());
+}
+
+void SwipeGesture::GaugeTouchGestureAction::OnUpdate() {
+    UpdateGauge(decreaseSpeed);
+    if (Progress() < 1) {
+        owner->ShowTapsToGo(TapsToGo());
+    }
+}
+
+float SwipeGesture::GaugeTouchGestureAction::TapProgress(float progress) const {
+    return increaseCurve.IsEmpty() ? kTapProgress : increaseCurve.Evaluate(progress);
+}
+
+int SwipeGesture::GaugeTouchGestureAction::TapsToGo() const {
+    int taps = 0;
+    // A curve that gives nothing would never fill; past a full gauge's worth the count stops mattering.
+    for (float progress = Progress(); progress < gameTolerance && taps < kMostTapsShown; ++taps) {
+        progress += std::max(TapProgress(progress), kLeastTapProgress);
+    }
+    return taps;
 }
 
 Vector3 SwipeGesture::GaugeTouchGestureAction::GetAntPos(float) const {

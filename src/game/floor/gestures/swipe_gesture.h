@@ -120,8 +120,12 @@ protected:
     void ForceProgress(float delta) override { SetProgress(Progress() + Time::Delta() * delta); }
     void OnDrag() override {}
     void SetCursorDraged(bool) override {}
-    void OnUpdate() override { UpdateGauge(decreaseSpeed); }
+    void OnUpdate() override;
 
 private:
+    /// Taps that would fill the gauge from where it stands, were it not to drain.
+    int TapsToGo() const;
+    float TapProgress(float progress) const;
+
     float decreaseSpeed = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/device/preferences.h"
 #include "engine/navigation/navigation.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scenes.h"
 #include "framework/core/events/game_event_system.h"
@@ -18,6 +19,7 @@
 #include "game/characters/states/move_to_param.h"
 #include "game/floor/buttons/ingredient_button.h"
 #include "game/floor/customers/customer.h"
+#include "game/floor/customers/customer_spawner.h"
 #include "game/floor/hero/hero_checkout_state.h"
 #include "game/floor/hero/hero_simple_game_state.h"
 #include "game/floor/hero/hero_stationary_checkout_state.h"
@@ -36,6 +38,9 @@ class RequestAttentionObjective;
 namespace {
 
 constexpr float kNavmeshSearchRadius = 0.1f;
+/// How far apart on screen two figures' feet may be for one to hide the other, in world units.
+constexpr float kFiguresOverlapWidth = 1.3f;
+constexpr float kFiguresOverlapHeight = 2.6f;
 
 std::string PlaceOf(const Component& component) {
     return component.Owner()->GetScene()->Name() +
@@ -155,6 +160,7 @@ void Hero::Tick() {
     if (_machine) {
         _machine->update(LevelScheduler::FloatLevelDeltaTime(this));
     }
+    KeepInSight();
     if (!IsInterruptible()) {
         return;
     }
@@ -223,6 +229,32 @@ void Hero::CinematicMoveTo(Vector3 worldPosition, float walkSpeed) {
 Ref<AnimatorController> Hero::GetDefaultAnimatorController() {
     throw std::logic_error(
         "Not meant to be called on a hero at run time, do something to get it if you really need it");
+}
+
+void Hero::KeepInSight() {
+    if (!CustomerSpawner::Exists() || !PlaneProj::Exists()) {
+        return;
+    }
+    const PlaneProj& projection = *PlaneProj::Instance();
+    const Vector3 here = GetTransform()->Position();
+    const int ownOrder = projection.GetSortingOrder(here.z);
+    int lift = 0;
+    for (const Ref<Customer>& customer : CustomerSpawner::Instance()->activeCustomers) {
+        // The list may still hold one destroyed in this frame.
+        if (!customer) {
+            continue;
+        }
+        const Vector3 there = customer->GetTransform()->Position();
+        if (std::abs(there.x - here.x) < kFiguresOverlapWidth &&
+            std::abs(there.y - here.y) < kFiguresOverlapHeight) {
+            lift = std::max(lift, projection.GetSortingOrder(there.z) - ownOrder + 1);
+        }
+    }
+    if (std::exchange(inSightLift, lift) != lift) {
+        for (const Ref<MeshRenderer>& renderer : GetCharacter()->FindAllInChildren<MeshRenderer>()) {
+            renderer->SetSortingOrder(lift);
+        }
+    }
 }
 
 void Hero::OnHeroStartsMoving(const Ref<ICharacterDestination>& destination) {

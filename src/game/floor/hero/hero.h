@@ -40,6 +40,8 @@ public:
     static void DeleteAllPlayerData();
 
     static inline float speedBonus = 1;
+    /// Sorting orders by which the figure is drawn nearer than it stands; 0 when no guest hides it.
+    int InSightLift() const { return inSightLift; }
     bool aCustomerIsSelected = false;  ///< The next tap on a station is meant for that customer.
 
 protected:
@@ -55,6 +57,9 @@ private:
     void ListenToLevel(EventHolder& events);
     bool IsInterruptible() const;
     void DropRunningOrder();
+    /// Draws the figure over the guests that stand in front of it on screen. It may then be drawn over the
+    /// seat of such a guest too: seeing where Kessa is matters more.
+    void KeepInSight();
 
     void OnStationClickReceived(const Ref<Station>& station);
     void QueueStationWork(const Ref<Station>& station);
@@ -85,6 +90,7 @@ private:
     int serviceChainCombo = 0;         ///< Products served since the last one was fetched.
     float cineSpeed = -1;              ///< Used in cinematics, if above 0.
     bool isRequestingMission = false;  ///< A mission waits for the running order to end.
+    int inSightLift = 0;
     bool initialized = false;
 };
 

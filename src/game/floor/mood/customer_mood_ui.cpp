@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "framework/core/events/game_event_system.h"
 #include "framework/core/extensions/transform_extensions.h"
+#include "game/characters/character.h"
 #include "game/characters/space/plane_proj_helper.h"
 #include "game/floor/customers/customer.h"
 #include "game/floor/mood/customer_mood.h"
@@ -134,6 +135,11 @@ void CustomerMoodUI::OnLateUpdate() {
     }
     Transform& bar = *parentCanvas->GetTransform();
     bar.SetPosition(Vector3(Vector2(moodUIAnchor->Position()), bar.Position().z) + AnchorOffset);
+    if (const Ref<Customer> customer = customerMood->GetCustomer()) {
+        parentCanvas->SetSortingOrder(PlaneProjHelper::MOOD_CANVAS_SORTING_ORDER +
+                                      PlaneProjHelper::OverheadRank(customer->GetTransform()->Position().z,
+                                                                    customer->GetCharacter()->run));
+    }
     if (!customerMood->IsGolden() && FillHearts()) {
         UpdatePositions();
         UpdateSortingOrder();

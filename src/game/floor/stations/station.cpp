@@ -1,10 +1,12 @@
 #include "game/floor/stations/station.h"
 
 #include "engine/data/describe.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "framework/core/events/game_event_system.h"
 #include "framework/services/audio/sfx_singleton_player.h"
 #include "game/characters/character.h"
+#include "game/characters/space/plane_proj.h"
 #include "game/characters/states/work_state_param.h"
 #include "game/floor/customers/checkout_states.h"
 #include "game/floor/customers/customer.h"
@@ -36,6 +38,9 @@ void Station::Describe(Type<Station>& type) {
     type.Field("customerWaitingAnimation", &Station::customerWaitingAnimation);
     type.Field("ignoreCamForNextStation", &Station::ignoreCamForNextStation);
     type.Field("parameters", &Station::parameters);
+    type.Field("servedPoint", &Station::servedPoint);
+    type.Field("servedHeight", &Station::servedHeight);
+    type.Field("servedScale", &Station::servedScale);
 }
 REGISTER_TYPE(Station);
 REGISTER_TYPE(WaitingStation);
@@ -99,6 +104,28 @@ std::optional<Vector3> Station::GetOccupantPosition() const {
 
 void Station::FreeStation() {
     occupant = customerReservation = nullptr;
+    ClearServed();
+}
+
+void Station::ShowServed(const Ref<Product>& product) {
+    ClearServed();
+    if (!product || !product->sprite || servedPoint.Count() == 0) {
+        return;
+    }
+    const Vector3 spot = servedPoint.WorldPosition();
+    served = SceneObject::Create("Served", GetTransform());
+    const Ref<SpriteRenderer> renderer = served->Add<SpriteRenderer>();
+    renderer->SetSprite(product->sprite);
+    // Drawn at the depth of its spot, a step in front of the furniture that stands there.
+    renderer->SetSortingOrder(PlaneProj::Instance()->GetSortingOrder(spot.z) + 1);
+    served->GetTransform()->SetPosition({spot.x, spot.y + servedHeight, spot.z});
+    served->GetTransform()->SetLocalScale(Vector3(servedScale, servedScale, 1));
+}
+
+void Station::ClearServed() {
+    if (served) {
+        Destroy(std::exchange(served, {}));
+    }
 }
 
 void Station::CustomerHasArrived(const Ref<Customer>& customer) {

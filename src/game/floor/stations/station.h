@@ -4,6 +4,7 @@
 #include "game/floor/stations/station_parameters.h"
 
 class Customer;
+class Product;
 class StationWorkStateParam;
 
 /// A place for one customer. It is free, then reserved by the one walking to it, then occupied.
@@ -64,6 +65,12 @@ public:
     /// Gives it a copy of its parameters that it may change.
     void InstantiateStationParameters();
 
+    /// Shows what the occupant was given where it is kept while they use it: a cup on the table, a towel on
+    /// the bench. A station without a `servedPoint` shows nothing.
+    void ShowServed(const Ref<Product>& product);
+    void ClearServed();
+    bool ShowsServed() const { return static_cast<bool>(served); }
+
     AnchorReference customerPoints;
     AnchorReference simpleGamePoint;
     AnchorReference workClockAnchor;
@@ -85,6 +92,11 @@ private:
 
     Ref<Customer> occupant;
     Ref<Customer> customerReservation;
+    /// The floor spot under where a served thing is put, which gives its depth.
+    AnchorReference servedPoint;
+    float servedHeight = 0.8f;  ///< World units from that spot up to the middle of the thing.
+    float servedScale = 0.7f;   ///< Of the product's picture, which is drawn for the tray.
+    Ref<SceneObject> served;
     bool accessibleByHero = true;
     bool isOutOfOrder = false;
     bool glowsForPointer = false;

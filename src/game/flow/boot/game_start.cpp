@@ -101,7 +101,7 @@ Routine GameStart::Init() {
     co_await NextFrame();
     MendProfileRecords();
     if (PlayerData::ProfilesCount() == 0) {
-        PlayerData::CreateProfile(0, GameParameters::Instance()->defaultProfileName);
+        PlayerData::CreateProfile(0, GameParameters::Instance()->DefaultProfileName());
     }
     DetectAndClearRestoredLevelData();
     StartRoutine(CheckRemoteCheaters());

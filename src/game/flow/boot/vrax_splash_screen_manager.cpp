@@ -8,6 +8,7 @@
 #include "framework/core/saves/saved_values.h"
 #include "framework/services/debug/cheat_manager.h"
 #include "framework/services/localization/localization.h"
+#include "platform/sdk/publisher_settings.h"
 #include "platform/sdk/sdk_bootstrap.h"
 
 namespace {
@@ -38,6 +39,13 @@ void VRAXSplashScreenManager::Describe(Type<VRAXSplashScreenManager>& type) {
 }
 REGISTER_TYPE(VRAXSplashScreenManager);
 
+void VRAXSplashScreenManager::OnLoaded() {
+    SplashscreenManager::OnLoaded();
+    const Ref<PublisherSettings> links = PublisherSettings::Load();
+    _privacyPolicyLink = _privacyPolicyLink.empty() ? links->privacyPolicyURL : _privacyPolicyLink;
+    _termsOfServiceLink = _termsOfServiceLink.empty() ? links->termsOfServiceURL : _termsOfServiceLink;
+}
+
 void VRAXSplashScreenManager::OnEnable() {
     CheatManager::Instance()->SetShow(false);
     GameEventSystem::Events().localizationLoaded.AddListener({this, [this] { locaLoaded = true; }}, this);
@@ -64,6 +72,13 @@ void VRAXSplashScreenManager::Wire(const Ref<Button>& button, const Action<>& ha
 void VRAXSplashScreenManager::ShowConsentPanel(bool shown) {
     if (_gdpr) {
         _gdpr->SetActive(shown);
+    }
+    // A link that leads nowhere is left unset, and its button is not offered.
+    for (const auto& [button, link] : {std::pair(_privacyPolicyButton, &_privacyPolicyLink),
+                                       std::pair(_termsOfServiceButton, &_termsOfServiceLink)}) {
+        if (button) {
+            button->Owner()->SetActive(!link->empty());
+        }
     }
     if (_languageButton) {
         _languageButton->Owner()->SetActive(shown);

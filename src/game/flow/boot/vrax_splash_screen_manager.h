@@ -20,6 +20,7 @@ public:
     void OnTermsOfServiceLink() const;
 
 protected:
+    void OnLoaded() override;
     void OnEnable() override;
     void OnDisable() override;
     Routine LoadFirstScene() override;

@@ -4,6 +4,7 @@
 #include "framework/core/events/wait_for_event.h"
 #include "framework/services/localization/localization.h"
 #include "game/floor/score/score_system.h"
+#include "game/floor/tray/inventory.h"
 #include "game/flow/levels/level_customer_list.h"
 #include "game/flow/levels/levels_manifest.h"
 #include "game/flow/parameters/game_difficulty.h"
@@ -19,16 +20,24 @@ int OwnOrShared(int own, int GameParameters::* shared) {
 
 }  // namespace
 
+namespace {
+
+/// Each has a place in the objectives' row.
+constexpr int kMostObjectives = 10;
+
+}  // namespace
+
 void CustomerLevel::Describe(Type<CustomerLevel>& type) {
     type.Field("starsBlockedByObjectives", &CustomerLevel::starsBlockedByObjectives);
     type.Field("freezeCustomersMood", &CustomerLevel::freezeCustomersMood);
     type.Field("freezeCustomersMoodExpression", &CustomerLevel::freezeCustomersMoodExpression);
-    type.Field("numberOfObjectives", &CustomerLevel::numberOfObjectives);
+    type.Field("numberOfObjectives", &CustomerLevel::numberOfObjectives)
+        .Annotate(CountBound{.most = kMostObjectives});
     type.Field("objectiveDescription", &CustomerLevel::objectiveDescription)
         .Annotate(LocalizedTextAttribute{});
     type.Field("isChallenge", &CustomerLevel::isChallenge);
     type.Field("hideTray", &CustomerLevel::hideTray);
-    type.Field("traySize", &CustomerLevel::traySize);
+    type.Field("traySize", &CustomerLevel::traySize).Annotate(CountBound{.most = Inventory::capacity});
     type.Field("showShop", &CustomerLevel::showShop);
     type.Field("canCallNextCustomer", &CustomerLevel::canCallNextCustomer);
     type.Field("cantCallIfCustomerCountIsGreater", &CustomerLevel::cantCallIfCustomerCountIsGreater);

@@ -1,6 +1,9 @@
 #include "game/flow/levels/saves_notice.h"
 
 #include "engine/data/describe.h"
+#include "engine/text/rich_text.h"
+#include "engine/ui/label.h"
+#include "framework/services/localization/localization.h"
 #include "framework/services/windows/dialogs.h"
 #include "framework/services/windows/popup_manager.h"
 
@@ -19,12 +22,41 @@ std::string SavesNotice::MessageKey(Problem problem) {
             return "GUI_Saves_CannotSave";
         case Problem::SecondCopy:
             return "GUI_Saves_SecondCopy";
+        case Problem::CannotRead:
+            return "GUI_Saves_CannotRead";
     }
     return "";
 }
 
+std::string SavesNotice::WithSavesFolder(std::string text) {
+    constexpr std::string_view kPlaceholder = "%folder%";
+    const std::string folder = RichText::Literal(Preferences::Folder().native());
+    for (size_t at = text.find(kPlaceholder); at != text.npos;
+         at = text.find(kPlaceholder, at + folder.size())) {
+        text.replace(at, kPlaceholder.size(), folder);
+    }
+    return text;
+}
+
+void SavesNotice::ShowWhereTheSavesAre(const std::string& messageKey) {
+    const std::string text = Localization::Localize(messageKey);
+    const std::string shown = WithSavesFolder(text);
+    const auto& stack = PopupManager::stack();
+    const auto dialog =
+        std::ranges::find_if(stack.rbegin(), stack.rend(), [&](const Ref<PopupBaseWindow>& window) {
+            return window && window->Name() == messageKey + "_Title";
+        });
+    if (shown != text && dialog != stack.rend()) {
+        if (const Ref<TextPopupDialog> shownDialog = dialog->As<TextPopupDialog>();
+            shownDialog && shownDialog->message) {
+            shownDialog->message->FindInChildren<Label>(Search::All)->SetText(shown);
+        }
+    }
+}
+
 void SavesNotice::OnUpdate() {
-    if (waiting.empty() && !PopupManager::IsLoadingScreenUp()) {
+    // A fade lets time run, so the dialog waits until the cover has gone.
+    if (waiting.empty() && !PopupManager::IsLoadingScreenUp() && !PopupManager::IsLoadingScreenFading()) {
         waiting = Preferences::TakeProblems();
         if (!waiting.empty()) {
             ShowNext();
@@ -43,5 +75,6 @@ void SavesNotice::ShowNext() {
                                                                     waiting.erase(waiting.begin());
                                                                     ShowNext();
                                                                 }});
+        ShowWhereTheSavesAre(message);
     }
 }

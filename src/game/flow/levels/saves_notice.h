@@ -16,8 +16,13 @@ public:
 protected:
     void OnUpdate() override;
 
+    /// Puts the folder of the saves in the place of each "%folder%".
+    static std::string WithSavesFolder(std::string text);
+
 private:
     void ShowNext();
+    /// In the dialog just opened for `messageKey`, if its text has a place for it.
+    static void ShowWhereTheSavesAre(const std::string& messageKey);
 
     std::vector<engine::Preferences::Problem> waiting;  ///< The first one is being shown.
     TimeScale::Hold pause;

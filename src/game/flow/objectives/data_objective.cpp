@@ -20,8 +20,15 @@ void DataObjectiveTracker::End(bool success) {
     owner->End(success);
 }
 
+namespace {
+
+/// Of a goal that counts: its gauge has a divider between each two.
+constexpr int kMostSteps = 100;
+
+}  // namespace
+
 void CountingDataObjectiveTracker::Describe(Type<CountingDataObjectiveTracker>& type) {
-    type.Field("maxCount", &CountingDataObjectiveTracker::maxCount);
+    type.Field("maxCount", &CountingDataObjectiveTracker::maxCount).Annotate(CountBound{.most = kMostSteps});
 }
 REGISTER_TYPE(CountingDataObjectiveTracker);
 

@@ -8,6 +8,9 @@
 
 namespace {
 
+/// That fly to the score in one go, each a picture of its own.
+constexpr int kMostFlyingHearts = 20;
+
 void DescribeFlow(Type<GameParameters>& type) {
     type.Field("requiredSceneObjects", &GameParameters::requiredSceneObjects);
     type.Field("defaultProfileName", &GameParameters::defaultProfileName);
@@ -81,7 +84,8 @@ void DescribeScore(Type<GameParameters>& type) {
     type.Field("swapCustomersMessage", &GameParameters::swapCustomersMessage);
     type.Field("serviceChainComboText", &GameParameters::serviceChainComboText);
     type.Field("serviceChainComboScore", &GameParameters::serviceChainComboScore);
-    type.Field("heartCountWhenMouseFound", &GameParameters::heartCountWhenMouseFound);
+    type.Field("heartCountWhenMouseFound", &GameParameters::heartCountWhenMouseFound)
+        .Annotate(CountBound{.most = kMostFlyingHearts});
     type.Field("scoreForFindingMole", &GameParameters::scoreForFindingMole);
     type.Field("extraScoreForFullBar", &GameParameters::extraScoreForFullBar);
     type.Field("moneyForEachStarReached", &GameParameters::moneyForEachStarReached);
@@ -93,7 +97,8 @@ void DescribeTimeBonus(Type<GameParameters>& type) {
     type.Field("timeChunkForBonus", &GameParameters::timeChunkForBonus);
     type.Field("timeBonusMessageDisplayPeriod", &GameParameters::timeBonusMessageDisplayPeriod);
     type.Field("bonusForEachTimeChunk", &GameParameters::bonusForEachTimeChunk);
-    type.Field("heartCountPerChunk", &GameParameters::heartCountPerChunk);
+    type.Field("heartCountPerChunk", &GameParameters::heartCountPerChunk)
+        .Annotate(CountBound{.most = kMostFlyingHearts});
 }
 
 void DescribeTray(Type<GameParameters>& type) {
@@ -153,4 +158,8 @@ REGISTER_ENUM(GameParameters::CheckoutMethod, Classic, Stationary, Immediate);
 
 void GameParameters::OnLoaded() {
     Pointable::safetyMargin = pointableSafetyMargin;
+}
+
+std::string GameParameters::DefaultProfileName() const {
+    return Localization::Localize(defaultProfileName);
 }

@@ -42,10 +42,13 @@ public:
     std::shared_ptr<ICustomerCaller> GetCustomerCaller() const;
     void InstantiateRequiredSceneObjects() const;
     static std::string GameFolder(std::string_view subPath);
+    /// `defaultProfileName` in the current language.
+    std::string DefaultProfileName() const;
 
     // Start-up and levels.
     std::vector<Ref<SceneObject>> requiredSceneObjects;  ///< Each must keep itself across scene loads.
-    std::string defaultProfileName = "Liora";
+    /// A text key: the first profile is named in the player's language, as the player's own.
+    std::string defaultProfileName = "GUI_Profile_DefaultName";
     std::vector<std::shared_ptr<GameDifficulty>> difficultyLevels;
     Ref<LevelStepsContainer>
         defaultLevelSteps;  ///< When set, it stands above every level kind's own default.

@@ -8,6 +8,9 @@
 
 namespace {
 
+/// In one level: each is an event of its own.
+constexpr int kMostAppearances = 100;
+
 int Scaled(float factor, int milliseconds) {
     return TruncateToInt(factor * static_cast<float>(milliseconds));
 }
@@ -22,7 +25,7 @@ REGISTER_ENUM(MultipleAppearanceParameters::RescheduleMethod, None, Scale, Trans
 
 void MultipleAppearanceParameters::Describe(Type<MultipleAppearanceParameters>& type) {
     using Self = MultipleAppearanceParameters;
-    type.Field("appearanceCount", &Self::appearanceCount);
+    type.Field("appearanceCount", &Self::appearanceCount).Annotate(CountBound{.most = kMostAppearances});
     type.Field("_appearanceDuration", &Self::_appearanceDuration);
     type.Field("_appearanceDelay", &Self::_appearanceDelay);
     type.Field("_appearanceRandomTimeShift", &Self::_appearanceRandomTimeShift);

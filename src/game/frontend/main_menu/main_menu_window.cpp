@@ -1,11 +1,13 @@
 #include "game/frontend/main_menu/main_menu_window.h"
 
 #include "engine/data/describe.h"
+#include "engine/scene/frame.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "framework/core/events/game_event_system.h"
 #include "framework/core/saves/player_data.h"
 #include "framework/services/localization/localization.h"
+#include "framework/services/windows/dialogs.h"
 #include "framework/services/windows/popup_list.h"
 #include "framework/services/windows/popup_manager.h"
 #include "game/floor/score/score_system.h"
@@ -14,6 +16,7 @@
 #include "game/flow/levels/levels_manifest.h"
 #include "game/flow/parameters/game_parameters.h"
 #include "game/frontend/credits/credits_window.h"
+#include "game/frontend/pause/confirmation.h"
 #include "game/frontend/pause/pause_menu.h"
 #include "game/frontend/profiles/player_name.h"
 #include "game/frontend/profiles/profile_window.h"
@@ -41,6 +44,19 @@ REGISTER_TYPE(MainMenuWindow);
 
 void MainMenuWindow::OnEnable() {
     GameEventSystem::Events().creditsClicked.AddListener({this, &MainMenuWindow::StartCredits}, this);
+    GameEventSystem::Events().OnBackButtonPressed.AddListener({this, &MainMenuWindow::AskToQuit}, this);
+}
+
+// The back key comes here when no pop-up above the menu takes it.
+void MainMenuWindow::AskToQuit() {
+    const std::vector<Ref<PopupBaseWindow>>& stack = PopupManager::stack();
+    const auto top = std::ranges::find_if(
+        stack.rbegin(), stack.rend(),
+        [](const Ref<PopupBaseWindow>& popup) { return popup && !popup.As<UI_Blocker>(); });
+    if ((quitQuestion && quitQuestion->IsShown()) || top == stack.rend() || *top != this) {
+        return;
+    }
+    quitQuestion = Confirmation{"GUI_Quit_Title", "GUI_Quit_Content"}.Ask(Frame::RequestQuit);
 }
 
 void MainMenuWindow::OnDisable() {
@@ -68,7 +84,7 @@ void MainMenuWindow::RefreshGreeting() {
         return;
     }
     const std::string saved = PlayerData::CurrentProfileName();
-    const std::string name = saved.empty() ? GameParameters::Instance()->defaultProfileName : saved;
+    const std::string name = saved.empty() ? GameParameters::Instance()->DefaultProfileName() : saved;
     welcomeText->SetText(
         WithPlayerName(Localization::Localize(profileName), "<u>" + RichText::Literal(name) + "</u>"));
     welcomeText->Owner()->SetActive(true);

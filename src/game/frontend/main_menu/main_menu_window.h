@@ -6,10 +6,12 @@
 namespace engine {
 class Label;
 }
+class BasePopupDialog;
 class CreditsWindow;
 class ProfileWindow;
 
-/// Greets the player, and leads to the game, the profiles, the settings and the credits.
+/// Greets the player, and leads to the game, the profiles, the settings and the credits. The back key asks
+/// whether to leave the game.
 class MainMenuWindow : public PopupBaseWindow {
 public:
     static void Describe(Type<MainMenuWindow>& type);
@@ -30,6 +32,7 @@ protected:
 private:
     void RefreshGreeting();
     void StartCredits();
+    void AskToQuit();
     /// Opens a window unless `opened` still holds one, which it does until that is done.
     template <class Window>
     void OpenOnce(Ref<Window>& opened, const Ref<PopupBaseWindow>& source);
@@ -40,6 +43,7 @@ private:
     Ref<SceneObject> VRAXLogo;
     Ref<CreditsWindow> creditsWindow;
     Ref<ProfileWindow> profileWindow;
+    Ref<BasePopupDialog> quitQuestion;
 };
 
 /// In the main menu's scene: owns its window, and answers the pause request there.

@@ -16,6 +16,8 @@
 #include "game/frontend/pause/confirmation.h"
 #include "game/frontend/pause/tab_manager.h"
 #include "platform/pause/pause_manager.h"
+#include "platform/sdk/publisher_settings.h"
+#include "platform/sdk/sdk_bootstrap.h"
 
 namespace {
 
@@ -177,20 +179,28 @@ void PauseMenu::Close() {
     }
 }
 
+void PauseMenu::OnLoaded() {
+    PopupBaseWindow::OnLoaded();
+    if (facebookURL.empty()) {
+        facebookURL = PublisherSettings::Load()->newsURL;
+    }
+}
+
 void PauseMenu::OnOpening() {
     HoldGame(true);
     if (const Ref<MusicManager> music = MusicManager::Instance(); music && LevelScheduler::Exists()) {
         music->LowPassMusic(kMuffledMusic);
     }
-    for (const Ref<SceneObject>& link : {supportButton, facebookButton}) {
-        link->SetActive(!VRAX::Config::Instance()->disableExternalLinks);
-    }
+    const bool links = !VRAX::Config::Instance()->disableExternalLinks;
+    supportButton->SetActive(links && SdkBootstrap::OffersSupport());
+    facebookButton->SetActive(links && !facebookURL.empty());
     PopupBaseWindow::OnOpening();
 }
 
 void PauseMenu::OnOpened() {
     PopupBaseWindow::OnOpened();
     GameEventSystem::Events().creditsClicked.AddListener({this, [this] { Close(); }}, this);
+    GameEventSystem::Events().localizationChanged.AddListener({this, [this] { ShowVersion(); }}, this);
 }
 
 void PauseMenu::OnClosing() {

@@ -66,12 +66,14 @@ public:
     void OnClosed() override;
 
 protected:
+    void OnLoaded() override;
     void OnEnable() override;
     void OnDestroy() override;
 
 private:
     static constexpr AnimatorId expandTriggerID = "extend";
     static constexpr AnimatorId shrinkTriggerID = "shrink";
+    static constexpr std::string_view kVersionKey = "GUI_Settings_Version";
 
     static void DescribeSettings(Type<PauseMenu>& type);
     void HoldGame(bool hold);
@@ -80,6 +82,7 @@ private:
     void Confirm(const std::string& titleKey, const std::string& messageKey, const Action<>& onYes);
 
     void FillControls();
+    void ShowVersion();
     void SetSlider(Slider& slider, float decibels) const;
     void OnVolumeChanged(float position, void (AudioManager::*apply)(float)) const;
     void QueryLoginLogout();

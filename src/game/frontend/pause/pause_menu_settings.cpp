@@ -9,6 +9,7 @@
 #include "engine/ui/selectable.h"
 #include "framework/core/math/animation_curve_extensions.h"
 #include "framework/services/audio/audio_manager.h"
+#include "framework/services/localization/localization.h"
 #include "framework/services/localization/text_localizer.h"
 #include "framework/services/windows/dialogs.h"
 #include "game/flow/boot/config.h"
@@ -54,10 +55,19 @@ void PauseMenu::DescribeSettings(Type<PauseMenu>& type) {
     type.Method("OnFullScreenToggle", &PauseMenu::OnFullScreenToggle);
 }
 
+void PauseMenu::ShowVersion() {
+    // The player reads the game's version; the device and its renderer are for the debug tools.
+    constexpr std::string_view kPlaceholder = "%version%";
+    std::string line = Localization::Localize(kVersionKey);
+    if (const size_t at = line.find(kPlaceholder); at != line.npos) {
+        line.replace(at, kPlaceholder.size(), ApplicationParameters::GetVersionNumber());
+    }
+    versionText->SetText(line);
+}
+
 void PauseMenu::FillControls() {
     initializing = true;
-    versionText->SetText(Format("{} {} [{}]", ApplicationParameters::GetVersionNumber(), Device::Model(),
-                                Graphics::DeviceName()));
+    ShowVersion();
     if (const Ref<AudioManager> audio = AudioManager::Instance()) {
         SetSlider(*musicSlider, audio->GetGlobalMusicVolume());
         SetSlider(*soundSlider, audio->GetGlobalSFXVolume());

@@ -11,6 +11,7 @@
 #include "game/flow/boot/config.h"
 #include "game/flow/parameters/game_parameters.h"
 #include "game/flow/scheduling/level_scheduler.h"
+#include "game/frontend/world_map/survey_popup.h"
 
 REGISTER_ENUM(ConditionalShow::ShowIn, InGameAndMainMenu, OnlyInGame, OnlyInMainMenu);
 
@@ -100,6 +101,10 @@ void OpenSurveyPopupButton::OnDisable() {
 }
 
 void OpenSurveyPopupButton::SetOffered(bool offered) {
+    // With no survey set, there is nothing to offer.
+    const Ref<PopupBaseWindow> survey = PopupManager::popupList()->surveyPopup;
+    const Ref<SurveyPopup> links = survey ? survey->Find<SurveyPopup>() : nullptr;
+    offered &= !VRAX::Config::Instance()->disableExternalLinks && links && links->HasLinks();
     Find<Button>()->SetEnabled(offered);
     Find<Image>()->SetEnabled(offered);
 }

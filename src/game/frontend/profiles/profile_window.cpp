@@ -7,8 +7,15 @@
 #include "framework/services/windows/popup_manager.h"
 #include "game/frontend/profiles/profile_button.h"
 
+namespace {
+
+/// Each has a button of its own.
+constexpr int kMostProfiles = 10;
+
+}  // namespace
+
 void ProfileWindow::Describe(Type<ProfileWindow>& type) {
-    type.Field("profilesCount", &ProfileWindow::profilesCount);
+    type.Field("profilesCount", &ProfileWindow::profilesCount).Annotate(CountBound{.most = kMostProfiles});
     type.Field("profilesContainers", &ProfileWindow::profilesContainers);
     AddCheat(type, CheatCategory::Data, "SelectProfile", &SelectProfile);
 }

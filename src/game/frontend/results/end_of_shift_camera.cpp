@@ -6,6 +6,7 @@
 #include "game/characters/assembly/character_cloner.h"
 #include "game/characters/character.h"
 #include "game/characters/cinematic_character.h"
+#include "game/characters/faces/facial_expression.h"
 #include "game/floor/hero/hero.h"
 #include "game/flow/locations/hero_spawner.h"
 
@@ -15,6 +16,8 @@ void EndOfShiftCamera::Describe(Type<EndOfShiftCamera>& type) {
     type.Field("endOfShiftAnimatorController", &EndOfShiftCamera::endOfShiftAnimatorController);
     type.Field("useClipAnimations", &EndOfShiftCamera::useClipAnimations);
     type.Field("clipLength", &EndOfShiftCamera::clipLength);
+    type.Field("victoryExpression", &EndOfShiftCamera::victoryExpression);
+    type.Field("failExpression", &EndOfShiftCamera::failExpression);
     type.Field("victoryAnimation", &EndOfShiftCamera::victoryAnimation);
     type.Field("victoryIdleAnimation", &EndOfShiftCamera::victoryIdleAnimation);
     type.Field("failAnimation", &EndOfShiftCamera::failAnimation);
@@ -104,6 +107,9 @@ void EndOfShiftCamera::SetCharacterAnimator(int stars) {
     }
     // A failed level shows its result while time stands still.
     currentCharacter->GetAnimator()->SetUnscaledTime(true);
+    if (const Ref<FacialExpression>& face = victory ? victoryExpression : failExpression) {
+        currentCharacter->SetCurrentFacialExpressionSettings(face->settings);
+    }
     if (!useClipAnimations) {
         heroAnimator->SetBool("victory", victory);
         heroAnimator->SetTrigger("levelFinished");

@@ -9,6 +9,7 @@ class AnimatorController;
 class Camera;
 }  // namespace engine
 class Character;
+class FacialExpression;
 
 /// Shows a copy of the hero cheering or sulking on the result screen, through a camera of its own.
 class EndOfShiftCamera : public Component {
@@ -37,6 +38,9 @@ private:
     Ref<AnimatorController> endOfShiftAnimatorController;
     bool useClipAnimations = false;
     float clipLength = 0;  ///< Seconds from the result animation to the idle one.
+    /// The face that she wears over either pair; her own stays on without one.
+    Ref<FacialExpression> victoryExpression;
+    Ref<FacialExpression> failExpression;
     TimedAnimation victoryAnimation;
     TimedAnimation victoryIdleAnimation;
     TimedAnimation failAnimation;

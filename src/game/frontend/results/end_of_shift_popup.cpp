@@ -3,12 +3,15 @@
 #include "engine/animation/animator.h"
 #include "engine/data/describe.h"
 #include "engine/device/preferences.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/selectable.h"
 #include "framework/services/audio/sfx_singleton_player.h"
 #include "framework/services/localization/localization.h"
+#include "framework/services/localization/text_localizer.h"
 #include "game/floor/currency/currency.h"
 #include "game/floor/score/score_system.h"
+#include "game/flow/levels/customer_level.h"
 #include "game/flow/levels/level.h"
 #include "game/flow/levels/location.h"
 #include "game/flow/parameters/game_parameters.h"
@@ -20,25 +23,85 @@ namespace {
 
 constexpr float kPauseBetweenRewards = 0.7f;  // Seconds.
 
+/// Through the label's localizer, if it has one, so that a change of language keeps the text.
+void ShowLocalized(const Ref<Label>& label, const std::string& key) {
+    if (const Ref<TextLocalizer> localizer = label->Find<TextLocalizer>()) {
+        localizer->localizationId = key;
+        localizer->Localize();
+    } else {
+        label->SetText(Localization::Localize(key));
+    }
+}
+
 }  // namespace
 
 void CustomerResultPopup::Describe(Type<CustomerResultPopup>& type) {
     type.Field("mouseReward", &CustomerResultPopup::mouseReward);
     type.Field("continueButton", &CustomerResultPopup::continueButton);
     type.Field("restartButton", &CustomerResultPopup::restartButton);
+    type.Field("continueText", &CustomerResultPopup::continueText);
+    type.Field("continueKey", &CustomerResultPopup::continueKey).Annotate(LocalizedTextAttribute{});
+    type.Field("backToMapKey", &CustomerResultPopup::backToMapKey).Annotate(LocalizedTextAttribute{});
+    type.Field("titleText", &CustomerResultPopup::titleText);
+    type.Field("failedTitleKey", &CustomerResultPopup::failedTitleKey).Annotate(LocalizedTextAttribute{});
+    type.Field("missedText", &CustomerResultPopup::missedText);
+    type.Field("missedScoreKey", &CustomerResultPopup::missedScoreKey).Annotate(LocalizedTextAttribute{});
+    type.Field("missedGoalKey", &CustomerResultPopup::missedGoalKey).Annotate(LocalizedTextAttribute{});
+    type.Field("purse", &CustomerResultPopup::purse);
 }
 REGISTER_TYPE(CustomerResultPopup);
 
+// The opening animation starts after the frame's routines, so `Initialize` has counted the stars by now.
 void CustomerResultPopup::OnOpening() {
     ResultScreenPopup::OnOpening();
-    restartButton->SetEnabled(false);
-    continueButton->SetEnabled(false);
+    // Greyed, so that they show that they are not yet to be tapped.
+    restartButton->SetInteractable(false);
+    continueButton->SetInteractable(false);
+    if (continueText && !continueKey.empty()) {
+        ShowLocalized(continueText, starsObtained > 0 ? continueKey : backToMapKey);
+    }
+    if (starsObtained == 0) {
+        ShowLoss();
+    }
 }
 
-void CustomerResultPopup::OnOpened() {
-    restartButton->SetEnabled(true);
-    continueButton->SetEnabled(true);
-    ResultScreenPopup::OnOpened();
+// Not before: a tap meant for the floor as the day ended would skip the whole result.
+void CustomerResultPopup::OnTallyPlayed() {
+    restartButton->SetInteractable(true);
+    continueButton->SetInteractable(true);
+}
+
+void CustomerResultPopup::ShowLoss() {
+    restartButton->GetTransform()->MoveToLast();
+    const Ref<Image> again = restartButton->Find<Image>();
+    const Ref<Image> onward = continueButton->Find<Image>();
+    if (again && onward) {
+        const Ref<Sprite> look = again->GetSprite();
+        again->SetSprite(onward->GetSprite());
+        onward->SetSprite(look);
+    }
+    if (titleText && !failedTitleKey.empty()) {
+        ShowLocalized(titleText, failedTitleKey);
+    }
+    if (missedText) {
+        missedText->SetText(MissedText());
+        missedText->Owner()->SetActive(true);
+        // Points past a star whose goal was missed still pay.
+        if (purse && NewlyReachedStars() <= 0) {
+            purse->SetActive(false);
+        }
+    }
+}
+
+std::string CustomerResultPopup::MissedText() const {
+    const Ref<CustomerLevel> level = LevelScheduler::CurrentLevel().As<CustomerLevel>();
+    if (!level || level->GetStarsCount() == 0) {
+        return "";
+    }
+    if (!ScoreSystem::Instance()->hasCompletedObjective.empty()) {
+        return Localization::Localize(missedGoalKey);
+    }
+    return LocalizeWithNumber(missedScoreKey, std::to_string(level->GetStarsScore(0)));
 }
 
 Routine CustomerResultPopup::FillScore() {
@@ -90,9 +153,6 @@ Routine EndOfShiftPopup::FillScore() {
 void EndOfCustomerLevelPopup::Describe(Type<EndOfCustomerLevelPopup>& type) {
     type.Field("locationTitleText", &EndOfCustomerLevelPopup::locationTitleText);
     type.Field("levelNumberText", &EndOfCustomerLevelPopup::levelNumberText);
-    type.Field("continueText", &EndOfCustomerLevelPopup::continueText);
-    type.Field("continueKey", &EndOfCustomerLevelPopup::continueKey).Annotate(LocalizedTextAttribute{});
-    type.Field("backToMapKey", &EndOfCustomerLevelPopup::backToMapKey).Annotate(LocalizedTextAttribute{});
 }
 REGISTER_TYPE(EndOfCustomerLevelPopup);
 
@@ -106,14 +166,9 @@ void EndOfCustomerLevelPopup::InitTexts(const Ref<Level>& level) {
     levelNumberText->SetText(LevelTitle(level->levelNumber));
 }
 
-// The opening animation starts after the frame's routines, so `Initialize` has counted the stars by now.
 void EndOfCustomerLevelPopup::OnOpening() {
     CustomerResultPopup::OnOpening();
     if (LevelScheduler::CurrentLevel()->levelNumber == 1) {
         restartButton->Owner()->SetActive(false);
-    }
-    continueText->SetText(Localization::Localize(starsObtained > 0 ? continueKey : backToMapKey));
-    if (starsObtained == 0) {
-        restartButton->GetTransform()->MoveToLast();
     }
 }

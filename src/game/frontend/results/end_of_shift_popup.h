@@ -8,23 +8,37 @@ class Label;
 }  // namespace engine
 class SFX;
 
-/// What the two result screens of a customer shift share: their buttons, and the reward for the mouse.
+/// What the two result screens of a customer shift share: their buttons, which wake once the score has been
+/// counted, the reward for the mouse, and the form of a day without a star, which reads as lost.
 class CustomerResultPopup : public ResultScreenPopup {
 public:
     static void Describe(Type<CustomerResultPopup>& type);
 
     void OnOpening() override;
-    void OnOpened() override;
 
 protected:
     Routine FillScore() override;
+    void OnTallyPlayed() override;
     static void Reveal(const Ref<SceneObject>& reward, const Ref<SFX>& sound);
 
     Ref<Button> restartButton;
 
 private:
+    /// Its title, what the first star needed, and Try again in the place and the look of the way on.
+    void ShowLoss();
+    std::string MissedText() const;
+
     Ref<SceneObject> mouseReward;
     Ref<Button> continueButton;
+    Ref<Label> continueText;
+    std::string continueKey;
+    std::string backToMapKey;
+    Ref<Label> titleText;
+    std::string failedTitleKey;
+    Ref<Label> missedText;       ///< Shown only for a lost day, in the place of the purse.
+    std::string missedScoreKey;  ///< Its "%" is the first star's score.
+    std::string missedGoalKey;   ///< When the first star goes with the day's goal.
+    Ref<SceneObject> purse;
 };
 
 /// Pays coins for each new star, and a diamond when the objective is completed for the first time.
@@ -56,7 +70,4 @@ protected:
 private:
     Ref<Label> locationTitleText;
     Ref<Label> levelNumberText;
-    Ref<Label> continueText;
-    std::string continueKey;
-    std::string backToMapKey;
 };

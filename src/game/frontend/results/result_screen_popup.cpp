@@ -2,6 +2,8 @@
 
 #include "engine/data/describe.h"
 #include "engine/device/preferences.h"
+#include "engine/input/input.h"
+#include "engine/ui/ui_dispatcher.h"
 #include "framework/core/events/game_event_system.h"
 #include "framework/services/audio/music_manager.h"
 #include "framework/services/audio/sfx_singleton_player.h"
@@ -110,9 +112,22 @@ void ResultScreenPopup::SetupCharacter() {
 }
 
 Routine ResultScreenPopup::FillScore() {
+    isTallying = true;
     co_await scoreBar->FillWithAnimation(playerScore);
+    isTallying = false;
+    OnTallyPlayed();
     co_await Seconds(kPauseBeforeVoice);
     PlayVoice();
+}
+
+// Anywhere on it, the buttons included, which are still asleep.
+void ResultScreenPopup::OnUpdate() {
+    if (isTallying && IsOpened() && Input::WentDown()) {
+        const Ref<SceneObject> hit = UiHit::At(Input::PointerPosition()).object;
+        if (hit && hit->GetTransform()->IsUnder(GetTransform())) {
+            scoreBar->Hurry();
+        }
+    }
 }
 
 void ResultScreenPopup::PlayVoice() const {

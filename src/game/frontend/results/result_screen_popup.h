@@ -7,7 +7,7 @@ class Level;
 class ScoreBar_Result;
 
 /// The pop-up at the end of a shift: it decides the stars, saves the result and shows it. However it is
-/// closed, it raises `resultScreenContinuePressed`.
+/// closed, it raises `resultScreenContinuePressed`. A tap on it while the score is counted ends the count.
 class ResultScreenPopup : public PopupBaseWindow {
 public:
     static void Describe(Type<ResultScreenPopup>& type);
@@ -22,8 +22,11 @@ public:
     int StarsObtained() const { return starsObtained; }
 
 protected:
+    void OnUpdate() override;
     virtual Routine FillScore();
     virtual void SetupCharacter();
+    /// The score has been counted, so the player has seen how the day went.
+    virtual void OnTallyPlayed() {}
     /// How many of the thresholds that this shift's score reached have never been paid for.
     int NewlyReachedStars() const;
 
@@ -40,6 +43,7 @@ private:
 
     Ref<EndOfShiftCamera> endOfShiftCamera;
     int starsPaidBefore = 0;
+    bool isTallying = false;
 };
 
 /// The result of a challenge: a diamond for each new star.

@@ -37,30 +37,41 @@ Routine ScoreBar_Fill::FillWithAnimation(int playerScore) {
         OnAnimationFinished();
         co_return;
     }
+    isHurried = false;
     co_await Seconds(scoreFillDelay);
     const auto score = static_cast<float>(playerScore);
     const float maxBar = invertFillCurve.Keys().back().value;
     while (currentScoreDisplayValue < std::min(score, maxBar) && canContinueFill) {
-        AdvanceFill(score);
+        AdvanceFill(score, std::min(score, maxBar));
         co_await EndOfFrame();
     }
     // Taken once, so it must not come from a frame in which time stands still.
     const float frame = Time::Delta() > 0 ? Time::Delta() : Time::UnscaledDelta();
     const float pointsPerFrame = maxBar / scoreFillDuration * frame;
     while (numeralPlayerScoreValue < score && canContinueFill) {
-        numeralPlayerScoreValue = std::min(numeralPlayerScoreValue + pointsPerFrame, score);
+        numeralPlayerScoreValue =
+            isHurried ? score : std::min(numeralPlayerScoreValue + pointsPerFrame, score);
         ShowScoreText(static_cast<int>(numeralPlayerScoreValue));
         co_await EndOfFrame();
     }
     OnAnimationFinished();
-    co_await Seconds(kRestAfterFill);
+    // A hurried player has seen enough.
+    for (float rest = 0; rest < kRestAfterFill && !isHurried; rest += Time::Delta()) {
+        co_await NextFrame();
+    }
 }
 
-void ScoreBar_Fill::AdvanceFill(float playerScore) {
+void ScoreBar_Fill::AdvanceFill(float playerScore, float end) {
     const float previous = currentScoreDisplayValue;
-    scoreCurveEvaluation += scoreFillSpeed * Time::Delta();
-    // A smooth curve may dip; the score that it stands for must not, or a star would light twice.
-    currentScoreDisplayValue = Clamp(invertFillCurve.Evaluate(scoreCurveEvaluation), previous, playerScore);
+    if (isHurried) {
+        scoreCurveEvaluation = std::max(scoreCurveEvaluation, fillCurve.Evaluate(end));
+        currentScoreDisplayValue = end;
+    } else {
+        scoreCurveEvaluation += scoreFillSpeed * Time::Delta();
+        // A smooth curve may dip; the score that it stands for must not, or a star would light twice.
+        currentScoreDisplayValue =
+            Clamp(invertFillCurve.Evaluate(scoreCurveEvaluation), previous, playerScore);
+    }
     FillScoreBarImage(std::min(scoreCurveEvaluation, fillCurve.Evaluate(playerScore)));
     numeralPlayerScoreValue = currentScoreDisplayValue;
     ShowScoreText(static_cast<int>(numeralPlayerScoreValue));

@@ -10,6 +10,8 @@ public:
     void InitWithLevel(Ref<Level> level) override;
     /// Goes on from where the bar stands. Several at once fill faster.
     Routine FillWithAnimation(int playerScore);
+    /// Ends the fill under way at its next frame, with every star that it passes.
+    void Hurry() { isHurried = true; }
     /// The end of the fill, in the canvas's own space.
     Vector2 BarPositionForCurrentFill(const Ref<RectTransform>& parentCanvas) const;
 
@@ -26,12 +28,14 @@ protected:
     bool canContinueFill = false;
 
 private:
-    void AdvanceFill(float playerScore);
+    /// `end` is where the fill stops: the score, or the bar's maximum.
+    void AdvanceFill(float playerScore, float end);
     void SpawnStarEffect(const ScoreBarStar& marker) const;
 
     float scoreFillDelay = 0.25f;    ///< Seconds.
     float scoreCurveEvaluation = 0;  ///< How far the fill has come.
     float scoreFillSpeed = 0;        ///< Bar lengths a second.
     float scoreFillDuration = 3;     ///< Seconds for the whole bar.
+    bool isHurried = false;
     Ref<SceneObject> starUnlockVFX;
 };

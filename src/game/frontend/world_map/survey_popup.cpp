@@ -2,6 +2,7 @@
 
 #include "engine/data/describe.h"
 #include "engine/device/device.h"
+#include "platform/sdk/publisher_settings.h"
 
 void SurveyPopup::Describe(Type<SurveyPopup>& type) {
     type.Field("surveyLink", &SurveyPopup::surveyLink);
@@ -25,8 +26,21 @@ void SurveyPopup::DestroyPoup() {
     Destroy(Owner());
 }
 
+void SurveyPopup::OnLoaded() {
+    PopupBaseWindow::OnLoaded();
+    const Ref<PublisherSettings> links = PublisherSettings::Load();
+    surveyLink = surveyLink.empty() ? links->surveyURL : surveyLink;
+    feedbackLink = feedbackLink.empty() ? links->feedbackURL : feedbackLink;
+}
+
 void SurveyPopup::OnOpened() {
     pause.Take();
+    for (const auto& [button, link] :
+         {std::pair("Panel/Answer", &surveyLink), std::pair("Panel/Write", &feedbackLink)}) {
+        if (const Ref<Transform> found = GetTransform()->FindChild(button)) {
+            found->Owner()->SetActive(!link->empty());
+        }
+    }
     PopupBaseWindow::OnOpened();
 }
 

@@ -8,6 +8,8 @@ class SurveyPopup : public PopupBaseWindow {
 public:
     static void Describe(Type<SurveyPopup>& type);
 
+    /// Whether it has anywhere to lead.
+    bool HasLinks() const { return !surveyLink.empty() || !feedbackLink.empty(); }
     void OpenSurvey();
     void OpenFeedbacks();
     void DestroyPoup();
@@ -15,6 +17,7 @@ public:
     void OnClosed() override;
 
 protected:
+    void OnLoaded() override;
     void OnDestroy() override;
 
 private:

@@ -29,7 +29,6 @@ struct MenuCommands {
         AddCheat(type, CheatCategory::Time, "Visit", &Visit, {"room", "why"});
         AddCheat(type, CheatCategory::Time, "Call", &Call, {"absentee"});
         AddCheat(type, CheatCategory::Time, "Adopt", &Adopt, {"animal"});
-        AddCheat(type, CheatCategory::InGame, "CheatLaunchMinigameWithParams", &Launch);
         AddCheat(type, CheatCategory::Time, "Break", &Break)
             .KeepMenuOpen()
             .LabelFrom("BreakLabel", &BreakLabel);
@@ -39,7 +38,6 @@ struct MenuCommands {
     static void Visit(MenuRoom room, std::string why) { calls.push_back(room.name + " for " + why); }
     static void Call(MenuAbsentee) {}
     static void Adopt(CallBuilder::TypeFilter<MenuAnimal> animal) { calls.push_back(animal.type->Name()); }
-    static void Launch() { calls.push_back("launched"); }
     static void Break() { throw std::runtime_error(calls.emplace_back("broke")); }
     static std::string BreakLabel() { return Format("Broken {} times", calls.size()); }
 };
@@ -197,11 +195,13 @@ TEST_F(DebugMenu, AShortcutToNothingIsReported) {
 TEST_F(DebugMenu, TheLauncherReopensOnlyWhileEnabledAndTheMenuLeavesNoSubscription) {
     const Ref<CheatManager> menu = PlayAsTester();
     const auto launcher = SceneObject::Create("Launcher")->Add<MiniGameCheatLauncher>();
+    // The launcher offers the minigames again; this process has no list of them.
     GameEventSystem::Events().miniGameFinished.Invoke({});
-    EXPECT_THAT(calls, ElementsAre("launched", "launched"));
+    RunFrames(2);
+    EXPECT_TRUE(PlaceOf("No minigame list"));
+    EXPECT_EQ(GameEventSystem::Instance().SubscriptionCount(EventOwner(&*launcher)), 1);
     launcher->SetEnabled(false);
-    GameEventSystem::Events().miniGameFinished.Invoke({});
-    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_EQ(GameEventSystem::Instance().SubscriptionCount(EventOwner(&*launcher)), 0);
 
     const EventOwner owner = &*menu;
     EXPECT_EQ(GameEventSystem::Instance().SubscriptionCount(owner), 1);

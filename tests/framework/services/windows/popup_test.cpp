@@ -1,7 +1,9 @@
+#include "engine/data/describe.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/selectable.h"
 #include "framework/core/events/game_event_system.h"
+#include "framework/core/time/time_scale.h"
 #include "framework/services/debug/base_cheat_manager.h"
 #include "framework/services/pointer/pointer_manager.h"
 #include "framework/services/windows/dialogs.h"
@@ -10,6 +12,14 @@
 #include "support/engine_test.h"
 
 namespace {
+
+/// Like the objective's gauge, it stays above the blocker on the stack.
+class StaysOnTop : public PopupBaseWindow {
+public:
+    static void Describe(Type<StaysOnTop>&) {}
+    bool UnBlocable() const override { return true; }
+};
+REGISTER_TYPE(StaysOnTop);
 
 class PopupTest : public EngineTest, public Tracked {
 protected:
@@ -23,10 +33,10 @@ protected:
         events->OnBackButtonPressed.AddListener([this] { heard += "back "; });
     }
 
-    Ref<PopupBaseWindow> Pop(const std::string& name, const std::string& fields) {
-        WriteContent(
-            name + ".template.json",
-            R"({"template": "templates/ui/popup", "components": {"PopupBaseWindow": {)" + fields + "}}}");
+    Ref<PopupBaseWindow> Pop(const std::string& name, const std::string& fields,
+                             const std::string& kind = "PopupBaseWindow") {
+        WriteContent(name + ".template.json", R"({"template": "templates/ui/popup", "components": {")" +
+                                                  kind + R"(": {)" + fields + "}}}");
         const auto popup = PopupManager::PopWindow(Assets::Load<PopupBaseWindow>(name));
         RunSeconds(0.5f);
         return popup;
@@ -134,6 +144,46 @@ TEST_F(PopupTest, EachLoadingFadeFirstCompletesTheOtherAndUnfreezesTime) {
     RunSeconds(0.3f);
     EXPECT_EQ(heard, "opened closed opened ");
     EXPECT_TRUE(Named<Canvas>("LoadingCanvas")->IsEnabled());
+}
+
+// A dialog that holds the game must not lose its hold to a fade that ran meanwhile.
+TEST_F(PopupTest, APauseHeldAcrossAFadeHoldsAgainAfterIt) {
+    TimeScale::Hold dialog;
+    dialog.Take();
+    PopupManager::ShowLoadingScreen();
+    RunFrames(2);
+    EXPECT_EQ(Time::Scale(), 1);
+    RunSeconds(0.3f);
+    EXPECT_EQ(heard, "opened ");
+    EXPECT_EQ(Time::Scale(), 0);
+    dialog.Release();
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+/// The order in which the camera draws it, or none when it is drawn with its canvas's root.
+std::optional<int> DrawnAt(const Ref<PopupBaseWindow>& popup) {
+    const Ref<Canvas> canvas = popup->Find<Canvas>();
+    return canvas->SortsItself() ? std::optional(canvas->SortingOrder()) : std::nullopt;
+}
+
+// Whatever else the screen shows, balloons and the objective included, stays below what the blocker dims.
+TEST_F(PopupTest, OnlyThePopupsThatCameAfterTheBlockerAreDrawnOverIt) {
+    const auto low = Pop("Low", "");
+    const auto gauge = Pop("Gauge", "", "StaysOnTop");
+    const auto dialog = Pop("Dialog", R"("usesBlocker": true)");
+    const auto note = Pop("Note", "");
+    EXPECT_EQ(Stack(), "Low blocker Gauge Dialog Note ");
+    const auto blocker = PopupManager::GetBlocker();
+    ASSERT_TRUE(DrawnAt(blocker) && DrawnAt(dialog) && DrawnAt(note));
+    EXPECT_GT(*DrawnAt(blocker), 600);
+    EXPECT_LT(*DrawnAt(blocker), *DrawnAt(dialog));
+    EXPECT_LT(*DrawnAt(dialog), *DrawnAt(note));
+    EXPECT_FALSE(DrawnAt(low) || DrawnAt(gauge));
+    note->Close();
+    dialog->Close();
+    RunSeconds(0.5f);
+    EXPECT_EQ(Stack(), "Low Gauge ");
+    EXPECT_FALSE(DrawnAt(low) || DrawnAt(gauge));
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ using enum GestureType;
 class GestureTest : public EngineTest {
 protected:
     static constexpr Vector2 kMiddle{960, 540};
-    static constexpr float kReach = 140;
+    /// The pop-ups are drawn at three quarters of their layout, whose cursor stands 140 from the middle.
+    static constexpr float kReach = 105;
 
     GestureTest() {
         Screen::SetWindowSize({1920, 1080});
@@ -148,6 +149,31 @@ TEST_F(GestureTest, GaugesKeepTheirHeadStartFillAndDrain) {
         Hold(false);
         EXPECT_EQ(gesture->isComplete(), done);
     }
+}
+
+TEST_F(GestureTest, TheCountShowsTheTapsLeftAsTheGaugeDrains) {
+    // Half a second of a drain of 0.2 leaves 0.1 of the head start, and taps of 0.3 fill to the tolerance.
+    Open(GaugeTouch, [](auto& it) {
+        it.increaseCurve = Curve::Linear(0, 0.3f, 1, 0.3f);
+        it.decreaseSpeed = 0.2f;
+    });
+    EXPECT_EQ(Count(), "x3");
+    Grab();
+    Hold(false);
+    EXPECT_EQ(Count(), "x2");
+    Grab();
+    Hold(false);
+    EXPECT_EQ(Count(), "x1");
+    RunSeconds(1.5f);
+    EXPECT_EQ(Count(), "x2");
+    DestroyNow(gesture->Owner());
+
+    // A gesture that counts laps shows its own count again in the same pop-up.
+    Open(LoopSwipe, [](auto& it) { it.repeatCount = 2; });
+    EXPECT_EQ(Count(), "x2");
+    DestroyNow(gesture->Owner());
+    Open(SingleSwipe);
+    EXPECT_FALSE(Named<Label>("Count")->IsEnabled());
 }
 
 TEST_F(GestureTest, AStuckGestureFinishesItself) {

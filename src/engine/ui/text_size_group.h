@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Label;
+
+/// Shrinks together the texts of one kind below it: labels that shrink to fit and were given one font size
+/// are all set at the size that the tightest of them needs, so that a row of buttons or a column of captions
+/// reads alike in every language. A group below it keeps its own texts.
+class TextSizeGroup : public Component {
+public:
+    static void Describe(Type<TextSizeGroup>& type);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    /// After the layout, so that every label knows its room.
+    static void FitAll();
+    void Fit() const;
+    void Gather(const Ref<Transform>& transform, std::vector<Ref<Label>>& labels) const;
+
+    static const bool fitting;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "game/cinematics/effects/cine_black_bar_manager.h"
+
+#include "engine/data/describe.h"
+#include "engine/render/screen.h"
+#include "engine/scene/rect_transform.h"
+#include "framework/core/events/game_event_system.h"
+
+void CineBlackBarManager::Describe(Type<CineBlackBarManager>& type) {
+    type.Field("wantedRatio", &CineBlackBarManager::wantedRatio);
+    type.Field("selfRectTransform", &CineBlackBarManager::selfRectTransform);
+    type.Field("barSize", &CineBlackBarManager::barSize);
+    type.Field("barRectTransforms", &CineBlackBarManager::barRectTransforms);
+    type.Field("rectToModify", &CineBlackBarManager::rectToModify);
+}
+REGISTER_TYPE(CineBlackBarManager);
+
+void CineBlackBarManager::OnEnable() {
+    const auto events = GameEventSystem::Context(this);
+    for (GameEvent<>* ended : {&events->cinematicSkipped, &events->introFinished, &events->outroFinished,
+                               &events->gameIntroFinished}) {
+        ended->AddListener({this, &CineBlackBarManager::RemoveBars});
+    }
+}
+
+void CineBlackBarManager::OnDisable() {
+    GameEventSystem::UnregisterFromAllEvents(this);
+}
+
+void CineBlackBarManager::ApplyBarsIfNecessary() {
+    const auto width = static_cast<float>(Screen::Width());
+    const auto height = static_cast<float>(Screen::Height());
+    if (height <= 0 || width / height >= wantedRatio) {
+        return;
+    }
+    const float reference = selfRectTransform ? selfRectTransform->Size().y : height;
+    SetBarSize((height - width / wantedRatio) / height * reference * 0.5f);
+}
+
+void CineBlackBarManager::SetBarSize(float size) {
+    barSize = size;
+    for (const Ref<RectTransform>& bar : barRectTransforms) {
+        bar->Owner()->SetActive(std::abs(size) >= kLeastBar);
+    }
+    ApplySize();
+}
+
+void CineBlackBarManager::ApplySize() {
+    for (const Ref<RectTransform>& bar : barRectTransforms) {
+        bar->SetSizeDelta({bar->SizeDelta().x, barSize});
+    }
+    for (const Ref<RectTransform>& rect : rectToModify) {
+        rect->SetOffsets({rect->OffsetMin().x, barSize}, {rect->OffsetMax().x, -barSize});
+    }
+}

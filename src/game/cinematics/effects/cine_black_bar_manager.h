@@ -1,0 +1,35 @@
+#pragma once
+
+#include "framework/core/prelude.h"
+
+namespace engine {
+class RectTransform;
+}
+
+/// Letterboxes a cinematic to its picture's ratio on narrower screens, with a bar at the top and the bottom.
+class CineBlackBarManager : public Component {
+public:
+    static void Describe(Type<CineBlackBarManager>& type);
+
+    /// Only on a screen narrower than `wantedRatio`.
+    void ApplyBarsIfNecessary();
+    /// A size within 0.00001 of 0 hides the bars.
+    void SetBarSize(float size);
+    void RemoveBars() { SetBarSize(0); }
+    void ApplySize();
+    float BarSize() const { return barSize; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    static constexpr float kCinemaRatio = 16.f / 9;
+    static constexpr float kLeastBar = 0.00001f;
+
+    float wantedRatio = kCinemaRatio;      ///< Width over height of the cinematic's picture.
+    Ref<RectTransform> selfRectTransform;  ///< Its height is the reference of the bars' size.
+    float barSize = 0;                     ///< Units of `selfRectTransform`.
+    std::vector<Ref<RectTransform>> barRectTransforms;
+    std::vector<Ref<RectTransform>> rectToModify;  ///< Panels that must fit between the bars.
+};

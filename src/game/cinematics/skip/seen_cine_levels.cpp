@@ -1,0 +1,68 @@
+#include "game/cinematics/skip/seen_cine_levels.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "framework/core/saves/saved_values.h"
+
+namespace {
+
+PlayerData::ProfileString& Saved() {
+    static PlayerData::ProfileString saved("seenLevelsSaved", "");
+    return saved;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t");
+    const size_t last = text.find_last_not_of(" \t");
+    return first == std::string_view::npos ? std::string_view{} : text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+std::vector<int> SeenCineLevels::Parse(const std::string& saved) {
+    std::vector<int> levels;
+    size_t start = 0;
+    while (start <= saved.size()) {
+        const size_t end = std::min(saved.find(';', start), saved.size());
+        std::string_view piece = Trimmed(std::string_view(saved).substr(start, end - start));
+        if (!piece.empty() && piece.front() == '+') {
+            piece.remove_prefix(1);
+        }
+        int number = 0;
+        const auto [rest, error] = std::from_chars(piece.data(), piece.data() + piece.size(), number);
+        if (!piece.empty() && error == std::errc() && rest == piece.data() + piece.size() &&
+            std::ranges::find(levels, number) == levels.end()) {
+            levels.push_back(number);
+        }
+        start = end + 1;
+    }
+    return levels;
+}
+
+std::string SeenCineLevels::Join(const std::vector<int>& levels) {
+    std::string text;
+    for (const int level : levels) {
+        text = text.empty() ? std::to_string(level) : text + ";" + std::to_string(level);
+    }
+    return text;
+}
+
+std::vector<int> SeenCineLevels::SeenList() {
+    return Parse(Saved().Value());
+}
+
+bool SeenCineLevels::WasCineSeen(int levelNumber) {
+    const std::vector<int> levels = SeenList();
+    return std::ranges::find(levels, levelNumber) != levels.end();
+}
+
+bool SeenCineLevels::AddToSeenList(int levelNumber) {
+    std::vector<int> levels = SeenList();
+    if (std::ranges::find(levels, levelNumber) != levels.end()) {
+        return true;
+    }
+    levels.push_back(levelNumber);
+    Saved().SetValue(Join(levels));
+    return false;
+}

@@ -1,0 +1,156 @@
+#include "cinematic_test.h"
+#include "engine/data/content_check.h"
+#include "engine/device/device.h"
+#include "game/characters/balloons/dialog_balloon.h"
+#include "game/cinematics/skip/seen_cine_levels.h"
+
+namespace {
+
+/// A pausing line at the very start, then a line that does not pause.
+constexpr const char* kTwoLines = R"({"$class": "CinematicDialogTrack", "group": "Teo", "clips": [
+    {"start": 0, "duration": 0.5, "localizationId": "Teo asleep", "textToDisplay": "I was asleep"},
+    {"start": 1, "duration": 0.5, "localizationId": "Teo coffee", "doesntPause": true}]})";
+
+TEST_F(CinematicTest, AnIntroPlaysItsLinesWaitsForTheTapAndEnds) {
+    WriteTimeline("intro", kTwoLines, 2);
+    Hold("intro");
+    Request(eCinematicToPlay::intro);
+    RunSeconds(0.5f);
+    // The first line opens in the first frame, before its track's mixer has handed it the figure.
+    EXPECT_EQ(order, "loaded introStarted close dialogShown");
+    EXPECT_TRUE(figure->HasBalloon());
+    EXPECT_EQ(Director()->GetState(), TimelineDirector::State::Paused);
+    const double heldAt = Director()->Time();
+    RunSeconds(1);
+    EXPECT_EQ(Director()->Time(), heldAt);
+
+    events.dialogSkipped.Invoke();
+    RunSeconds(1.1f);
+    EXPECT_TRUE(figure->HasBalloon()) << "the line that does not pause is on";
+    RunSeconds(0.6f);
+    EXPECT_FALSE(figure->HasBalloon()) << "and closes at its clip's end";
+    RunSeconds(1);
+    EXPECT_EQ(order, "loaded introStarted close dialogShown introFinished");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(LevelScheduler::IsPlayingCinematic());
+}
+
+TEST_F(CinematicTest, ALevelWithNothingToPlayGoesOnAtOnce) {
+    const struct {
+        const char* intro;
+        eCinematicToPlay asked;
+        const char* heard;
+    } cases[] = {
+        {"", eCinematicToPlay::intro, "close introFinished"},
+        {"intro", eCinematicToPlay::outro, "close outroFinished"},  // a level with only an intro
+        {"empty", eCinematicToPlay::intro, "close introFinished"},  // and a timeline of no length
+    };
+    WriteTimeline("intro", kTwoLines, 2);
+    WriteTimeline("empty", "");
+    for (const auto& test : cases) {
+        DestroyNow(FindObject("Cinematics", Search::All));
+        Hold(test.intro);
+        order.clear();
+        Request(test.asked);
+        EXPECT_EQ(order, test.heard) << test.intro;
+        RunSeconds(3);
+        EXPECT_EQ(order, test.heard) << test.intro;
+    }
+}
+
+TEST_F(CinematicTest, ASkipJumpsToTheEndOrStopsBeforeALineThatOffersAnotherTimeline) {
+    WriteTimeline("tutorial", "");
+    WriteTimeline("intro", R"({"$class": "CinematicDialogTrack", "group": "Teo", "clips": [
+        {"start": 1, "duration": 0.5, "doesntPause": true},
+        {"start": 12, "duration": 0.5, "timelineAsset": "cine/tutorial", "doesntPause": true}]})",
+                  20);
+    Hold("intro");
+    Request(eCinematicToPlay::intro);
+    RunSeconds(5);
+    events.cinematicSkipped.Invoke();
+    EXPECT_NEAR(Director()->Time(), 12 - 0.05 - 2.0 / 30, 1e-9);
+    EXPECT_EQ(order, "loaded introStarted close tutorialPreventSkip");
+    RunSeconds(1);
+    EXPECT_EQ(Director()->GetState(), TimelineDirector::State::Playing);
+
+    events.cinematicSkipped.Invoke();
+    RunSeconds(1);
+    EXPECT_EQ(order, "loaded introStarted close tutorialPreventSkip introFinished");
+}
+
+TEST_F(CinematicTest, LeavingTheLevelDuringTheSetUpGivesTheGameItsTimeBack) {
+    WriteTimeline("intro", kTwoLines, 2);
+    Hold("intro");
+    Request(eCinematicToPlay::intro);
+    EXPECT_EQ(Time::Scale(), 0) << "paused while the cinematic is set up";
+    events.onClearLevel.Invoke();
+    EXPECT_EQ(Time::Scale(), 1);
+    TimeScale::Pause();
+    EXPECT_EQ(Time::Scale(), 0) << "and a later pause still stops time";
+    TimeScale::Play();
+    EXPECT_FALSE(Device::KeepsAwake());
+}
+
+TEST_F(CinematicTest, AFailedSetUpStillEndsTheCinematic) {
+    WriteTimeline("intro", kTwoLines, 2);
+    const Ref<CinematicsHolder> holder = Hold("intro");
+    holder->Intro().characters.push_back({});  // a figure that is gone
+    Request(eCinematicToPlay::intro);
+    RunFrames(3);
+    EXPECT_TRUE(TakeError("could not be set up"));
+    EXPECT_EQ(order, "close introFinished");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(CinematicTest, AnOutroWithoutSetWaitsForNoLoadingScreenAndIsRemembered) {
+    level->allowCineSkip = Level::AllowSkip::AfterFirstTime;
+    WriteTimeline("outro", kTwoLines, 2);
+    Hold("", "outro");
+    int finishedIn = 0;
+    events.onOutroFinishedInLevel.AddListener({&ear, [&](int number) { finishedIn = number; }}, &ear);
+    Request(eCinematicToPlay::outro);
+    RunSeconds(0.5f);
+    events.dialogSkipped.Invoke();
+    RunSeconds(3);
+    EXPECT_EQ(order, "loadedOutro outroStarted close dialogShown outroFinished");
+    EXPECT_EQ(finishedIn, 4);
+    EXPECT_TRUE(SeenCineLevels::WasCineSeen(4));
+}
+
+TEST_F(CinematicTest, CharacterTracksBindTheFirstActiveFigureUnderTheirGroup) {
+    LoadObjects(R"([{"name": "Group"}])");
+    const Ref<Transform> group = FindObject("Group")->GetTransform();
+    const Ref<Character> asleep = NewFigure();
+    asleep->Owner()->SetActive(false);
+    asleep->GetTransform()->SetParent(group);
+    WriteTimeline("intro", R"({"$class": "CinematicDialogTrack", "group": "Group", "clips": [{"start": 1}]})",
+                  2);
+    Hold("intro");
+    controller->SetupForComposition(level, eCinematicToPlay::intro);
+    controller->OnCinematicCompositionChanged();
+    controller->RebindTracks();
+    const TimelineTrack& track = *Director()->GetTimeline()->Tracks().at(0);
+    EXPECT_FALSE(Director()->Binding(track));
+    EXPECT_TRUE(TakeError("couldn't bind CharacterBehaviour"));
+
+    figure->GetTransform()->SetParent(group);
+    controller->RebindTracks();
+    EXPECT_EQ(Director()->Binding(track), walker);
+}
+
+TEST_F(CinematicTest, CheckcontentTellsAuthorsWhatAPlayerWouldMeet) {
+    WriteTimeline("rushed", R"({"$class": "CinematicDialogTrack", "group": "Teo", "clips": [
+        {"start": 0}, {"start": 1.98, "doesntPause": true}]})",
+                  2);
+    WriteContent("scenes/Rushed.scene.json", R"({"objects": [{"name": "Cinematics", "components": {
+        "CinematicsHolder": {"_IntroAsset": "cine/rushed", "outroData": {}}}}]})");
+    WriteContent("test/levels.asset.json", R"({"$assets": {"Once": {"$class": "CustomerLevel",
+        "allowCineSkip": "AfterFirstTime", "extraScenes": ["scenes/Rushed"]}}})");
+    ContentCheck::Run();
+    EXPECT_TRUE(TakeError("a line of its intro starts at once"));
+    EXPECT_TRUE(TakeError("a clip of its intro starts in the last two frames"));
+    EXPECT_TRUE(TakeError("its outro has no timeline"));
+    EXPECT_TRUE(TakeError("allows skipping its cinematics once seen, but has no outro"));
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include "engine/render/screen.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/label.h"
+#include "framework/core/events/game_event_system.h"
+#include "framework/services/pointer/pointer_manager.h"
+#include "game/investigation/minigames/object_analyze/object_analyze_minigame.h"
+#include "game/investigation/minigames/shared/minigame_slot.h"
+#include "support/engine_test.h"
+
+namespace {
+
+/// The safe under the glass, searched by placing the glass by hand.
+class ObjectAnalyzeTest : public EngineTest {
+protected:
+    ObjectAnalyzeTest() {
+        Screen::SetWindowSize({1920, 1080});
+        Scenes::LoadNow("MainFrame", LoadMode::Additive);
+        RunFrames();
+        PointerManager::Instance()->UnBlockAll();
+        const Ref<MiniGame> minigame = Assets::Load<MiniGame>("investigation/minigames:Fingerprints");
+        minigame->SetTutorial(false);
+        minigame->Run(
+            nullptr, false, Assets::Load<MiniGamePreset>("investigation/fingerprints:SafePrints"),
+            [this](const Ref<MiniGameWindow>& opened) { window = opened.As<ObjectAnalyzeMinigameWindow>(); });
+        RunSeconds(0.5f);
+    }
+
+    Ref<ObjectAnalyze_Detail> Detail(std::string_view name) const {
+        return window->Zoom()
+            ->FindInChildren<Transform>()
+            ->FindChild(std::string(name) + "/Print")
+            ->Find<ObjectAnalyze_Detail>();
+    }
+
+    /// Puts the lens where the view shows that detail under its centre, or at the start.
+    void Aim(const Ref<ObjectAnalyze_Detail>& detail) const {
+        const Ref<ObjectAnalyze_MagnifyingGlass> glass = window->Glass();
+        Vector3 lens = glass->StartPosition();
+        if (detail) {
+            lens +=
+                (detail->GetTransform()->Parent()->Position() - window->Zoom()->GetTransform()->Position()) /
+                2.f;
+        }
+        glass->GetTransform()->SetPosition(lens);
+        RunFrames();
+    }
+
+    Ref<ObjectAnalyzeMinigameWindow> window;
+};
+
+TEST_F(ObjectAnalyzeTest, AHeldDetailWaitsFillsAndDrainsAtOnePace) {
+    const Ref<ObjectAnalyze_Detail> handle = Detail("Handle");
+    ASSERT_TRUE(handle);
+    EXPECT_EQ(window->Details(), 3);
+    Aim(handle);
+    RunSeconds(0.15f);
+    Aim(nullptr);
+    // The hold time left is kept for the next pass.
+    const float left = handle->TimeBeforeFill();
+    EXPECT_GT(left, 0.05f);
+    EXPECT_LT(left, 0.15f);
+    Aim(handle);
+    RunSeconds(left + 0.02f + 0.5f);
+    EXPECT_TRUE(handle->IsSpotted());
+    EXPECT_NEAR(handle->FillAmount(), 0.5f, 0.05f);
+    Aim(nullptr);
+    RunSeconds(0.25f);
+    EXPECT_NEAR(handle->FillAmount(), 0.25f, 0.05f);
+    RunSeconds(0.3f);
+    EXPECT_EQ(handle->FillAmount(), 0);
+    EXPECT_NEAR(handle->TimeBeforeFill(), 0.25f, 1e-4f);
+}
+
+TEST_F(ObjectAnalyzeTest, FindsAreListedInTheOrderFoundAndTheLastShownEndsTheRun) {
+    int finished = 0;
+    bool won = false;
+    GameEventSystem::Events().miniGameFinished.DirectAddListener([&](const Ref<MiniGame>&) { ++finished; });
+    GameEventSystem::Events().miniGameAboutToClose.DirectAddListener([&](const Ref<MiniGameWindow>& closing) {
+        won = closing.As<ObjectAnalyzeMinigameWindow>()->Success();
+    });
+    for (const char* name : {"Edge", "Handle", "Keypad"}) {
+        Aim(Detail(name));
+        // The hold, the fill and the blink.
+        RunSeconds(1.8f);
+    }
+    const std::vector<Ref<Minigame_Slot>>& slots = window->Slots();
+    ASSERT_EQ(slots.size(), 3u);
+    EXPECT_EQ(slots[1]->GetRect()->AnchoredPosition(), Vector2(0, -230));
+    EXPECT_EQ(slots[0]->FindInChildren<Label>()->Text(), "The professor again, on the door's edge.");
+    EXPECT_EQ(slots[2]->FindInChildren<Label>()->Text(), "The professor's thumb, on the keypad.");
+    // Found, but the run is won only once the last card has been shown.
+    EXPECT_EQ(window->Progress(), 3);
+    EXPECT_TRUE(window->Completed());
+    EXPECT_FALSE(window->Success());
+    EXPECT_EQ(finished, 0);
+    RunSeconds(1);
+    EXPECT_TRUE(won);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(ObjectAnalyzeTest, APictureCutNearAnEdgeStaysInsideTheTexture) {
+    const Ref<ObjectAnalyze_Detail> edge = Detail("Edge");
+    for (const float width : {520.f, 300.f, 130.f}) {
+        const Rect cut = edge->GetCutRect(width, width, 10, 20, 1);
+        EXPECT_GE(cut.x, 10 + 1 - 1e-3f) << width;
+        EXPECT_LE(cut.x + cut.width, 10 + width - 1 + 1e-3f) << width;
+        EXPECT_GE(cut.y, 20 + 1 - 1e-3f) << width;
+        EXPECT_LE(cut.y + cut.height, 20 + width - 1 + 1e-3f) << width;
+    }
+    // Scaled down for a picture rendered at half the size.
+    EXPECT_NEAR(edge->GetCutRect(520, 520, 0, 0, 0.5f).width, 80 * 1.2f * 0.5f, 1e-3f);
+}
+
+}  // namespace
