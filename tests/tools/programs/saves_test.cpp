@@ -374,8 +374,8 @@ TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
             "until visible Day1/Star3 2\nexpect error cannot be saved\n",
             isToldOnTheMenu ? cannotSave + "wait 1\n" : "", isToldOnTheMenu ? "" : cannotSave + "wait 1\n");
     };
-    // The index beside the file takes 32 KB at once, and the log then fills as the second day ends: the
-    // day's purchases are saved, and its result is not.
+    // The index beside the file takes 32 KB at once, and the log, which also takes every flag of the first
+    // days' tips, then fills as the second day ends: the day's purchases are saved, and its result is not.
     const std::string fillsInPlay =
         "story read\ninclude " + fs::absolute("tests/play/steps/menu_to_map.play").native() +
         // The shift stands still behind the dialog, so that serving stops there for the player to answer it.
@@ -457,7 +457,7 @@ TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
          kAsItWas,
          {.isBoundByPermissions = true}},
         {"a full disk", [] {}, unsaved(true), kAsItWas, {.largestFile = 16384}},
-        {"a disk that fills in play", [] {}, fillsInPlay, kKept, {.largestFile = 49152}},
+        {"a disk that fills in play", [] {}, fillsInPlay, kKept, {.largestFile = 106496}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
