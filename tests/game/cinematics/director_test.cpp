@@ -140,7 +140,8 @@ TEST_F(CinematicTest, CharacterTracksBindTheFirstActiveFigureUnderTheirGroup) {
 
 TEST_F(CinematicTest, CheckcontentTellsAuthorsWhatAPlayerWouldMeet) {
     WriteTimeline("rushed", R"({"$class": "CinematicDialogTrack", "group": "Teo", "clips": [
-        {"start": 0}, {"start": 1.98, "doesntPause": true}]})", 2);
+        {"start": 0}, {"start": 1.98, "doesntPause": true}]})",
+                  2);
     WriteContent("scenes/Rushed.scene.json", R"({"objects": [{"name": "Cinematics", "components": {
         "CinematicsHolder": {"_IntroAsset": "cine/rushed", "outroData": {}}}}]})");
     WriteContent("test/levels.asset.json", R"({"$assets": {"Once": {"$class": "CustomerLevel",

@@ -377,7 +377,7 @@ TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
     // The index beside the file takes 32 KB at once, and the log then fills as the second day ends: the
     // day's purchases are saved, and its result is not.
     const std::string fillsInPlay =
-        "include " + fs::absolute("tests/play/steps/menu_to_map.play").native() +
+        "story read\ninclude " + fs::absolute("tests/play/steps/menu_to_map.play").native() +
         "\nuntil visible Play\nwait 0.5\ntap Play\nuntil event levelReady\nserve\n" + cannotSave +
         "until visible ResultScreen/Panel/ScoreBar/Star3/Lit\nwait 1\ntap Continue\nuntil event "
         "worldMapOpened\n"
@@ -451,7 +451,7 @@ TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
          kAsItWas,
          {.isBoundByPermissions = true}},
         {"a full disk", [] {}, unsaved(true), kAsItWas, {.largestFile = 16384}},
-        {"a disk that fills in play", [] {}, fillsInPlay, kKept, {.largestFile = 40960}},
+        {"a disk that fills in play", [] {}, fillsInPlay, kKept, {.largestFile = 49152}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
