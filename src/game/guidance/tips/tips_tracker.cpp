@@ -6,6 +6,7 @@
 #include "framework/services/debug/cheat_messages.h"
 #include "framework/services/windows/escape_input_check.h"
 #include "game/floor/buttons/game_button.h"
+#include "game/guidance/tips/tip.h"
 #include "game/guidance/tips/tip_definition.h"
 #include "game/guidance/tutorial/ftue_tip.h"
 #include "game/guidance/tutorial/tutorial_validation.h"
@@ -114,9 +115,19 @@ void TipsTracker::Seen() {
     }
 }
 
+void TipsTracker::Release(const std::shared_ptr<const void>& request) {
+    if (request && Head() == request) {
+        Seen();
+    }
+}
+
 void TipsTracker::ClearRequests() {
     if (!std::exchange(openRequests, {}).empty()) {
         EnableBackKey(true);
+    }
+    // A pop-up on a screen that outlives the level would hold the clock and the pointer in the next one.
+    for (const Ref<Tip>& tip : FindAllOfType<Tip>()) {
+        tip->Abandon();
     }
 }
 

@@ -19,6 +19,10 @@ public:
     void RequestOpen(Action<> openAction, std::string caller, std::string actionName = "Open");
     /// The open tip has closed.
     void Seen();
+    /// What is being shown now; empty when nothing is.
+    std::shared_ptr<const void> Head() const { return openRequests.empty() ? nullptr : openRequests.front(); }
+    /// The pop-up of that request is gone unseen: the queue moves on, if it still shows that request.
+    void Release(const std::shared_ptr<const void>& request);
     void ClearRequests();
 
     void ResetAllTips();
