@@ -102,7 +102,7 @@ TEST_F(ProgramsTest, CheckcontentRefusesCountsThatWouldMakeThingsWithoutBound) {
     EXPECT_THAT(outcome.output,
                 HasSubstr("scenes/Lobby2.scene.json:4: 'maxMood' makes one thing for each unit, "
                           "and may be from 0 to 10, not 2000000000"));
-    EXPECT_THAT(outcome.output, HasSubstr("scenes/Lobby2.scene.json:32: 'maxCount' makes one thing for each "
+    EXPECT_THAT(outcome.output, HasSubstr("scenes/Lobby2.scene.json:36: 'maxCount' makes one thing for each "
                                           "unit, and may be from 0 to 100, not 2147483647"));
 }
 

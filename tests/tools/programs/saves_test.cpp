@@ -369,12 +369,14 @@ TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
             "until visible Day1/Star3 2\nexpect error cannot be saved\n",
             isToldOnTheMenu ? cannotSave + "wait 1\n" : "", isToldOnTheMenu ? "" : cannotSave + "wait 1\n");
     };
-    // The index beside the file takes 32 KB at once, and the log then fills as the second day ends: the
-    // day's purchases are saved, and its result is not.
+    // The index beside the file takes 32 KB at once, and the log then fills when the second day's first
+    // minigame has been seen: the day's purchases are saved, and its result is not.
     const std::string fillsInPlay =
         "include " + fs::absolute("tests/play/steps/menu_to_map.play").native() +
-        "\nuntil visible Play\nwait 0.5\ntap Play\nuntil event levelReady\nserve\n" + cannotSave +
-        "until visible ResultScreen/Panel/ScoreBar/Star3/Lit\nwait 1\ntap Continue\nuntil event worldMapOpened\n"
+        "\nuntil visible Play\nwait 0.5\ntap Play\nuntil event levelReady\nserve until miniGameClosed\n" +
+        cannotSave + "serve\n" +
+        "until visible ResultScreen/Panel/ScoreBar/Star3/Lit\nwait 1\ntap Continue\nuntil event "
+        "worldMapOpened\n"
         "until visible Day2/Star3 5\nexpect error cannot be saved\n";
     const std::string mended =
         "until event mainMenuOpened\nuntil visible GUI_Saves_DamagedValue_Title 10\nwait 0.6\ntap "
