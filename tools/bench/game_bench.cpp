@@ -161,6 +161,29 @@ void DrawShift(MeasuredGame& game, const std::string& level) {
     Report("wallTimesQuads", shift.wall / quads.wall);
 }
 
+/// The busiest shot of the story, the last evening on the terrace with six figures and a balloon, beside the
+/// three blended quads.
+void DrawCinematic(MeasuredGame& game, const std::string& level) {
+    game.GoTo(level);
+    game.Do("until event levelReady");
+    game.Do("serve");
+    game.Do("until event onResultScreen");
+    game.Do("until visible ResultScreen/Panel/ScoreBar/Star1/Lit");
+    // The count of the takings ends before Continue takes a tap.
+    game.Do("wait 2");
+    game.Do("story off");
+    game.Do("tap Continue");
+    game.Do("until event dialogShown 60");
+    game.Do("wait 1");
+    const PictureCost scene = MeasurePicture();
+    Report("drawCalls", Graphics::DrawCallCount());
+    const PictureCost quads = MeasureThreeQuads();
+    Report("cpuMs", scene.processor);
+    Report("cpuTimesQuads", scene.processor / quads.processor);
+    Report("wallMs", scene.wall);
+    Report("wallTimesQuads", scene.wall / quads.wall);
+}
+
 /// Those yet to leave and those on their way out, who still walk and are drawn.
 size_t FiguresInRoom() {
     return FindAllOfType<Customer>().size();
@@ -344,6 +367,7 @@ void RestartFiftyTimes(MeasuredGame& game, const std::string& level) {
 const bool added = AddGameMeasure("Serve", ServeShift, kLevels) &&
                    AddGameMeasure("Draw", DrawShift<0>, {kBusiestLevel}) &&
                    AddGameMeasure("DrawAntiAliased", DrawShift<4>, {kBusiestLevel}) &&
+                   AddGameMeasure("DrawCinematic", DrawCinematic, {"Bath2"}) &&
                    AddGameMeasure("Crowd", QuadrupleGuests, {kBusiestLevel}) &&
                    AddGameMeasure("Start", ShowFirstFrame, {"Splash"}) &&
                    AddGameMeasure("Load", LoadLevel, {"Lobby1", kBusiestLevel, "Bath1"}) &&

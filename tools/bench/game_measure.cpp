@@ -101,6 +101,8 @@ void MeasuredGame::Do(const std::string& text) {
 }
 
 void MeasuredGame::GoTo(const std::string& level) {
+    // A player reads the story's scenes on the way.
+    Do("story read");
     Do("until event startOfShift");
     Do("debug GotoLevel " + level);
 }

@@ -6,6 +6,7 @@
 #include "game/guidance/tips/tip.h"
 #include "platform/pause/pause_manager.h"
 #include "pointer.h"
+#include "serve.h"
 #include "session.h"
 #include "targets.h"
 
@@ -15,8 +16,10 @@ constexpr int kMostTries = 60;
 /// Longer than the map takes to open a pop-up by itself.
 constexpr float kSettleSeconds = 5;
 /// The buttons that lead towards the map's first page, the best first.
-constexpr const char* kWaysOut[] = {
-    "ToMap", "Continue", "Ok", "GUI_RatingPrompt_Later", "Hint", "OpenUp", "MainMenu/Play", "PreviousPage"};
+constexpr const char* kWaysOut[] = {"ToMap", "Continue", "Ok", "GUI_RatingPrompt_Later", "Hint", "OpenUp",
+                                    "MainMenu/Play", "PreviousPage",
+                                    // A scene of the story is skipped where it may be, and otherwise read on.
+                                    "SkipScene", "NextLine"};
 
 std::optional<Vector2> ReactingPoint(const std::string& target) {
     const std::vector<Ref<SceneObject>> objects = VisibleObjects(target);
@@ -38,9 +41,8 @@ bool TapIfItReacts(Session& session, const std::string& target) {
 }
 
 void StepBack(Session& session) {
-    // A tip takes no back key and offers no button: it asks for a tap anywhere.
-    if (FindOfType<Tip>()) {
-        TapAt(session, Vector2(Screen::Size()) / 2.f);
+    // A tip takes no back key and offers no button: it asks for a tap, anywhere or on what it lights.
+    if (DismissTip(session)) {
         session.RunSeconds(1);
         return;
     }

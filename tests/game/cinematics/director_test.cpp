@@ -1,4 +1,5 @@
 #include "cinematic_test.h"
+#include "engine/data/content_check.h"
 #include "engine/device/device.h"
 #include "game/characters/balloons/dialog_balloon.h"
 #include "game/cinematics/skip/seen_cine_levels.h"
@@ -116,6 +117,30 @@ TEST_F(CinematicTest, AnOutroWithoutSetWaitsForNoLoadingScreenAndIsRemembered) {
     EXPECT_TRUE(SeenCineLevels::WasCineSeen(4));
 }
 
+TEST_F(CinematicTest, AnOutroInASetWaitsBehindTheLoadingScreenAndLaysTheSetBesideTheRoom) {
+    WriteContent("scenes/test/Set.scene.json", R"({"objects": [
+        {"name": "SetLD", "position": [1, 2], "children": [{"name": "Mice"}, {"name": "Lamp", "position": [3, 0]}]},
+        {"name": "Backdrop", "position": [-1, 0]}]})");
+    level->outro.sceneComposition = Composition(std::vector{ScenePath{"scenes/test/Set"}});
+    // A loading screen that is up at once answers within the request.
+    events.requestOpenLoadingScreenImmediate.AddListener({&ear, [&] { events.loadingScreenOpened.Invoke(); }},
+                                                         &ear);
+    WriteTimeline("outro", kTwoLines, 2);
+    Hold("", "outro");
+    Request(eCinematicToPlay::outro);
+    RunSeconds(0.5f);
+    EXPECT_EQ(order, "loadedOutro outroStarted close dialogShown");
+    EXPECT_THAT(FindObject("SetLD")->GetTransform()->Position(), IsAt(Vector3(51, 2, 0)));
+    EXPECT_THAT(FindObject("Backdrop")->GetTransform()->Position(), IsAt(Vector3(49, 0, 0)));
+    EXPECT_THAT(FindObject("SetLD/Lamp")->GetTransform()->Position(), IsAt(Vector3(54, 2, 0)));
+    EXPECT_FALSE(FindObject("SetLD/Mice", Search::All)) << "a side location keeps none of the shift's things";
+
+    events.dialogSkipped.Invoke();
+    RunSeconds(3);
+    EXPECT_EQ(order, "loadedOutro outroStarted close dialogShown outroFinished");
+    EXPECT_FALSE(FindObject("SetLD", Search::All)) << "the set is unloaded";
+}
+
 TEST_F(CinematicTest, CharacterTracksBindTheFirstActiveFigureUnderTheirGroup) {
     LoadObjects(R"([{"name": "Group"}])");
     const Ref<Transform> group = FindObject("Group")->GetTransform();
@@ -135,6 +160,21 @@ TEST_F(CinematicTest, CharacterTracksBindTheFirstActiveFigureUnderTheirGroup) {
     figure->GetTransform()->SetParent(group);
     controller->RebindTracks();
     EXPECT_EQ(Director()->Binding(track), walker);
+}
+
+TEST_F(CinematicTest, CheckcontentTellsAuthorsWhatAPlayerWouldMeet) {
+    WriteTimeline("rushed", R"({"$class": "CinematicDialogTrack", "group": "Teo", "clips": [
+        {"start": 0}, {"start": 1.98, "doesntPause": true}]})",
+                  2);
+    WriteContent("scenes/Rushed.scene.json", R"({"objects": [{"name": "Cinematics", "components": {
+        "CinematicsHolder": {"_IntroAsset": "cine/rushed", "outroData": {}}}}]})");
+    WriteContent("test/levels.asset.json", R"({"$assets": {"Once": {"$class": "CustomerLevel",
+        "allowCineSkip": "AfterFirstTime", "extraScenes": ["scenes/Rushed"]}}})");
+    ContentCheck::Run();
+    EXPECT_TRUE(TakeError("a line of its intro starts at once"));
+    EXPECT_TRUE(TakeError("a clip of its intro starts in the last two frames"));
+    EXPECT_TRUE(TakeError("its outro has no timeline"));
+    EXPECT_TRUE(TakeError("allows skipping its cinematics once seen, but has no outro"));
 }
 
 }  // namespace

@@ -8,7 +8,9 @@ steps=$(dirname "$(readlink -f "$0")")/steps
 places=(Boot MainMenu WorldMap Lobby1 Lobby2 Lobby3 Lobby4 Lobby5 Bath1 Bath2 Minigame:LockPicking Minigame:Fingerprints Minigame:UVLamp Minigame:Chromatography Minigame:Molecules Minigame:Footprints)
 
 way_to() {
-    [[ $1 == Boot ]] && return
+    # The way there reads the story's scenes; the monkey meets them as it comes.
+    echo "story read"
+    [[ $1 == Boot ]] && echo "story off" && return
     echo "until event startOfShift"
     case $1 in
         MainMenu) echo "debug GotoLocation MainMenu" ;;
@@ -16,13 +18,14 @@ way_to() {
         Minigame:*) echo "debug CheatLaunchMiniGame ${1#Minigame:}/<none>" ;;
         *) printf '%s\n' "debug GotoLevel $1" "until event levelReady" ;;
     esac
+    echo "story off"
 }
 
 status=0
 for seed in $(seq "$2" "$3"); do
     place=${places[seed % ${#places[@]}]}
     run=$(mktemp -d -t kessa-monkey-XXXXXX)
-    { way_to "$place"; echo "monkey ${4:-360}"; echo "include $steps/recover.play"; } >"$run/run.play"
+    { way_to "$place"; echo "monkey ${4:-360}"; echo "story read"; echo "include $steps/recover.play"; } >"$run/run.play"
     # What it says goes to the console too, with the failing line and any sanitizer report.
     if "$1" "$run/run.play" --seed "$seed" --trace "$run/trace.jsonl" 2> >(tee "$run/stderr" >&2); then
         echo "seed $seed from $place: passed"

@@ -1,8 +1,10 @@
 #include "game/cinematics/director/cinematics_holder.h"
 
+#include "engine/data/content_check.h"
 #include "engine/data/describe.h"
 #include "engine/timeline/timeline.h"
 #include "framework/core/extensions/transform_extensions.h"
+#include "game/cinematics/tracks/cinematic_dialog_track.h"
 
 void TimelineData::Describe(Type<TimelineData>& type) {
     type.Field("displayBlackBars", &TimelineData::displayBlackBars);
@@ -101,4 +103,35 @@ void CinematicWaypointHolder::LoadNavMeshTemplate(const Ref<SceneObject>& navMes
     const Ref<SceneObject> copy = Instantiate(navMeshTemplate, GetTransform());
     copy->SetName(navMeshTemplate->Name());
     copy->GetTransform()->SetLocalPosition({});
+}
+
+void CinematicsHolder::SanityCheck() {
+    if (introData || _IntroAsset) {
+        CheckTimeline("intro", introData ? introData->asset : _IntroAsset);
+    }
+    if (outroData || _OutroAsset) {
+        CheckTimeline("outro", outroData ? outroData->asset : _OutroAsset);
+    }
+}
+
+void CinematicsHolder::CheckTimeline(const char* kind, const Ref<Timeline>& timeline) {
+    constexpr int kFramesBeforeTheEnd = 2;  // Where a skip lands.
+    if (!timeline || timeline->Duration() <= 0) {
+        ContentCheck::Report(*this, Format("its {} has no timeline, or one that lasts no time", kind));
+        return;
+    }
+    const double lastFrames = timeline->Duration() - kFramesBeforeTheEnd / timeline->FrameRate();
+    for (const std::shared_ptr<TimelineTrack>& track : timeline->Tracks()) {
+        for (const TimelineClip& clip : track->Clips()) {
+            if (clip.start <= 0 && clip.AssetAs<CinematicDialogClip>()) {
+                ContentCheck::Report(
+                    *this, Format("a line of its {} starts at once, on track {}", kind, track->Name()));
+            }
+            if (clip.start > lastFrames) {
+                ContentCheck::Report(
+                    *this, Format("a clip of its {} starts in the last two frames, on track {}", kind,
+                                  track->Name()));
+            }
+        }
+    }
 }

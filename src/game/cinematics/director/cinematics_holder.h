@@ -34,8 +34,17 @@ public:
     bool NeedsBlackBars(eCinematicToPlay kind);
     /// Where the cinematic's figures are created: made under the holder when the scene gives none.
     Ref<Transform> charactersRoot();
+    /// Whether the scene gives it an outro to play.
+    bool HasOutro() const { return (outroData && outroData->asset) || _OutroAsset; }
+
+protected:
+    /// The rules for authors: each timeline it is given is there and lasts, no line or interactive clip
+    /// starts at once, and nothing starts in the last two frames, where a skip lands.
+    void SanityCheck() override;
 
 private:
+    void CheckTimeline(const char* kind, const Ref<Timeline>& timeline);
+
     /// The record of an intro or outro; throws for a story.
     TimelineData* RecordOf(eCinematicToPlay kind, const char* warning);
 
