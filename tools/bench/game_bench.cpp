@@ -378,17 +378,16 @@ void RestartFiftyTimes(MeasuredGame& game, const std::string& level) {
     Report("inUseGrowthPercent", 100 * (InUseMegabytes() / inUse - 1));
 }
 
-const bool added = AddGameMeasure("Serve", ServeShift, kLevels) &&
-                   AddGameMeasure("Draw", DrawShift<0>, {kBusiestLevel}) &&
-                   AddGameMeasure("DrawAntiAliased", DrawShift<4>, {kBusiestLevel}) &&
-                   AddGameMeasure("DrawCinematic", DrawCinematic, {"Bath2"}) &&
-                   AddGameMeasure("DrawMinigame", DrawMinigame,
-                                  {"LockPicking", "Fingerprints", "UVLamp", "Footprints", "Chromatography",
-                                   "Molecules"}) &&
-                   AddGameMeasure("Crowd", QuadrupleGuests, {kBusiestLevel}) &&
-                   AddGameMeasure("Start", ShowFirstFrame, {"Splash"}) &&
-                   AddGameMeasure("Load", LoadLevel, {"Lobby1", kBusiestLevel, "Bath1"}) &&
-                   AddGameMeasure("Restarts", RestartFiftyTimes, {kBusiestLevel});
+const bool added =
+    AddGameMeasure("Serve", ServeShift, kLevels) && AddGameMeasure("Draw", DrawShift<0>, {kBusiestLevel}) &&
+    AddGameMeasure("DrawAntiAliased", DrawShift<4>, {kBusiestLevel}) &&
+    AddGameMeasure("DrawCinematic", DrawCinematic, {"Bath2"}) &&
+    AddGameMeasure("DrawMinigame", DrawMinigame,
+                   {"LockPicking", "Fingerprints", "UVLamp", "Footprints", "Chromatography", "Molecules"}) &&
+    AddGameMeasure("Crowd", QuadrupleGuests, {kBusiestLevel}) &&
+    AddGameMeasure("Start", ShowFirstFrame, {"Splash"}) &&
+    AddGameMeasure("Load", LoadLevel, {"Lobby1", kBusiestLevel, "Bath1"}) &&
+    AddGameMeasure("Restarts", RestartFiftyTimes, {kBusiestLevel});
 
 // What a player waits for is measured by the clock, which other programs disturb: those take the median.
 const bool optionsSet = SetMeasureOptions("Start", {.window = true, .runs = 5}) &&
