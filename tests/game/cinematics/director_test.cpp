@@ -142,6 +142,21 @@ TEST_F(CinematicTest, AnOutroInASetWaitsBehindTheLoadingScreenAndLaysTheSetBesid
     EXPECT_FALSE(FindObject("SetLD", Search::All)) << "the set is unloaded";
 }
 
+TEST_F(CinematicTest, EachCinematicLeavesTheRoomAsTheShiftLeftIt) {
+    LoadObjects(R"([{"name": "Desk", "position": [5, 0], "components": {"CheckoutStation": {}}},
+        {"name": "Cart", "position": [2, 1]}])");
+    const Ref<Transform> cart = FindObject("Cart")->GetTransform();
+    controller->SetupForComposition(level, eCinematicToPlay::intro);
+    controller->SpreadLocations();
+    EXPECT_THAT(cart->Position(), IsAt(Vector3(2, 1, 0)));
+    // The shift moves things about in the room; the outro that follows must not put them back.
+    cart->SetPosition({7, 3, 0});
+    controller->SetupForComposition(level, eCinematicToPlay::outro);
+    controller->SpreadLocations();
+    EXPECT_THAT(cart->Position(), IsAt(Vector3(7, 3, 0)));
+    EXPECT_THAT(FindObject("Desk")->GetTransform()->Position(), IsAt(Vector3(5, 0, 0)));
+}
+
 TEST_F(CinematicTest, CharacterTracksBindTheFirstActiveFigureUnderTheirGroup) {
     LoadObjects(R"([{"name": "Group"}])");
     const Ref<Transform> group = FindObject("Group")->GetTransform();
