@@ -57,6 +57,14 @@ TEST_F(CinematicTest, ALevelWithNothingToPlayGoesOnAtOnce) {
         RunSeconds(3);
         EXPECT_EQ(order, test.heard) << test.intro;
     }
+
+    // A story asked of this director is an error: the loading screen still goes and the director holds
+    // nothing it could play later.
+    order.clear();
+    events.cinematicRequested.Invoke(eCinematicToPlay::tellstory);
+    EXPECT_TRUE(TakeError("A story is told by its objective"));
+    EXPECT_EQ(order, "close");
+    EXPECT_FALSE(Director()->GetTimeline());
 }
 
 TEST_F(CinematicTest, ASkipJumpsToTheEndOrStopsBeforeALineThatOffersAnotherTimeline) {

@@ -145,7 +145,7 @@ void CineDirectorController::AnswerNothingToPlay(eCinematicToPlay kind) {
         }
         events.outroFinished.Invoke();
     } else if (kind == eCinematicToPlay::tellstory) {
-        throw std::out_of_range("A story is told by its objective, not by the cinematic director");
+        LogError("A story is told by its objective, not by the cinematic director");
     }
 }
 
