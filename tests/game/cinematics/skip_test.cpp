@@ -97,7 +97,7 @@ TEST_F(CinematicTest, BlackBarsFrameTheCinematicOnNarrowScreensOnly) {
     LoadObjects(R"([{"name": "Bars", "rect": "fill", "components": {"Canvas": {}, "CanvasScaler": {},
           "CineBlackBarManager": {"selfRectTransform": "Bars", "barRectTransforms": ["Bars/Top", "Bars/Bottom"],
                                   "rectToModify": ["Bars/Panel"]}},
-        "children": [{"name": "Top", "rect": "fill"}, {"name": "Bottom", "rect": "fill"}, {"name": "Panel", "rect": "fill"}]}])");
+        "children": [{"name": "Top", "rect": "fill"}, {"name": "Bottom", "rect": "fill"}, {"name": "Panel", "rect": {"margins": [20, 0, 20, 0]}}]}])");
     const Ref<CineBlackBarManager> bars = Named<CineBlackBarManager>("Bars");
     const struct {
         Vector2Int screen;
@@ -110,6 +110,10 @@ TEST_F(CinematicTest, BlackBarsFrameTheCinematicOnNarrowScreensOnly) {
         const float height = Named<RectTransform>("Bars")->Size().y;
         EXPECT_NEAR(bars->BarSize(), test.shown ? height / 8 : 0, 1e-3f) << test.screen.x;
         EXPECT_EQ(FindObject("Bars/Top").operator bool(), test.shown);
+        // The panel fits between the bars, across the whole width.
+        const Ref<RectTransform> panel = Named<RectTransform>("Bars/Panel");
+        EXPECT_THAT(panel->OffsetMin(), IsAt(Vector2(0, bars->BarSize())));
+        EXPECT_THAT(panel->OffsetMax(), IsAt(Vector2(0, -bars->BarSize())));
         events.introFinished.Invoke();
         EXPECT_EQ(bars->BarSize(), 0);
     }
