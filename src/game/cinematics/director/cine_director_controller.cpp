@@ -204,7 +204,7 @@ Routine CineDirectorController::SetupAndPlay() {
                director->GetState() == TimelineDirector::State::Stopped;
     });
     skipped = false;
-    CinematicCommentsManager::Play(director);
+    // The review tools fill the notes with `CinematicCommentsManager::Play`; the game only shows them.
     while (director->Time() < director->Duration() && director->Time() > 0 && !skipped) {
         CinematicCommentsManager::Tick(director);
         co_await NextFrame();
