@@ -13,7 +13,11 @@ TEST(SeenCineLevels, ReadsAndWritesItsListAsTheSavedTextHasIt) {
     const struct {
         const char* saved;
         std::vector<int> levels;
-    } cases[] = {{"", {}}, {"4;;x;6", {4, 6}}, {" 3 ;+7;-2;7", {3, 7, -2}}, {"99999999999;1", {1}}};
+    } cases[] = {{"", {}},
+                 {"4;;x;6", {4, 6}},
+                 {" 3 ;+7;-2;7", {3, 7, -2}},
+                 {"99999999999;1", {1}},
+                 {"+-2;\r\n8\n", {8}}};
     for (const auto& test : cases) {
         EXPECT_EQ(SeenCineLevels::Parse(test.saved), test.levels) << test.saved;
     }
