@@ -111,6 +111,20 @@ TEST_F(CinematicTest, AFailedSetUpStillEndsTheCinematic) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(CinematicTest, AnOutroThatFailsInItsSetTakesTheSetAway) {
+    WriteContent("scenes/test/Set.scene.json", R"({"objects": [{"name": "SetLD"}, {"name": "CINE_NAV"}]})");
+    level->outro.sceneComposition = Composition(std::vector{ScenePath{"scenes/test/Set"}});
+    events.requestOpenLoadingScreenImmediate.AddListener({&ear, [&] { events.loadingScreenOpened.Invoke(); }},
+                                                         &ear);
+    WriteTimeline("outro", kTwoLines, 2);
+    Hold("", "outro")->Outro().navMeshPoints.push_back({"Set", {}});  // a floor that is gone
+    Request(eCinematicToPlay::outro);
+    RunSeconds(1);
+    EXPECT_TRUE(TakeError("could not be set up"));
+    EXPECT_EQ(order, "close outroFinished");
+    EXPECT_FALSE(FindObject("SetLD", Search::All)) << "the set is unloaded";
+}
+
 TEST_F(CinematicTest, AnOutroWithoutSetWaitsForNoLoadingScreenAndIsRemembered) {
     level->allowCineSkip = Level::AllowSkip::AfterFirstTime;
     WriteTimeline("outro", kTwoLines, 2);

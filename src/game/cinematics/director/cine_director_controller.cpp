@@ -195,6 +195,9 @@ Routine CineDirectorController::SetupAndPlay() {
     co_await LoadEverything();
     if (setupFailed) {
         RecoverFromFailure();
+        // A set that came before the failure goes too, and only then does the level hear of the end.
+        co_await UnloadScenesForCurrentCinematic();
+        SendCinematicFinishedEvent();
         co_return;
     }
     const Ref<TimelineDirector> director = Director();
@@ -271,7 +274,6 @@ void CineDirectorController::RecoverFromFailure() {
     Director()->Stop();
     DestroyLoadedCharacters();
     GameEventSystem::Events().requestCloseLoadingScreen.Invoke();
-    SendCinematicFinishedEvent();
 }
 
 void CineDirectorController::CleanSubLocations() {
