@@ -383,6 +383,14 @@ protected:
         return testing::AssertionFailure() << what << " never showed: " << how();
     }
 
+    /// Once the tutorial's step is open: `dimmed` is dark only while a step is, and the step lets its hole
+    /// shrink first.
+    void ClickOpenStep(const Moment& step, Box place, Box dimmed, const std::string& what) {
+        ASSERT_TRUE(Shows(step, dimmed, what));
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        Click(place);
+    }
+
     void Click(Box place) const {
         EXPECT_TRUE(display.Do("mousemove --window " + std::to_string(window) + " " +
                                std::to_string(place.x) + " " + std::to_string(place.y) + " click 1"));
@@ -409,15 +417,18 @@ protected:
 };
 
 // What a player taps, in order, and what they wait for before each tap; each moment adds to the one before.
-const std::string kShift =
-    "until event startOfShift 30\nuntil event customerAskStation\n"
-    "until visible StationBalloon 1\nwait 0.5\n";
-const std::string kSeated =
-    kShift + "tap StationBalloon\ntap Table1\nuntil event customerAskService\nwait 0.5\n";
-const std::string kQueued = kSeated +
-                            "tap CoffeeUrn\nuntil event productArrivedInInventory\ntap Table1\n"
-                            "until event customerFinishedWork\nwait 5\n";
-const std::string kServed = kQueued + "tap Desk\nuntil event customerExit\nwait 1\n";
+// A new profile's first guest comes with Yaya's tutorial: each step stops the clock and waits for a tap on
+// what it lights, and that tap acts on it.
+const std::string kOpened = "until event startOfShift 30\nwait 0.5\n";
+const std::string kShift = kOpened + "tip\nuntil event customerAskStation\nwait 0.5\n";
+const std::string kChosen = kShift + "tip\nwait 0.5\n";
+const std::string kSeated = kChosen + "tip\nuntil event customerAskService\nwait 0.5\n";
+const std::string kFetched = kSeated + "tip\nuntil event productArrivedInInventory\nwait 0.5\n";
+const std::string kQueued = kFetched + "tip\nuntil event customerFinishedWork\nwait 0.5\n";
+// A checkout of one guest alone brings a note on lines at the desk, which any tap closes.
+const std::string kNoted =
+    kQueued + "tip\nuntil event customerExit\nuntil visible MultipleCheckout 5\nwait 0.5\n";
+const std::string kServed = kNoted + "tip\nwait 1\n";
 const std::string kPaused = kServed + "tap PauseButton\nwait 1\n";
 const std::string kResumed = kPaused + "tap Resume\nwait 1\n";
 const std::string kNarrow = kResumed + "resize " + SizeText(kNarrowSize) + "\nwait 1\n";
@@ -425,10 +436,13 @@ const std::string kNarrow = kResumed + "resize " + SizeText(kNarrowSize) + "\nwa
 TEST_F(RealWindowTest, APlayerServesAGuestPausesResizesAndCloses) {
     const Moment splash = Rehearse(folder, "splash", "wait 1\n");
     const Moment story = Rehearse(folder, "story", "story off\nuntil event dialogShown 30\nwait 1\n");
-    const Moment opened = Rehearse(folder, "opened", "until event startOfShift 30\nwait 0.5\n");
+    const Moment opened = Rehearse(folder, "opened", kOpened);
     const Moment shift = Rehearse(folder, "shift", kShift);
+    const Moment chosen = Rehearse(folder, "chosen", kChosen);
     const Moment seated = Rehearse(folder, "seated", kSeated);
+    const Moment fetched = Rehearse(folder, "fetched", kFetched);
     const Moment queued = Rehearse(folder, "queued", kQueued);
+    const Moment noted = Rehearse(folder, "noted", kNoted);
     const Moment served = Rehearse(folder, "served", kServed);
     const Moment paused = Rehearse(folder, "paused", kPaused);
     const Moment narrow = Rehearse(folder, "narrow", kNarrow);
@@ -440,8 +454,10 @@ TEST_F(RealWindowTest, APlayerServesAGuestPausesResizesAndCloses) {
     // The title's upper half: lower down, a balloon over the third seat may change how the shift looks there.
     const Box titlePlace = paused.Place("PauseMenu/Panel/Ribbon/Title");
     const Box title = Box{titlePlace.x, titlePlace.y - 8}.Around(100, 10);
-    const Box pauseButton = shift.Place("GameBar/PauseButton").Around(24, 24);
-    const Box deskSpot = queued.Place("Desk/Spot0").Around(40, 80);
+    // While a step of the tutorial is open, nothing but what it lights can be tapped, and playtest lists
+    // that.
+    const Box pauseButton = served.Place("GameBar/PauseButton").Around(24, 24);
+    const Box deskSpot = served.Place("Desk/Spot0").Around(40, 80);
     const Box line =
         story.Place("BalloonManager/DialogBalloonCanvas/DialogBalloon/Bubble/Fitter/Text").Around(60, 20);
     // The checks below can only fail if these parts look different in the moments that they tell apart.
@@ -463,17 +479,26 @@ TEST_F(RealWindowTest, APlayerServesAGuestPausesResizesAndCloses) {
     ASSERT_TRUE(ReadUntil(opened, pauseButton, "the shift"));
     Keep(screen, "shift");
 
-    // The first guest takes a table, has a coffee, and pays at the desk.
-    const Box balloon = shift.Place("StationBalloon");
-    ASSERT_TRUE(Becomes(shift, opened, balloon.Around(24, 24), "the guest's balloon"));
-    Click(balloon);
-    Click(shift.Place("Table1"));
+    // Yaya's welcome goes with a tap. The first guest takes a table, has a coffee, and pays at the desk, each
+    // step at a tap on what Yaya lights. A step's look may show a moment before the step opens, so each click
+    // waits for it to be open.
+    Click(opened.Place("Day1Welcome"));
+    const Box guest = shift.Place("Day1Guest");
+    ASSERT_TRUE(Becomes(shift, opened, guest.Around(24, 24), "the guest's step"));
+    ClickOpenStep(shift, guest, pauseButton, "the guest's step, open");
+    ASSERT_TRUE(Becomes(chosen, shift, chosen.Place("Day1Seat").Around(24, 24), "the table's step"));
+    ClickOpenStep(chosen, chosen.Place("Day1Seat"), pauseButton, "the table's step, open");
     ASSERT_TRUE(Shows(seated, score, "the points for a seat"));
-    ASSERT_TRUE(Becomes(seated, shift, seated.Place("ServiceBalloon").Around(24, 24), "the order"));
-    Click(seated.Place("CoffeeUrn"));
-    Click(seated.Place("Table1"));
-    ASSERT_TRUE(Becomes(queued, seated, deskSpot, "the guest at the desk"));
-    ASSERT_TRUE(ClickUntil(queued.Place("Desk"), served, score, "the points for a served guest"));
+    ASSERT_TRUE(Becomes(seated, chosen, seated.Place("Day1Coffee").Around(24, 24), "the coffee's step"));
+    ClickOpenStep(seated, seated.Place("Day1Coffee"), pauseButton, "the coffee's step, open");
+    ASSERT_TRUE(Becomes(fetched, seated, fetched.Place("Day1Serve").Around(24, 24), "the serving step"));
+    ClickOpenStep(fetched, fetched.Place("Day1Serve"), pauseButton, "the serving step, open");
+    ASSERT_TRUE(Becomes(queued, fetched, deskSpot, "the guest at the desk"));
+    ClickOpenStep(queued, queued.Place("Day1Checkout"), pauseButton, "the desk's step, open");
+    ASSERT_TRUE(Becomes(noted, queued, score, "the points for a served guest"));
+    // The note goes with any tap, as it would by itself a little later.
+    Click(noted.Place("MultipleCheckout"));
+    ASSERT_TRUE(Shows(served, score, "the shift after the note"));
     Keep(screen, "served");
 
     // The pause button opens the pause menu, and its first button closes it again.

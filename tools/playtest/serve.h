@@ -12,6 +12,9 @@ using Chore = bool (*)(Session& session);
 /// `rank` first. Returns true, so that it can initialise a static.
 bool AddChore(int rank, Chore chore);
 
+/// Closes the open tip as a player would, with the tap that it asks for; false if none is open.
+bool DismissTip(Session& session);
+
 /// Taps the hitbox on or below `element`; false if none can be reached.
 bool TapHitbox(Session& session, const Ref<SceneElement>& element);
 /// The hero is there and has no orders, and the floor takes taps.

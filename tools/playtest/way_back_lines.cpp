@@ -6,6 +6,7 @@
 #include "game/guidance/tips/tip.h"
 #include "platform/pause/pause_manager.h"
 #include "pointer.h"
+#include "serve.h"
 #include "session.h"
 #include "targets.h"
 
@@ -40,9 +41,8 @@ bool TapIfItReacts(Session& session, const std::string& target) {
 }
 
 void StepBack(Session& session) {
-    // A tip takes no back key and offers no button: it asks for a tap anywhere.
-    if (FindOfType<Tip>()) {
-        TapAt(session, Vector2(Screen::Size()) / 2.f);
+    // A tip takes no back key and offers no button: it asks for a tap, anywhere or on what it lights.
+    if (DismissTip(session)) {
         session.RunSeconds(1);
         return;
     }

@@ -1,8 +1,10 @@
 #include "engine/audio/audio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <atomic>
+#include <cstdarg>
 #include <mutex>
 
 #include "engine/audio/voice.h"
@@ -36,6 +38,33 @@ void FillBuffer(void*, Uint8* buffer, int size) {
     Audio::Mix({reinterpret_cast<float*>(buffer), size / sizeof(float)});
 }
 
+/// Longer ones are cut.
+constexpr size_t kLongestLibraryMessage = 512;
+
+// NOLINTNEXTLINE(cert-dcl50-cpp): the sound library calls it with printf's arguments.
+void LogLibraryMessage(const char* file, int line, const char* function, int /*error*/, const char* format,
+                       ...) {
+    std::array<char, kLongestLibraryMessage> text{};
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    va_end(arguments);
+    LogInfo(Format("The sound library says at {}:{} ({}): {}", file ? file : "", line,
+                   function ? function : "", text.data()));
+}
+
+/// Left to itself, the sound library writes what it finds on a machine with no sound card to the terminal,
+/// in its own words, beside the game's one clear warning. They are for a maintainer, and go to the log.
+void KeepLibraryMessagesInTheLog() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (auto* setHandler =
+            library ? reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler"))
+                    : nullptr) {
+        setHandler(&LogLibraryMessage);
+    }
+}
+
 }  // namespace
 
 void Audio::OpenDevice() {
@@ -49,6 +78,7 @@ void Audio::OpenDevice() {
         .samples = kBufferFrames,
         .callback = FillBuffer,
     };
+    KeepLibraryMessagesInTheLog();
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     State().device = hasDriver ? SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0) : 0;
     if (State().device) {

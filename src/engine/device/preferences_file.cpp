@@ -1,10 +1,13 @@
 #include "engine/device/preferences_file.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <array>
 #include <bit>
 #include <fstream>
+
+#include "engine/core/format.h"
 
 namespace engine {
 namespace {
@@ -13,10 +16,6 @@ namespace {
 constexpr uintmax_t kSmallestFile = 512;
 constexpr std::string_view kFileMark{"SQLite format 3\0", 16};
 constexpr size_t kPageSizeAt = 16;
-/// The two bytes that say whether the file has a log beside it.
-constexpr size_t kWriteVersionAt = 18;
-constexpr size_t kReadVersionAt = 19;
-constexpr char kWithoutLog = 1;
 constexpr uintmax_t kLargestPage = 65536;
 
 /// Bytes; none for a file that does not begin as a save file does, which SQLite itself refuses.
@@ -184,7 +183,7 @@ PreferenceMap PreferencesFile::ReadWhatIsWhole(const std::filesystem::path& path
     for (const char missing : {'\x00', '\xff'}) {
         std::string padded = bytes;
         padded.resize(wholeSize, missing);
-        const PreferenceMap read = ReadRowsOf(padded);
+        const PreferenceMap read = ReadRowsOf(path, padded);
         if (!kept) {
             kept = read;
         }
@@ -196,19 +195,25 @@ PreferenceMap PreferencesFile::ReadWhatIsWhole(const std::filesystem::path& path
     return *kept;
 }
 
-PreferenceMap PreferencesFile::ReadRowsOf(std::string& bytes) {
+PreferenceMap PreferencesFile::ReadRowsOf(const std::filesystem::path& path, const std::string& bytes) {
+    // A copy, with the log beside it, which SQLite may write to; the file itself stays as it is.
+    const std::filesystem::path copy =
+        std::filesystem::temp_directory_path() / Format("kessa-{}-reading.db", getpid());
+    const auto removeCopy = [&copy] {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::error_code absent;
+            std::filesystem::remove(copy.native() + suffix, absent);
+        }
+    };
     PreferenceMap values;
     try {
-        // In memory, the file cannot have a log beside it.
-        if (bytes.size() > kReadVersionAt) {
-            bytes[kWriteVersionAt] = kWithoutLog;
-            bytes[kReadVersionAt] = kWithoutLog;
+        removeCopy();
+        std::ofstream(copy, std::ios::binary) << bytes;
+        if (std::filesystem::exists(path.native() + "-wal")) {
+            std::filesystem::copy_file(path.native() + "-wal", copy.native() + "-wal");
         }
         PreferencesFile file;
-        file.ConnectToRead(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        auto* data = reinterpret_cast<unsigned char*>(bytes.data());
-        Check(sqlite3_deserialize(file.database.get(), "main", data, static_cast<sqlite3_int64>(bytes.size()),
-                                  static_cast<sqlite3_int64>(bytes.size()), SQLITE_DESERIALIZE_READONLY));
+        file.ConnectToRead(copy.native(), SQLITE_OPEN_READWRITE);
         // A damaged row ends a scan: one from each end reaches the rows on both sides of it.
         for (const char* sql : {"SELECT key, value FROM preferences ORDER BY key",
                                 "SELECT key, value FROM preferences ORDER BY key DESC"}) {
@@ -219,9 +224,10 @@ PreferenceMap PreferencesFile::ReadRowsOf(std::string& bytes) {
             } catch (const std::runtime_error&) {
             }
         }
-    } catch (const std::runtime_error&) {
+    } catch (const std::exception&) {
         // Whatever was read before the damage stands.
     }
+    removeCopy();
     return values;
 }
 

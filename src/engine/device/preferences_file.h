@@ -49,8 +49,9 @@ private:
 
     PreferencesFile();
     void ConnectToRead(const std::string& name, int flags);
-    /// The rows that can be read before and after any damage, in a file held in `bytes`.
-    static PreferenceMap ReadRowsOf(std::string& bytes);
+    /// The rows that can be read before and after any damage, with `bytes` in place of those of the file at
+    /// `path`.
+    static PreferenceMap ReadRowsOf(const std::filesystem::path& path, const std::string& bytes);
 
     /// Under another name until it is whole, so that an empty file is always a damaged one.
     void Create(const std::filesystem::path& path);

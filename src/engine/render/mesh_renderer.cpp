@@ -12,8 +12,18 @@ namespace {
 constexpr Vector3 kLight{-0.42f, 0.57f, -0.71f};
 constexpr Color kAngrySkin{1, 0.5f, 0.45f, 1};
 constexpr Color kSmirkingSkin{1, 0.85f, 0.88f, 1};
-/// A texture is taken to wrap round this many times the mesh's longest side.
+/// A part whose texture does not vary is taken to wrap it round this many times its longest side.
 constexpr float kTextureReach = 2;
+/// Texels drawn on each pixel that a part covers: a little over one keeps the picture crisp, and no more
+/// than `Texture`'s filtering allows keeps it smooth.
+constexpr float kTexelsPerPixel = 1.4f;
+/// Texture edges shorter than half a texel of a small texture do not tell how far the picture is stretched.
+constexpr float kShortestUvEdge = 1.f / 256;
+/// The share of a part's edges whose texture is stretched less than the reach that it is given.
+constexpr float kReachedShare = 0.75f;
+/// Nor is a part given more than this many times the reach of a wrapped texture, whatever its edges say.
+constexpr float kMostReach = 4;
+
 constexpr int kMostBlendShapes = 256;
 
 /// A mesh in the world, ready to draw.
@@ -23,6 +33,37 @@ struct Posed {
     const std::vector<Vector3>& normals;
     const Matrix4& world;
 };
+
+/// How long the part is in its own units for each texture width, read off its triangles' edges, so that a
+/// part that shows a small corner of its texture, as an eye shows one cell of its atlas, or that stretches it
+/// one way more than the other, gets the pixels that it needs.
+float UnitsPerTextureWidth(const Mesh& mesh, std::span<const uint32_t> indices) {
+    const Vector3 size = mesh.bounds.Size();
+    const float wrapped = std::max({size.x, size.y, size.z}) * kTextureReach;
+    if (mesh.uvs.size() != mesh.positions.size()) {
+        return wrapped;
+    }
+    std::vector<float> stretches;
+    for (size_t first = 0; first + 2 < indices.size(); first += 3) {
+        for (size_t corner = 0; corner < 3; ++corner) {
+            const uint32_t from = indices[first + corner];
+            const uint32_t to = indices[first + (corner + 1) % 3];
+            if (from >= mesh.uvs.size() || to >= mesh.uvs.size()) {
+                continue;
+            }
+            if (const float uv = Distance(mesh.uvs[from], mesh.uvs[to]); uv > kShortestUvEdge) {
+                stretches.push_back(Distance(mesh.positions[from], mesh.positions[to]) / uv);
+            }
+        }
+    }
+    if (stretches.empty()) {
+        return wrapped;
+    }
+    const auto reached =
+        stretches.begin() + static_cast<std::ptrdiff_t>(kReachedShare * (stretches.size() - 1));
+    std::ranges::nth_element(stretches, reached);
+    return std::min(*reached, wrapped * kMostReach);
+}
 
 TextureRegion RegionOf(const Ref<Texture>& texture, float screenPixels) {
     return texture ? texture->Region(screenPixels / texture->Size().y) : AtlasSlot::White();
@@ -34,12 +75,11 @@ Color SkinOf(const Look& look) {
            Lerp(Color::White(), kSmirkingSkin, look.Float(Properties::smirk));
 }
 
-void DrawPart(Painter& painter, const Posed& posed, std::span<const uint32_t> indices, const Look& look) {
+void DrawPart(Painter& painter, const Posed& posed, std::span<const uint32_t> indices, const Look& look,
+              float reach) {
     using P = Properties;
     const Mesh& mesh = posed.mesh;
-    const Vector3 size = mesh.bounds.Size();
-    const float screenPixels =
-        painter.PixelsPerUnit(posed.world) * std::max({size.x, size.y, size.z}) * kTextureReach;
+    const float screenPixels = painter.PixelsPerUnit(posed.world) * reach * kTexelsPerPixel;
     const TextureRegion picture = RegionOf(look.GetTexture(P::mainTex), screenPixels);
     const Ref<Texture> maskTexture = look.GetTexture(P::colorMask);
     const TextureRegion mask = RegionOf(maskTexture, screenPixels);
@@ -115,11 +155,21 @@ void MeshRenderer::Draw(Painter& painter) {
     normals.resize(positions.size());
     Pose(positions, normals);
     const Posed posed{*mesh, positions, normals, GetTransform()->WorldMatrix()};
+    const bool measured = reachesOf == mesh && reachedIndices == mesh->indices.size();
+    if (!measured) {
+        reaches.clear();
+    }
     for (size_t part = 0, start = 0; part <= mesh->partStarts.size(); ++part) {
         const size_t end = part < mesh->partStarts.size() ? mesh->partStarts[part] : mesh->indices.size();
-        DrawPart(painter, posed, std::span(mesh->indices).subspan(start, end - start), LookOf(part));
+        const std::span<const uint32_t> indices = std::span(mesh->indices).subspan(start, end - start);
+        if (!measured) {
+            reaches.push_back(UnitsPerTextureWidth(*mesh, indices));
+        }
+        DrawPart(painter, posed, indices, LookOf(part), reaches[part]);
         start = end;
     }
+    reachesOf = mesh;
+    reachedIndices = mesh->indices.size();
 }
 
 void MeshRenderer::Pose(std::vector<Vector3>& positions, std::vector<Vector3>& normals) {

@@ -25,6 +25,10 @@ protected:
 
 private:
     Ref<Mesh> mesh;
+    /// For each part of the mesh last drawn, what its texture reaches; see `UnitsPerTextureWidth`.
+    std::vector<float> reaches;
+    Ref<Mesh> reachesOf;
+    size_t reachedIndices = 0;
 };
 
 /// A mesh that follows bones and blend shapes. It finds its bones by name, so meshes can be swapped.

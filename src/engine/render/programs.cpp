@@ -60,12 +60,15 @@ constexpr const char* kFragmentBodies[] = {
     R"(if (texture(picture, uv).a < 0.5) discard;
     result = vec4(0.0);)",
 
-    // extra: the mask's uv, the light, the emission. skin.a: the tears. hair.a: 1 on the outline.
+    // extra: the mask's uv, the light, the emission. skin.a: the tears. hair.a: 1 on the outline. The shade
+    // is one flat tone with a pixel's edge, as the pictures draw it.
     R"(vec4 base = mix(texture(picture, uv), vec4(1.0), hair.a);
     vec3 mask = texture(secondPicture, extra.xy).rgb * (1.0 - hair.a);
     vec3 tinted = base.rgb * mix(vec3(1.0), skin.rgb, mask.r) * mix(vec3(1.0), hair.rgb, mask.g);
     tinted = mix(tinted, vec3(0.55, 0.8, 1.0) * base.a, mask.b * skin.a);
-    vec3 shade = mix(vec3(0.8, 0.76, 0.84), vec3(1.0), smoothstep(0.3, 0.45, extra.z));
+    float lit = 0.375;
+    float blur = max(fwidth(extra.z), 0.002);
+    vec3 shade = mix(vec3(0.8, 0.76, 0.84), vec3(1.0), smoothstep(lit - blur, lit + blur, extra.z));
     result = vec4(tinted * shade * color.rgb + extra.w * base.a * color.a, base.a * color.a);)",
 };
 

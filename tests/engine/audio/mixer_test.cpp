@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <thread>
 
@@ -158,6 +161,24 @@ TEST_F(MixerTest, AnOpenDeviceTakesTheSoundAndAMissingOneOnlyWarns) {
     setenv("SDL_AUDIODRIVER", "none-such", 1);
     Audio::OpenDevice();
     EXPECT_TRUE(Logged("no sound device"));
+
+    // The sound library's own words go to the log, and not to the terminal past the game's.
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "none-such", 1);
+    const std::filesystem::path printed = folder / "printed.txt";
+    const int terminal = dup(STDERR_FILENO);
+    const int file = open(printed.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(file, STDERR_FILENO);
+    Audio::OpenDevice();
+    dup2(terminal, STDERR_FILENO);
+    close(file);
+    close(terminal);
+    unsetenv("AUDIODEV");
+    std::ifstream printedFile(printed);
+    const std::string text{std::istreambuf_iterator<char>(printedFile), {}};
+    EXPECT_THAT(text, testing::Not(testing::HasSubstr("ALSA lib")));
+    EXPECT_THAT(text, testing::HasSubstr("There is no sound device"));
+    EXPECT_TRUE(Logged("The sound library says"));
 
     const std::filesystem::path recording = folder / "device.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);

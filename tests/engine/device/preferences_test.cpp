@@ -130,6 +130,21 @@ TEST_F(PreferencesTest, AFileThatEndsWithinAPageKeepsWhatItsMissingBytesCannotHa
     }
 }
 
+TEST_F(PreferencesTest, AFileCutShortKeepsWhatItsLogHolds) {
+    // As a killed run leaves them: the values in the log, and not yet in the file.
+    std::filesystem::create_directories(folder / "killed");
+    PreferencesFile running(folder / "killed/preferences.db");
+    running.Write({{"stars", 3}, {"name", "Ann"}}, {"stars", "name"});
+    std::filesystem::copy(folder / "killed", folder / "cut");
+    const std::filesystem::path cut = folder / "cut/preferences.db";
+    ASSERT_TRUE(std::filesystem::exists(cut.native() + "-wal"));
+    std::filesystem::resize_file(cut, std::filesystem::file_size(cut) - 1);
+    Preferences::Open(folder / "cut");
+    EXPECT_TRUE(TakeError("cut short"));
+    EXPECT_EQ(Preferences::GetInt("stars"), 3);
+    EXPECT_EQ(Preferences::GetString("name"), "Ann");
+}
+
 TEST_F(PreferencesTest, SavesThatCanBeNeitherReadNorWrittenSayWhereTheyAre) {
     using std::filesystem::perms;
     constexpr uid_t kNobody = 65534;

@@ -95,6 +95,34 @@ TEST_F(DrawingTest, AFigureShowsOnlyItsFrontAlsoWhenMirrored) {
     EXPECT_EQ(Row(), "kkkkgkkk");
 }
 
+TEST_F(DrawingTest, AFigurePartThatShowsACornerOfItsTextureShowsItSharp) {
+    // An eye shows one cell of its atlas: here a red and a blue half in the first of four by four.
+    WriteContent("halves.svg", R"(<svg width="128" height="128"><rect width="128" height="128" fill="#00F"/>
+                                   <rect width="16" height="128" fill="#F00"/></svg>)");
+    const Ref<SkinnedMeshRenderer> figure = AddFigure();
+    Mesh& mesh = *figure->GetMesh();
+    mesh.positions = {{-2, -1, 0}, {-2, 1, 0}, {2, 1, 0}, {2, -1, 0}};
+    mesh.uvs = {{0, 0}, {0, 0.25f}, {0.25f, 0.25f}, {0.25f, 0}};
+    mesh.RecalculateBounds();
+    figure->OwnMaterial()->SetColor("_Color", Color::White());
+    figure->OwnMaterial()->SetTexture("_MainTex", Assets::Load<Texture>("halves.svg"));
+    const Bitmap picture = Graphics::Capture();
+    constexpr int kMixed = 40;
+    int mixed = 0;
+    std::string seen;
+    for (int x = 0; x < picture.size.x; ++x) {
+        const Color32 pixel = picture.At(x, picture.size.y / 2);
+        if (pixel.r > kMixed && pixel.b > kMixed) {
+            ++mixed;
+            seen += Format(" {}:{},{}", x, pixel.r, pixel.b);
+        }
+    }
+    // 80 pixels show 32 texels. Drawn from a texture sized for the whole square, as if it wrapped round it,
+    // the cell would be drawn twice its size and the edge between the halves smeared.
+    EXPECT_LT(mixed, 2) << seen;
+    EXPECT_EQ(ColorRow(picture, 8), "kkrrbbkk");
+}
+
 TEST_F(DrawingTest, AnOpaquePictureCoversWhatIsBehindItAsBlendingWould) {
     // Wide enough to have a texture of its own.
     const Ref<Texture> blue = Texture::FromBitmap(Bitmap({800, 400}, {0, 0, 255, 255}));

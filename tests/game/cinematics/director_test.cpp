@@ -117,6 +117,30 @@ TEST_F(CinematicTest, AnOutroWithoutSetWaitsForNoLoadingScreenAndIsRemembered) {
     EXPECT_TRUE(SeenCineLevels::WasCineSeen(4));
 }
 
+TEST_F(CinematicTest, AnOutroInASetWaitsBehindTheLoadingScreenAndLaysTheSetBesideTheRoom) {
+    WriteContent("scenes/test/Set.scene.json", R"({"objects": [
+        {"name": "SetLD", "position": [1, 2], "children": [{"name": "Mice"}, {"name": "Lamp", "position": [3, 0]}]},
+        {"name": "Backdrop", "position": [-1, 0]}]})");
+    level->outro.sceneComposition = Composition(std::vector{ScenePath{"scenes/test/Set"}});
+    // A loading screen that is up at once answers within the request.
+    events.requestOpenLoadingScreenImmediate.AddListener({&ear, [&] { events.loadingScreenOpened.Invoke(); }},
+                                                         &ear);
+    WriteTimeline("outro", kTwoLines, 2);
+    Hold("", "outro");
+    Request(eCinematicToPlay::outro);
+    RunSeconds(0.5f);
+    EXPECT_EQ(order, "loadedOutro outroStarted close dialogShown");
+    EXPECT_THAT(FindObject("SetLD")->GetTransform()->Position(), IsAt(Vector3(51, 2, 0)));
+    EXPECT_THAT(FindObject("Backdrop")->GetTransform()->Position(), IsAt(Vector3(49, 0, 0)));
+    EXPECT_THAT(FindObject("SetLD/Lamp")->GetTransform()->Position(), IsAt(Vector3(54, 2, 0)));
+    EXPECT_FALSE(FindObject("SetLD/Mice", Search::All)) << "a side location keeps none of the shift's things";
+
+    events.dialogSkipped.Invoke();
+    RunSeconds(3);
+    EXPECT_EQ(order, "loadedOutro outroStarted close dialogShown outroFinished");
+    EXPECT_FALSE(FindObject("SetLD", Search::All)) << "the set is unloaded";
+}
+
 TEST_F(CinematicTest, CharacterTracksBindTheFirstActiveFigureUnderTheirGroup) {
     LoadObjects(R"([{"name": "Group"}])");
     const Ref<Transform> group = FindObject("Group")->GetTransform();

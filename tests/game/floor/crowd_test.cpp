@@ -18,6 +18,10 @@ protected:
                PlaneProj::Instance()->GetSortingOrder(body->GetTransform()->Position().z);
     }
 
+    static float DepthOf(const Ref<Character>& figure) {
+        return figure->FindInChildren<MeshRenderer>()->GetTransform()->Position().z;
+    }
+
     static int MoodOrderOf(const Ref<Customer>& customer) {
         return customer->moodUI->parentCanvas->SortingOrder();
     }
@@ -32,12 +36,17 @@ TEST_F(CrowdTest, TheHeroIsDrawnOverAGuestWhoStandsInFrontOfIt) {
     // Just behind the guest, as when serving from the far side of a table.
     hero->GetTransform()->SetPosition({seat.x + 0.4f, seat.y + 0.5f, seat.z + 0.5f});
     RunFrames();
+    // Figures hide one another by depth, and are drawn in their turn among the sprites.
+    EXPECT_LT(DepthOf(hero->GetCharacter()), DepthOf(guest->GetCharacter()));
     EXPECT_GT(DrawOrderOf(hero->GetCharacter()), DrawOrderOf(guest->GetCharacter()));
+    EXPECT_LE(DrawOrderOf(hero->GetCharacter()), DrawOrderOf(guest->GetCharacter()) + 1);
 
-    // Away from every guest, it is drawn by its depth alone.
+    // Away from every guest, it stands at its own depth and is drawn by it.
     hero->GetTransform()->SetPosition({seat.x + 6, seat.y + 0.5f, seat.z + 0.5f});
     RunFrames();
     EXPECT_EQ(hero->InSightLift(), 0);
+    EXPECT_EQ(DepthOf(hero->GetCharacter()), seat.z + 0.5f);
+    EXPECT_EQ(DrawOrderOf(hero->GetCharacter()), PlaneProj::Instance()->GetSortingOrder(seat.z + 0.5f));
 }
 
 TEST_F(CrowdTest, AWalkingGuestsHeartsAreOverThoseOfASeatedOneAndUnderEveryBalloon) {

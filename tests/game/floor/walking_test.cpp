@@ -10,6 +10,7 @@ TEST_F(Walking, TheHeroAnnouncesItsStartItsArrivalAndItsStop) {
     events.heroStartsMoving.Observe([] { Journal::Note("starts"); });
     events.heroArrivedAtDestination.Observe([] { Journal::Note("arrives"); });
     events.heroStoppedMoving.Observe([] { Journal::Note("stops"); });
+    AskingAt("Table3");
     At("Table3")->OnClicked();
     RunSeconds(4);
     EXPECT_EQ(Journal::Take(), "starts arrives stops");

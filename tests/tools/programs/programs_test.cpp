@@ -92,29 +92,39 @@ TEST_F(ProgramsTest, AContentErrorFailsBothToolsUnlessItIsClaimed) {
 TEST_F(ProgramsTest, CheckcontentRefusesCountsThatWouldMakeThingsWithoutBound) {
     std::ifstream shipped("content/scenes/Lobby2.scene.json");
     std::string scene{std::istreambuf_iterator<char>(shipped), {}};
-    // The day's guests change as it is tuned, so the lines are counted where the values stand.
-    const auto lineOf = [&scene](std::size_t at) {
-        return 1 + std::count(scene.begin(), scene.begin() + at, '\n');
-    };
-    std::vector<long> lines;
-    for (const auto& [from, to] : {std::pair{R"("maxMood": 3)", R"("maxMood": 2000000000)"},
-                                   std::pair{R"("maxCount": 8)", R"("maxCount": 2147483647)"}}) {
-        const std::size_t at = scene.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        lines.push_back(lineOf(at));
-        scene.replace(at, std::string_view(from).size(), to);
+    std::vector<std::string> expected;
+    for (const auto& [field, from, to, bound] :
+         {std::tuple{"maxMood", 3, 2000000000, 10}, std::tuple{"maxCount", 8, 2147483647, 100}}) {
+        const std::string written = Format("\"{}\": {}", field, from);
+        const size_t at = scene.find(written);
+        ASSERT_NE(at, std::string::npos) << written;
+        scene.replace(at, written.size(), Format("\"{}\": {}", field, to));
+        expected.push_back(
+            Format("scenes/Lobby2.scene.json:{}: '{}' makes one thing for each unit, and may be from 0 "
+                   "to {}, not {}",
+                   1 + std::count(scene.begin(), scene.begin() + static_cast<ptrdiff_t>(at), '\n'), field,
+                   bound, to));
     }
     WriteContent("huge/scenes/Lobby2.scene.json", scene);
     const Outcome outcome = Shell("checkcontent huge");
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_THAT(outcome.output,
-                HasSubstr(fmt::format("scenes/Lobby2.scene.json:{}: 'maxMood' makes one thing for "
-                                      "each unit, and may be from 0 to 10, not 2000000000",
-                                      lines[0])));
-    EXPECT_THAT(outcome.output,
-                HasSubstr(fmt::format("scenes/Lobby2.scene.json:{}: 'maxCount' makes one thing "
-                                      "for each unit, and may be from 0 to 100, not 2147483647",
-                                      lines[1])));
+    for (const std::string& error : expected) {
+        EXPECT_THAT(outcome.output, HasSubstr(error));
+    }
+}
+
+TEST_F(ProgramsTest, ANormalStartLogsNoWarning) {
+    // The first start and the next, on the saves that the first left.
+    WriteContent("first.play", "wait 10\n");
+    WriteContent("next.play", "wait 10\n");
+    for (const std::string script : {"first", "next"}) {
+        const Outcome outcome =
+            Shell(Format("playtest {0}.play --data-dir saves --trace {0}.trace >/dev/null && (grep -h "
+                         "'\"warning\"' {0}.trace || true)",
+                         script));
+        EXPECT_EQ(outcome.status, 0) << script;
+        EXPECT_EQ(outcome.output, "") << script;
+    }
 }
 
 TEST_F(ProgramsTest, BakeNamesTheLineOfAMistake) {

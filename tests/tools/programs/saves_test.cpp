@@ -374,25 +374,29 @@ TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
             "until visible Day1/Star3 2\nexpect error cannot be saved\n",
             isToldOnTheMenu ? cannotSave + "wait 1\n" : "", isToldOnTheMenu ? "" : cannotSave + "wait 1\n");
     };
-    // The index beside the file takes 32 KB at once, and the log then fills as the second day ends: the
-    // day's purchases are saved, and its result is not.
+    // The index beside the file takes 32 KB at once, and the log, which also takes every flag of the first
+    // days' tips, then fills as the second day ends: the day's purchases are saved, and its result is not.
     const std::string fillsInPlay =
         "story read\ninclude " + fs::absolute("tests/play/steps/menu_to_map.play").native() +
-        "\nuntil visible Play\nwait 0.5\ntap Play\nuntil event levelReady\nserve\n" + cannotSave +
-        "until visible ResultScreen/Panel/ScoreBar/Star3/Lit\nwait 1\ntap Continue\nuntil event "
-        "worldMapOpened\n"
-        "until visible Day2/Star3 5\nexpect error cannot be saved\n";
+        // The shift stands still behind the dialog, so that serving stops there for the player to answer it.
+        "\nuntil visible Play\nwait 0.5\ntap Play\nuntil event levelReady\nserve 150\n" + cannotSave +
+        "serve\n" +
+        "until visible ResultScreen/Panel/ScoreBar/Star3/Lit\n"
+        "tap ResultScreen/Panel/ScoreBar/Score\n"
+        "wait 1\n"
+        "tap Continue\n"
+        "until event worldMapOpened\n"
+        "until visible Day2/Star3 5\n"
+        "expect error cannot be saved\n";
     const std::string mended =
         "until event mainMenuOpened\nuntil visible GUI_Saves_DamagedValue_Title 10\nwait 0.6\ntap "
         "GUI_Global_Ok\n"
         "expect error cut short\n";
     const std::string unreadable = Format(
-        "until event levelReady\nuntil visible GUI_Saves_CannotRead_Title 10\nexpect text "
-        "GUI_Saves_CannotRead_Title "
-        "Your saved game could not be read: the game may not open it. It is left untouched in the folder {}. "
-        "You "
-        "can play on from the beginning, but nothing will be saved until the game can read that folder "
-        "again.\n"
+        "until event levelReady\nuntil visible GUI_Saves_CannotRead_Title 10\n"
+        "expect text GUI_Saves_CannotRead_Title Your saved game could not be read: the game may not open it. "
+        "It is left untouched in the folder \u200E{}\u200E. You can play on from the beginning, but nothing "
+        "will be saved until the game can read that folder again.\n"
         "wait 0.6\ntap GUI_Global_Ok\nexpect error could not be read\n",
         saves.native());
     enum Outcome {
@@ -453,7 +457,7 @@ TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
          kAsItWas,
          {.isBoundByPermissions = true}},
         {"a full disk", [] {}, unsaved(true), kAsItWas, {.largestFile = 16384}},
-        {"a disk that fills in play", [] {}, fillsInPlay, kKept, {.largestFile = 49152}},
+        {"a disk that fills in play", [] {}, fillsInPlay, kKept, {.largestFile = 106496}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);

@@ -97,6 +97,19 @@ Model Bun() {
     return hair;
 }
 
+/// Straight to the shoulders, parted in the middle.
+Model Long() {
+    return Capped(
+        {{150, 150, 150, 148, 146, 140, 64, 52, 58, 52, 64, 140, 146, 148, 150, 150, 150}, 1.12f, 1});
+}
+
+/// Cut close all round, with a side parting swept over the brow.
+Model Crop() {
+    Model hair = Capped({{114, 112, 106, 96, 86, 78, 56, 46, 44, 48, 60, 78, 86, 96, 106, 112, 114}, 1.04f});
+    hair.AddBall(kCentre + Vector3(0.16f, 0.4f, 0.3f), {0.3f, 0.09f, 0.18f}, PaintTuft, {8, 4}, {10, 0, -18});
+    return hair;
+}
+
 /// Kessa's: swept to one side, with a tail and a golden band.
 Model Ponytail() {
     const Paint gold = Plain(Rgb(0xF2B63C), Bone::Neck);
@@ -126,5 +139,6 @@ NamedModels MakeHaircuts() {
     return {
         {"hair_short", Short()}, {"hair_curls", Curls()}, {"hair_wreath", Wreath()},
         {"hair_bob", Bob()},     {"hair_bun", Bun()},     {"hair_ponytail", Ponytail()},
+        {"hair_long", Long()},   {"hair_crop", Crop()},
     };
 }

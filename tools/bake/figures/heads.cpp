@@ -161,12 +161,14 @@ void AddMouth(Model& model, const Face& face) {
     AddPatch(model, teeth, kMouthLift + 0.014f, Plain(Color::White()));
 }
 
-void AddSkull(Model& model, const Face& face, float nose) {
+/// `jaw` widens the lower face at rest, as `cheeks` does when they are blown.
+void AddSkull(Model& model, const Face& face, float nose, float jaw) {
     model.AddBall(kSkullCentre, kSkullRadii, PaintSkull, {16, 12});
     for (Point& point : model.points) {
         const float nearness = 1 - std::abs(point.position.y - kSkullCentre.y - kMouthHeight) / 0.22f;
+        const float below = glm::smoothstep(0.1f, -0.35f, point.position.y - kSkullCentre.y);
         point.normal = SkullNormal(point.position);
-        point.position.x *= 1 + face.cheeks * glm::smoothstep(0.f, 1.f, nearness);
+        point.position.x *= 1 + face.cheeks * glm::smoothstep(0.f, 1.f, nearness) + jaw * below;
     }
     for (const float sign : {-1.f, 1.f}) {
         model.AddBall(kSkullCentre + Vector3(sign * 0.56f, -0.09f, 0), {0.075f, 0.1f, 0.06f}, PaintSkin);
@@ -186,6 +188,13 @@ void AddMoustache(Model& model) {
     }
 }
 
+void AddEarrings(Model& model) {
+    for (const float sign : {-1.f, 1.f}) {
+        model.AddBall(kSkullCentre + Vector3(sign * 0.57f, -0.25f, 0.03f), Vector3(0.05f),
+                      Plain(Rgb(0xF2B63C)), {6, 4});
+    }
+}
+
 void AddGlasses(Model& model) {
     constexpr float kRim = 0.165f;
     const Paint paint = Plain(Rgb(0x8A3B26));
@@ -200,18 +209,38 @@ void AddGlasses(Model& model) {
                   0.014f, paint, 3);
 }
 
+/// Two flicks at the outer corner of each eye, where the lid's line ends whether it is open or shut.
+void AddLashes(Model& model, float sign) {
+    const Vector2 corner(sign * (kEyeCentre.x + kEyeRadii.x + 0.004f), kEyeCentre.y + 0.01f);
+    for (const float turn : {0.35f, 0.75f}) {
+        const Vector2 reach = Vector2(std::cos(turn) * sign, std::sin(turn)) * 0.055f;
+        auto flick = [&](float t) {
+            const float along = (t + 1) / 2;
+            const Vector2 middle = corner + reach * along;
+            const float half = 0.011f * (1 - along) + 0.002f;
+            return Vector3(middle.x, middle.y - half, middle.y + half);
+        };
+        AddPatch(model, flick, kLineLift, Plain(kInk), {3, 1});
+    }
+}
+
 struct Features {
     float nose;
     float brows;
     void (*addExtra)(Model&) = nullptr;
+    bool lashes = false;
+    float jaw = 0;
 };
 
 Model MakeHead(const Features& features, const Face& face) {
     Model model;
-    AddSkull(model, face, features.nose);
+    AddSkull(model, face, features.nose, features.jaw);
     for (const auto& [side, sign] : {std::pair(face.left, -1.f), {face.right, 1.f}}) {
         AddLid(model, side, sign);
         AddBrow(model, side, sign, features.brows);
+        if (features.lashes) {
+            AddLashes(model, sign);
+        }
     }
     AddMouth(model, face);
     if (features.addExtra) {
@@ -287,10 +316,15 @@ Model MakeEye(float sign) {
 
 NamedModels MakeHeads() {
     return {
-        {"head_soft", WithBlendShapes({0.045f, 0.02f})},
-        {"head_bold", WithBlendShapes({0.062f, 0.03f})},
-        {"head_glasses", WithBlendShapes({0.05f, 0.022f, AddGlasses})},
-        {"head_moustache", WithBlendShapes({0.07f, 0.033f, AddMoustache})},
+        // Women's heads have lashes, men's a broader jaw and heavier brows.
+        {"head_soft", WithBlendShapes({0.045f, 0.02f, nullptr, true})},
+        {"head_glasses", WithBlendShapes({0.05f, 0.022f, AddGlasses, true})},
+        {"head_earrings", WithBlendShapes({0.042f, 0.02f, AddEarrings, true})},
+        {"head_bold", WithBlendShapes({.nose = 0.062f, .brows = 0.032f, .jaw = 0.06f})},
+        {"head_moustache",
+         WithBlendShapes({.nose = 0.07f, .brows = 0.034f, .addExtra = AddMoustache, .jaw = 0.06f})},
+        {"head_spectacles",
+         WithBlendShapes({.nose = 0.066f, .brows = 0.034f, .addExtra = AddGlasses, .jaw = 0.06f})},
         {"eye_left", MakeEye(-1)},
         {"eye_right", MakeEye(1)},
     };

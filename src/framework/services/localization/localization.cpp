@@ -165,7 +165,7 @@ void Localization::UpdateLanguageSystems(const std::vector<SystemLanguage>& lang
     for (const SystemLanguage language : supportedLanguages) {
         names += EnumName(language) + ";";
     }
-    LogWarning("All built-in languages : " + names);
+    LogInfo("All built-in languages : " + names);
     std::vector<SystemLanguage> kept;
     for (const SystemLanguage language : languages) {
         if (std::ranges::count(supportedLanguages, language) > 0) {

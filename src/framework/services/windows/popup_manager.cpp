@@ -201,6 +201,8 @@ void PopupManager::RemoveFromStack(const Ref<PopupBaseWindow>& removed) {
     const int blockerIndex = PlaceBlockerAbove(removedIndex);
     const std::string trace = blockerIndex != kNowhere ? TraceOf(*removed, removedIndex) : "";
     ShowAgainBelow(removedIndex);
+    // A window that is kept is drawn as its template says when it opens again.
+    removed->DrawAt(std::nullopt);
     std::erase(popups, removed);
     std::erase(popups, blocker);
     if (blockerIndex != kNowhere) {
@@ -216,6 +218,8 @@ void PopupManager::Clear() {
     for (const Ref<PopupBaseWindow>& popup : popups) {
         if (popup && popup != blocker && !popup->IsReusable()) {
             Destroy(popup->Owner());
+        } else if (popup) {
+            popup->DrawAt(std::nullopt);
         }
     }
     DestroyBlocker();

@@ -57,8 +57,13 @@ void Skip::OnEnable() {
 
 void Skip::OnDisable() {
     GameEventSystem::UnregisterFromAllEvents(this);
-    SkipCutSceneButton->onClick.RemoveListener({this, &Skip::OnSkipCutScene});
-    SkipDialogButton->onClick.RemoveListener({this, &Skip::OnSkipDialog});
+    // The buttons may go first when the level frame is unloaded.
+    if (SkipCutSceneButton) {
+        SkipCutSceneButton->onClick.RemoveListener({this, &Skip::OnSkipCutScene});
+    }
+    if (SkipDialogButton) {
+        SkipDialogButton->onClick.RemoveListener({this, &Skip::OnSkipDialog});
+    }
 }
 
 void Skip::OnCinematicStarted() {

@@ -29,6 +29,9 @@
 namespace {
 
 constexpr int kIdlePoses = 3;
+/// How much farther than a seated guest one who walks past may be and still count as in their row, in world
+/// units: one farther still passes behind them.
+constexpr float kSameRowDepth = 0.6f;
 
 template <class S>
 std::shared_ptr<S> StateAs(const Customer& customer) {
@@ -208,6 +211,25 @@ void Customer::Tick() {
     if (!inCinematic && !LevelFreezesMoods()) {
         mood->UpdateMood(dt);
     }
+    PassInFront();
+}
+
+void Customer::PassInFront() {
+    const Vector3 here = GetTransform()->Position();
+    float showOver = here.z;
+    if (GetCharacter()->run && CustomerSpawner::Exists()) {
+        for (const Ref<Customer>& other : CustomerSpawner::Instance()->activeCustomers) {
+            // The list may still hold one destroyed in this frame.
+            if (!other || other == this || other->GetCharacter()->run) {
+                continue;
+            }
+            const Vector3 there = other->GetTransform()->Position();
+            if (FigureDepth::MayCover(here, there) && here.z - there.z < kSameRowDepth) {
+                showOver = std::min(showOver, there.z);
+            }
+        }
+    }
+    passing.Apply(*GetCharacter(), here.z, showOver);
 }
 
 void Customer::OnActionFinished() {

@@ -2,7 +2,6 @@
 
 #include "engine/device/preferences.h"
 #include "engine/navigation/navigation.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scenes.h"
 #include "framework/core/events/game_event_system.h"
@@ -38,9 +37,6 @@ class RequestAttentionObjective;
 namespace {
 
 constexpr float kNavmeshSearchRadius = 0.1f;
-/// How far apart on screen two figures' feet may be for one to hide the other, in world units.
-constexpr float kFiguresOverlapWidth = 1.3f;
-constexpr float kFiguresOverlapHeight = 2.6f;
 
 std::string PlaceOf(const Component& component) {
     return component.Owner()->GetScene()->Name() +
@@ -232,29 +228,18 @@ Ref<AnimatorController> Hero::GetDefaultAnimatorController() {
 }
 
 void Hero::KeepInSight() {
-    if (!CustomerSpawner::Exists() || !PlaneProj::Exists()) {
+    if (!CustomerSpawner::Exists()) {
         return;
     }
-    const PlaneProj& projection = *PlaneProj::Instance();
     const Vector3 here = GetTransform()->Position();
-    const int ownOrder = projection.GetSortingOrder(here.z);
-    int lift = 0;
+    float showOver = here.z;
     for (const Ref<Customer>& customer : CustomerSpawner::Instance()->activeCustomers) {
         // The list may still hold one destroyed in this frame.
-        if (!customer) {
-            continue;
-        }
-        const Vector3 there = customer->GetTransform()->Position();
-        if (std::abs(there.x - here.x) < kFiguresOverlapWidth &&
-            std::abs(there.y - here.y) < kFiguresOverlapHeight) {
-            lift = std::max(lift, projection.GetSortingOrder(there.z) - ownOrder + 1);
+        if (customer && FigureDepth::MayCover(here, customer->GetTransform()->Position())) {
+            showOver = std::min(showOver, customer->GetTransform()->Position().z);
         }
     }
-    if (std::exchange(inSightLift, lift) != lift) {
-        for (const Ref<MeshRenderer>& renderer : GetCharacter()->FindAllInChildren<MeshRenderer>()) {
-            renderer->SetSortingOrder(lift);
-        }
-    }
+    inSight.Apply(*GetCharacter(), here.z, showOver);
 }
 
 void Hero::OnHeroStartsMoving(const Ref<ICharacterDestination>& destination) {

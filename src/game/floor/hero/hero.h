@@ -2,6 +2,7 @@
 
 #include "framework/core/events/event_payloads.h"
 #include "game/characters/character_behaviour.h"
+#include "game/characters/space/figure_depth.h"
 
 class EventHolder;
 
@@ -41,7 +42,7 @@ public:
 
     static inline float speedBonus = 1;
     /// Sorting orders by which the figure is drawn nearer than it stands; 0 when no guest hides it.
-    int InSightLift() const { return inSightLift; }
+    int InSightLift() const { return inSight.Lift(); }
     bool aCustomerIsSelected = false;  ///< The next tap on a station is meant for that customer.
 
 protected:
@@ -90,7 +91,7 @@ private:
     int serviceChainCombo = 0;         ///< Products served since the last one was fetched.
     float cineSpeed = -1;              ///< Used in cinematics, if above 0.
     bool isRequestingMission = false;  ///< A mission waits for the running order to end.
-    int inSightLift = 0;
+    FigureDepth inSight;               ///< Keeps the figure from being hidden by the guests in front of it.
     bool initialized = false;
 };
 

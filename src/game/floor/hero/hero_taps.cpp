@@ -55,13 +55,14 @@ void Hero::OnStationClickReceived(const Ref<Station>& station) {
 }
 
 void Hero::QueueStationWork(const Ref<Station>& station) {
-    EnqueueCharacterDestination(station);
     const Ref<Customer> customer =
         station->IsOccupied() ? station->GetOccupant() : station->GetCustomerReservation();
-    station->Highlight();
+    // Nobody sits there nor is on the way: a walk would do nothing.
     if (!customer) {
         return;
     }
+    EnqueueCharacterDestination(station);
+    station->Highlight();
     if (const Param order = station->CreateStateParam(customer); order && !RepeatsLastStationOrder(*order)) {
         EnqueueStateParam(order);
     }

@@ -19,11 +19,17 @@ SavedBool Consent() {
     return {"GDPRAccepted", false};
 }
 
-void LoadBootScene() {
-    LogInfo("Loading the boot scene");
-    GameEventSystem::Events().requestOpenLoadingScreen.Invoke();
+void LoadBehindTheCover() {
+    GameEventSystem::Events().loadingScreenOpened.DirectRemoveListener(&LoadBehindTheCover);
     Scenes::Load(kBootScene);
     GameEventSystem::Events().requestCloseLoadingScreen.Invoke();
+}
+
+/// Nothing is loaded before the cover is black: asked to close while it opens, it would skip its fade.
+void LoadBootScene() {
+    LogInfo("Loading the boot scene");
+    GameEventSystem::Events().loadingScreenOpened.DirectAddListener(&LoadBehindTheCover);
+    GameEventSystem::Events().requestOpenLoadingScreen.Invoke();
 }
 
 }  // namespace

@@ -30,7 +30,10 @@ std::string SavesNotice::MessageKey(Problem problem) {
 
 std::string SavesNotice::WithSavesFolder(std::string text) {
     constexpr std::string_view kPlaceholder = "%folder%";
-    const std::string folder = RichText::Literal(Preferences::Folder().native());
+    // Marked as left to right, or in a right-to-left text its first slash would stand at its end.
+    constexpr std::string_view kLeftToRight = "\u200E";
+    const std::string folder =
+        Format("{}{}{}", kLeftToRight, RichText::Literal(Preferences::Folder().native()), kLeftToRight);
     for (size_t at = text.find(kPlaceholder); at != text.npos;
          at = text.find(kPlaceholder, at + folder.size())) {
         text.replace(at, kPlaceholder.size(), folder);

@@ -12,6 +12,8 @@ public:
     static void Describe(Type<SavesNotice>& type);
     /// The text key of what the player is told, and with "_Title" of the dialog's title and name.
     static std::string MessageKey(engine::Preferences::Problem problem);
+    /// A dialog of it is open, or about to open.
+    static bool IsShowing() { return Exists() && !Instance()->waiting.empty(); }
 
 protected:
     void OnUpdate() override;

@@ -64,6 +64,11 @@ void PauseMenu::Describe(Type<PauseMenu>& type) {
 REGISTER_TYPE(PauseMenu);
 
 void PauseMenu::ToggleOpenInCanvas(const Ref<Canvas>& canvas) {
+    // The game pauses only as the menu begins to open, so a second request in that frame, such as the back
+    // key with a tap on the pause button, would make a second menu that nothing closes.
+    if (menu && menu->IsOpening() && !PauseManager::IsPaused()) {
+        return;
+    }
     if (!PauseManager::IsPaused()) {
         menu = PopupManager::PopWindow<PauseMenu>(PopupManager::popupList()->pauseMenu, false, canvas);
     } else if (menu) {

@@ -17,6 +17,7 @@
 #include "game/flow/parameters/game_parameters.h"
 #include "game/flow/parameters/sound_parameters.h"
 #include "game/flow/scheduling/level_scheduler.h"
+#include "game/frontend/pieces/tap_caption.h"
 #include "game/frontend/results/level_title.h"
 
 namespace {
@@ -117,6 +118,10 @@ void CustomerResultPopup::Reveal(const Ref<SceneObject>& reward, const Ref<SFX>&
     }
     if (const Ref<Animator> animator = reward->Find<Animator>()) {
         animator->SetEnabled(true);
+    }
+    // Won: there is nothing more to say about how.
+    if (const Ref<TapCaption> caption = reward->Find<TapCaption>()) {
+        caption->SetEnabled(false);
     }
     SFXSingletonPlayer::StaticPlay(sound, SoundParameters::Instance()->resultScreenAMG);
 }

@@ -1,6 +1,7 @@
 #include "game/frontend/world_map/world_map_day_button_ui.h"
 
 #include "engine/animation/animator.h"
+#include "engine/tween/transform_tweens.h"
 #include "engine/ui/label.h"
 #include "engine/ui/selectable.h"
 #include "framework/core/events/game_event_system.h"
@@ -171,6 +172,17 @@ bool WorldMapDayButton_UI::CompletedAndPlayedResult() {
         levelResult = ScoreSystem::GetLevelResult(level);
     }
     return levelResult && levelResult->reallyFinished;
+}
+
+void WorldMapDayButton_UI::OnPointerClick(const PointerEvent& event) {
+    constexpr float kShakeSeconds = 0.35f;
+    constexpr float kShakeWidth = 14;  // Units of the map's canvas.
+    if (event.button != PointerButton::Primary || button->IsEnabled()) {
+        return;
+    }
+    PunchPosition(GetTransform(), {kShakeWidth, 0, 0}, kShakeSeconds).Unscaled();
+    const Ref<SoundParameters> sounds = SoundParameters::Instance();
+    SFXSingletonPlayer::StaticPlay(sounds->sendStationErrorSFX, sounds->worldMapAMG);
 }
 
 void WorldMapDayButton_UI::SetForLockedLevel() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/pointer_events.h"
 #include "game/floor/score/score_system.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ class UnlockPopup;
 
 /// A level on the world map: it shows the saved result, plays a new win, and unlocks after the level before
 /// it. It is the grandchild of its page.
-class WorldMapDayButton_UI : public QXFComponent {
+class WorldMapDayButton_UI : public QXFComponent, public PressHandler {
 public:
     enum class WhenUnlocked { OpenPlayPopup, DoNothing, SendUnlockEvent, SendUnlockAndOpenPlay };
 
@@ -35,6 +36,8 @@ public:
 
     /// Opens the level's pop-up, unless one is open.
     virtual void OnButtonClicked();
+    /// A locked day shakes its head at a tap.
+    void OnPointerClick(const PointerEvent& event) override;
     /// Plays the unlock at once.
     virtual void UnlockLevel();
     /// Shows what the last shift has won, and saves that it was shown.

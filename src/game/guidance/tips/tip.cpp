@@ -98,6 +98,9 @@ void Tip::Init(const std::string& message, const Ref<TipDefinition>& tip, const 
         onTargetFx->GetTransform()->SetPosition(worldCenter);
     }
     SetName(tip->Name());
+    if (const Ref<TipsTracker> tracker = TipsTracker::Instance()) {
+        request = tracker->Head();
+    }
     GameEventSystem::Events().onShowTip.Invoke(tip);
 }
 
@@ -187,6 +190,7 @@ void Tip::OnOpening() {
     if (std::exchange(wasSeen, false)) {
         closeAsked = false;
         closingRan = false;
+        abandoned = false;
     }
     if (block) {
         TipsPointerRelease::Cancel(VRAXPointerManager::Tips);
@@ -238,6 +242,14 @@ bool Tip::IsOnPassThrough(Vector2 point) const {
     return Spanning(camera->WorldToScreen(corners[0]), camera->WorldToScreen(corners[2])).Contains(point);
 }
 
+void Tip::Abandon() {
+    abandoned = true;
+    if (definition) {
+        definition->Abandoned();
+    }
+    CloseOnce();
+}
+
 bool Tip::CloseOnce() {
     if (std::exchange(closeAsked, true)) {
         return false;
@@ -255,9 +267,10 @@ void Tip::OnClosing() {
     RunClosingOnce();
     PopupBaseWindow::OnClosing();
     pause.Release();
-    if (definition) {
+    // An abandoned one is not seen: the tracker has let go of its request already.
+    if (!abandoned && definition) {
         definition->Seen();
-    } else if (const Ref<TipsTracker> tracker = TipsTracker::Instance()) {
+    } else if (const Ref<TipsTracker> tracker = abandoned ? nullptr : TipsTracker::Instance()) {
         tracker->Seen();
     }
     UnblockPointer();
@@ -270,6 +283,15 @@ void Tip::RunClosingOnce() {
 }
 
 void Tip::OnDestroy() {
+    if (!wasSeen) {
+        // Gone with its screen, unseen: whatever waited for it must not wait for ever.
+        if (definition) {
+            definition->Abandoned();
+        }
+        if (const Ref<TipsTracker> tracker = abandoned ? nullptr : TipsTracker::Instance()) {
+            tracker->Release(request);
+        }
+    }
     RunClosingOnce();
     pause.Release();
     UnblockPointer();

@@ -34,10 +34,14 @@ public:
     /// Run after a tap has closed it.
     CallbackList<>& FakeClickAction() { return fakeClickAction; }
     bool ClickOnTargetToClose() const { return clickOnTargetToClose; }
+    /// Where a tap surely closes it, in the pointer's coordinates.
+    Vector2 TargetOnScreen() const { return screenCenter; }
     void SetClickOnTargetToClose(bool value) { clickOnTargetToClose = value; }
     /// A press on it leaves the pop-up open, so that its own click can act.
     /// False if a close was asked for before.
     bool CloseOnce();
+    /// Its level is going: it closes unseen, so that its tip can come back, and gives back what it held.
+    void Abandon();
     void SetPassThrough(Ref<RectTransform> area) { passThrough = std::move(area); }
 
     Ref<TipDefinition> definition;  ///< Empty for a new item.
@@ -90,4 +94,6 @@ private:
     bool closeAsked = false;
     bool wasSeen = false;
     bool closingRan = false;
+    bool abandoned = false;
+    std::shared_ptr<const void> request;  ///< The tracker's, while it is shown.
 };

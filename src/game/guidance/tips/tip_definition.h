@@ -47,6 +47,8 @@ public:
     void Unlock();
     /// Its pop-up is closing.
     virtual void Seen();
+    /// Its pop-up went without being seen.
+    virtual void Abandoned() {}
     virtual void Unregister();
     virtual std::string ToString() const;
 

@@ -6,6 +6,8 @@
 #include "framework/services/debug/cheat_messages.h"
 #include "framework/services/windows/escape_input_check.h"
 #include "game/floor/buttons/game_button.h"
+#include "game/flow/levels/saves_notice.h"
+#include "game/guidance/tips/tip.h"
 #include "game/guidance/tips/tip_definition.h"
 #include "game/guidance/tutorial/ftue_tip.h"
 #include "game/guidance/tutorial/tutorial_validation.h"
@@ -95,11 +97,27 @@ void TipsTracker::RequestOpen(Action<> openAction, std::string caller, std::stri
 }
 
 void TipsTracker::GrantOpen() {
+    // A tip would cover the dialog and take the tap meant for it.
+    if (SavesNotice::IsShowing()) {
+        if (!waitingForSavesNotice.IsRunning()) {
+            waitingForSavesNotice = StartRoutine(GrantAfterSavesNotice());
+        }
+        return;
+    }
     EnableBackKey(false);
     const std::shared_ptr<Request> request = openRequests.front();
     request->status = "Opening";
     request->action();
     request->status = "Opened";
+}
+
+Routine TipsTracker::GrantAfterSavesNotice() {
+    while (SavesNotice::IsShowing()) {
+        co_await NextFrame();
+    }
+    if (!openRequests.empty() && openRequests.front()->status == "Pending") {
+        GrantOpen();
+    }
 }
 
 void TipsTracker::Seen() {
@@ -114,9 +132,19 @@ void TipsTracker::Seen() {
     }
 }
 
+void TipsTracker::Release(const std::shared_ptr<const void>& request) {
+    if (request && Head() == request) {
+        Seen();
+    }
+}
+
 void TipsTracker::ClearRequests() {
     if (!std::exchange(openRequests, {}).empty()) {
         EnableBackKey(true);
+    }
+    // A pop-up on a screen that outlives the level would hold the clock and the pointer in the next one.
+    for (const Ref<Tip>& tip : FindAllOfType<Tip>()) {
+        tip->Abandon();
     }
 }
 

@@ -19,6 +19,10 @@ public:
     void RequestOpen(Action<> openAction, std::string caller, std::string actionName = "Open");
     /// The open tip has closed.
     void Seen();
+    /// What is being shown now; empty when nothing is.
+    std::shared_ptr<const void> Head() const { return openRequests.empty() ? nullptr : openRequests.front(); }
+    /// The pop-up of that request is gone unseen: the queue moves on, if it still shows that request.
+    void Release(const std::shared_ptr<const void>& request);
     void ClearRequests();
 
     void ResetAllTips();
@@ -55,11 +59,14 @@ private:
     void ArmTips();
     Routine TickTips();
     void GrantOpen();
+    /// Opens the head of the queue once the player has answered what the game says of its saves.
+    Routine GrantAfterSavesNotice();
     void OnMiniGameOpening(Ref<MiniGame> game) { currentGame = std::move(game); }
     void OnMiniGameClosed(Ref<MiniGame> game);
 
     std::vector<Ref<ITickableTip>> tipsToTick;
     RoutineHandle tracking;
+    RoutineHandle waitingForSavesNotice;
     std::optional<std::vector<Ref<TipDefinition>>> _tips;
     std::vector<std::shared_ptr<Request>> history;
     std::deque<std::shared_ptr<Request>> openRequests;  ///< The head is the one that is shown.

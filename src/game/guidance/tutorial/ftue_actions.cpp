@@ -203,14 +203,25 @@ Routine FTUE_InputsActivation::Execute(Ref<FTUETip> tip) {
     Apply(enablePointables, enableEventSystems, false);
     if (IsTemporary(enablePointables) || IsTemporary(enableEventSystems)) {
         RegisterToOnSeen(tip);
-        awaitsSeen = true;
+        if (!std::exchange(awaitsSeen, true)) {
+            awaiting.emplace_back(this);
+        }
     }
     co_return;
 }
 
 void FTUE_InputsActivation::OnSeen() {
     awaitsSeen = false;
+    std::erase(awaiting, Ref<FTUE_InputsActivation>(this));
     Apply(enablePointables, enableEventSystems, true);
+}
+
+void FTUE_InputsActivation::GiveBackAll() {
+    for (const Ref<FTUE_InputsActivation>& inputs : std::exchange(awaiting, {})) {
+        if (inputs) {
+            inputs->GiveBack(false);
+        }
+    }
 }
 
 bool FTUE_InputsActivation::TakesInputsAway() const {

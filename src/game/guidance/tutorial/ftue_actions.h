@@ -102,6 +102,9 @@ public:
     Routine Execute(Ref<FTUETip> tip) override;
     void OnSeen() override;
 
+    /// A level is torn down: no pop-up that is waited for will be seen.
+    static void GiveBackAll();
+
     bool TakesInputsAway() const;
     /// For a run that will see no pop-up: undoes what the seen would have undone, or, if `everything`, all.
     void GiveBack(bool everything);
@@ -113,6 +116,7 @@ private:
     static void Apply(Activation pointables, Activation eventSystems, bool reverse);
 
     bool awaitsSeen = false;
+    static inline std::vector<Ref<FTUE_InputsActivation>> awaiting;
 };
 
 class FTUE_OpenOnCustomer : public FTUE_ActionWithOnSeen {

@@ -113,6 +113,11 @@ void FTUETip::CheckExecute(Value payload) {
         LogInfo("CheckExecute " + Name());
     }
     param = std::move(payload);
+    // Marked done meanwhile, by itself or by another step (one that the intro's tutorial taught): it has
+    // nothing more to teach in this arming either.
+    if (Done()) {
+        return;
+    }
     if (condition && !condition->Evaluate(*this)) {
         return;
     }
@@ -174,6 +179,10 @@ void FTUETip::ExecuteCloseActions() {
     } else if (_repeat > 0) {
         --_repeat;
     }
+}
+
+void FTUETip::Abandoned() {
+    FTUE_InputsActivation::GiveBackAll();
 }
 
 void FTUETip::Seen() {

@@ -26,6 +26,8 @@ public:
 
     void ExecuteCloseActions();
     void Seen() override;
+    /// The inputs that its steps took away come back.
+    void Abandoned() override;
     void MarkAsDone() { SetDone(true); }
     /// Every opening of its pop-up goes through here, so that a run knows whether it asked for one.
     template <class Target>

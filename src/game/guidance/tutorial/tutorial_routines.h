@@ -9,4 +9,8 @@ public:
     static void Describe(Type<TutorialRoutines>& type);
 
     static RoutineHandle Start(Routine routine);
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
 };

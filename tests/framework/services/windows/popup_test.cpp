@@ -26,7 +26,7 @@ protected:
     PopupTest() {
         LoadObjects(R"([{"name": "MainCanvas", "rect": "fill", "components": {"Canvas": {}}},
             {"template": "templates/kept/escape"}, {"template": "templates/kept/loading_screen"},
-            {"components": {"Camera": {}, "PointerManager": {"myCamera": "."}}}])");
+            {"components": {"Camera": {}, "PointerManager": {"myCamera": "."}, "UiDispatcher": {}}}])");
         const auto events = GameEventSystem::Context(this);
         events->loadingScreenOpened.AddListener([this] { heard += "opened "; });
         events->loadingScreenClosed.AddListener([this] { heard += "closed "; });
@@ -184,6 +184,42 @@ TEST_F(PopupTest, OnlyThePopupsThatCameAfterTheBlockerAreDrawnOverIt) {
     RunSeconds(0.5f);
     EXPECT_EQ(Stack(), "Low Gauge ");
     EXPECT_FALSE(DrawnAt(low) || DrawnAt(gauge));
+
+    // A pop-up that was over the blocker is drawn as its template says once it has left the stack, so that a
+    // kept one opens again where it belongs.
+    Pop("Over", R"("usesBlocker": true)");
+    const auto kept = Pop("Kept", R"("reuseWindow": true)");
+    EXPECT_TRUE(DrawnAt(kept));
+    PopupManager::RemoveFromStack(kept);
+    EXPECT_FALSE(DrawnAt(kept));
+}
+
+// A dialog that opens under a finger already down takes nothing from its lifting; a fresh tap it takes.
+TEST_F(PopupTest, APopupsButtonTakesNoPressThatBeganBeforeItOpened) {
+    int calls = 0;
+    const auto finger = [](bool down) {
+        Input::FeedButton(PointerButton::Primary, down);
+        RunFrames(2);
+    };
+    BasePopupDialog::ShowInfo("Yes", "No", [&] { ++calls; });
+    RunSeconds(0.5f);
+    const Ref<Button> ok = Named<Button>("GUI_Global_Ok");
+    const Vector2 point = Canvas::Of(*ok)->WorldToScreen(ok->GetTransform()->Position());
+    Back();
+    RunSeconds(0.5f);
+    EXPECT_EQ(std::exchange(calls, 0), 1);
+
+    Input::FeedPointer(point);
+    finger(true);
+    BasePopupDialog::ShowInfo("Yes", "No", [&] { ++calls; });
+    RunSeconds(0.5f);
+    finger(false);
+    RunSeconds(0.5f);
+    EXPECT_EQ(calls, 0);
+    finger(true);
+    finger(false);
+    RunSeconds(0.5f);
+    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

@@ -86,6 +86,39 @@ TEST_F(FigureAssemblyTest, NoGuestSharesAPartWithTheOneBefore) {
     }
 }
 
+// A man and a woman never share a head, a face, a haircut or clothes, so that no two of them look alike.
+TEST_F(FigureAssemblyTest, MenAndWomenHaveNoPartInCommon) {
+    auto looks = [](const std::string& name) {
+        const Ref<CharacterBuilder> builder = Builder(name);
+        std::set<std::string> looks;
+        auto addTextures = [&](const CharacterAssemblage& part) {
+            for (const CharacterAssemblage::TexturesSet& set : part.textureSets) {
+                looks.insert(set.texture->AssetPath());
+            }
+        };
+        for (const Ref<CharacterAssemblage_Body>& body : builder->bodies) {
+            looks.insert(body->mesh->AssetPath());
+            addTextures(*body);
+        }
+        for (const Ref<CharacterAssemblage_SkinnedMesh>& hair : builder->hairCuts) {
+            looks.insert(hair->mesh->AssetPath());
+        }
+        for (const Ref<CharacterAssemblage_HeadGroup>& head : builder->heads) {
+            const Ref<Transform> skull = head->headGroup->GetTransform()->FindChild("Head");
+            looks.insert(skull->Find<SkinnedMeshRenderer>()->GetMesh()->AssetPath());
+            addTextures(*head);
+        }
+        return looks;
+    };
+    const std::set<std::string> women = looks("women");
+    const std::set<std::string> men = looks("men");
+    std::vector<std::string> shared;
+    std::ranges::set_intersection(women, men, std::back_inserter(shared));
+    EXPECT_THAT(shared, testing::IsEmpty());
+    EXPECT_GE(women.size(), 12u);
+    EXPECT_GE(men.size(), 12u);
+}
+
 TEST_F(FigureAssemblyTest, ABuildFollowsItsIndices) {
     CharacterBuilder::BuildParameters parameters{{1, 2}, {0, 1}, {0, 3}, {1, 0}, 0, 14};
     DestroyNow(Builder("men")->heads[1]->headGroup->GetTransform()->FindChild("BalloonAnchor")->Owner());

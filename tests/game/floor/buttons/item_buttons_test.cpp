@@ -43,7 +43,9 @@ TEST_F(ItemButtonsTest, ALoopingRestockFillsUpUnlessItMayStopForAnotherOrder) {
         cakes->SetCurrentQuantity(0);
         oven->restock->loop = loop;
         oven->restock->canBeStopped = canBeStopped;
-        Tap({"Oven", "Table1"});
+        // Another order: an empty table would be none.
+        const std::string table = Seat("Chat")->currentStation->Name();
+        Tap({"Oven", table});
         FinishOrders();
         RunSeconds(1);
         EXPECT_EQ(cakes->CurrentQuantity(), count) << loop << canBeStopped;

@@ -109,10 +109,11 @@ TEST_F(CompoundsTest, AFullTrayIsOneMistakeAndTheNextOrderStands) {
     Tap({"Figs", "Figs", "Figs"});
     FinishOrders();
     Heard();
-    Tap({"Cup", "Leaves", "Table1"});
+    const Ref<Station> table = Seat("Chat")->currentStation;
+    Tap({"Cup", "Leaves", table->Name()});
     FinishOrders();
     EXPECT_THAT(Heard(), testing::AnyOf("compoundCancelled heroMistake", "heroMistake compoundCancelled"));
-    EXPECT_EQ(hero->currentStation, Named<Station>("Table1"));
+    EXPECT_EQ(hero->currentStation, table);
     EXPECT_EQ(Stocks(), "2/2 2/2 2/2");
 }
 

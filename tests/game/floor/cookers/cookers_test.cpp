@@ -118,10 +118,11 @@ TEST_F(CookersTest, TwoFreeCookersBothTakeAnItemAndTwoBusyOnesAreOneMistake) {
     Tap({"Flour"});
     EXPECT_EQ(Tray(), "- - -");
     Watch({"selfCookingStarted", "heroMistake"});
-    Tap({"Dough", "Table1"});
+    const Ref<Station> table = Seat("Chat")->currentStation;
+    Tap({"Dough", table->Name()});
     FinishOrders();
     EXPECT_EQ(Heard(), "selfCookingStarted selfCookingStarted heroMistake");
-    EXPECT_EQ(hero->currentStation, Named<Station>("Table1"));
+    EXPECT_EQ(hero->currentStation, table);
 
     RunUntil([] { return Named<SelfCookingItemButton>("Grill")->IsReady(); });
     Tap({"Grill"});

@@ -66,7 +66,8 @@ Ref<Tip> ShopTip::DoOpen(const TipCorners& /*corners*/) {
     }
     TipsPointerRelease::Cancel(VRAXPointerManager::Tips);
     PointerManager::Block(VRAXPointerManager::Tips, true);
-    opened->Init(title, GetMessage(), secondMessage, false, sprite, {this, &ShopTip::OnPopupClosed});
+    // The pop-up localizes what it is given.
+    opened->Init(title, message, secondMessage, false, sprite, {this, &ShopTip::OnPopupClosed});
     return {};
 }
 

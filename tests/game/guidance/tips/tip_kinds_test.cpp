@@ -1,0 +1,136 @@
+#include "engine/data/describe.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/label.h"
+#include "engine/ui/selectable.h"
+#include "framework/core/events/game_event_system.h"
+#include "framework/services/pointer/pointer_manager.h"
+#include "framework/services/windows/popup_manager.h"
+#include "game/floor/stations/checkout_station.h"
+#include "game/guidance/tips/kinds/floor_tips.h"
+#include "game/guidance/tips/kinds/highlighter_tip.h"
+#include "game/guidance/tips/kinds/shop_tip.h"
+#include "game/guidance/tips/tip.h"
+#include "game/guidance/tips/tips_tracker.h"
+#include "support/parlour_test.h"
+
+namespace {
+
+/// Lifts the button "Ring" when a station breaks.
+class CallTip : public HighlighterTip {
+protected:
+    void InternalInit(EventHolder& events) override {
+        events.stationBreak.AddListener({this, [this] { RequestOpen(); }});
+    }
+    Ref<SceneObject> GetHighlight() override { return FindObject("Ring"); }
+    std::vector<Ref<Button>> GetButtons() override { return {FindObject("Ring")->Find<Button>()}; }
+};
+REGISTER_TYPE(CallTip);
+
+constexpr std::string_view kTips = R"({"$assets": {
+  "Lift": {"$class": "CallTip", "tipTemplate": "@templates/tips/tip"},
+  "Seats": {"$class": "WaitingRoomFull", "tipTemplate": "@templates/tips/tip", "message": "Seats %clients%"},
+  "Counter": {"$class": "CheckoutFull", "tipTemplate": "@templates/tips/tip", "message": "Spots %clients%"},
+  "Series": {"$class": "MultipleCheckout", "tipTemplate": "@templates/tips/tip"},
+  "Shop": {"$class": "ShopTip", "level": "parlour:Closed", "popup": "@templates/map/unlock_popup"}
+}})";
+
+class TipKinds : public ParlourTest {
+protected:
+    TipKinds() {
+        WriteContent("kind_tips.asset.json", kTips);
+        LoadObjects(R"([{"name": "Bar", "layer": "UI", "rect": "fill", "children": [
+            {"name": "Ring", "rect": {"size": [200, 200]}, "components": {"Image": {}, "Button": {}}}]}])");
+        FindObject("Bar")->GetTransform()->SetParent(FindObject("MainCanvas")->GetTransform(), Keep::Local);
+    }
+
+    static Ref<TipDefinition> Arm(const std::string& name) {
+        const Ref<TipDefinition> tip = Assets::Load<TipDefinition>("kind_tips:" + name);
+        tip->Reset();
+        tip->Init(TipsTracker::Instance());
+        return tip;
+    }
+
+    static Ref<Tip> OpenTip() { return FindOfType<Tip>(); }
+    static std::string Message() { return OpenTip() ? OpenTip()->FindInChildren<Label>()->Text() : ""; }
+
+    static void Tap(Vector2 screen) {
+        Input::FeedPointer(screen);
+        Input::FeedButton(PointerButton::Primary, true);
+        RunFrames();
+        Input::FeedButton(PointerButton::Primary, false);
+        RunSeconds(0.6f);
+    }
+    static Vector2 OnScreen(const Ref<SceneObject>& object) {
+        const TipCorners corners = object->GetRect()->WorldCorners();
+        return Camera::Main()->WorldToScreen((corners[0] + corners[2]) / 2.f);
+    }
+};
+
+TEST_F(TipKinds, CountsInTheirMessagesAreThoseOfTheRoom) {
+    Arm("Seats");
+    events.waitingRoomFull.Invoke(Seated());
+    RunSeconds(0.6f);
+    EXPECT_EQ(Message(), "Seats 3");
+    Tap({});
+    Arm("Counter");
+    events.customerAskCheckout.Invoke(Seated());
+    RunSeconds(0.6f);
+    EXPECT_EQ(Message(),
+              Format("Spots {}", CheckoutStation::Instance() ? CheckoutStation::Instance()->SpotCount() : 0));
+}
+
+TEST_F(TipKinds, OnlyASeriesOfOneCheckoutBringsItsTip) {
+    Arm("Series");
+    events.endCheckoutSerie.Invoke(2);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(OpenTip());
+    events.endCheckoutSerie.Invoke(1);
+    RunSeconds(0.6f);
+    EXPECT_TRUE(OpenTip());
+}
+
+TEST_F(TipKinds, ALiftedButtonGoesHomeHoweverTheTipCloses) {
+    const Ref<SceneObject> call = FindObject("Ring");
+    const Ref<Transform> home = call->GetTransform()->Parent();
+    const Ref<TipDefinition> tip = Arm("Lift");
+    int clicks = 0;
+    call->Find<Button>()->onClick.AddListener({call.Get(), [&clicks] { ++clicks; }});
+    events.stationBreak.Invoke();
+    RunSeconds(0.6f);
+    ASSERT_TRUE(OpenTip());
+    EXPECT_EQ(call->GetTransform()->Parent(), OpenTip()->GetTransform());
+    // A press on the button leaves the tip to the button's own click, which closes it.
+    Tap(OnScreen(call));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(OpenTip());
+    EXPECT_EQ(call->GetTransform()->Parent(), home);
+    EXPECT_TRUE(tip->Done());
+
+    tip->Reset();
+    tip->Init(TipsTracker::Instance());
+    events.stationBreak.Invoke();
+    RunSeconds(0.6f);
+    PopupManager::Clear();
+    RunFrames(2);
+    ASSERT_TRUE(call);
+    EXPECT_EQ(call->GetTransform()->Parent(), home);
+}
+
+TEST_F(TipKinds, AShopTipAfterTheShopHasClosedOpensNothingAndHoldsNothing) {
+    const Ref<TipDefinition> tip = Arm("Shop");
+    events.startOfShop.Invoke();
+    RunSeconds(0.6f);
+    EXPECT_FALSE(OpenTip());
+    EXPECT_FALSE(PointerManager::Instance()->IsBlockedBy(VRAXPointerManager::Tips));
+    EXPECT_FALSE(tip->Done());
+    EXPECT_TRUE(tip->Triggered());
+    // The queue moved on.
+    Arm("Series");
+    events.endCheckoutSerie.Invoke(1);
+    RunSeconds(0.6f);
+    EXPECT_TRUE(OpenTip());
+}
+
+}  // namespace
