@@ -1,9 +1,11 @@
 #include "cinematic_test.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "game/cinematics/camera/vrax_camera_shakers.h"
 #include "game/cinematics/tracks/camera/cine_camera_tracks.h"
 #include "game/cinematics/tracks/character/cine_character_tracks.h"
+#include "game/cinematics/tracks/material/timeline_material_tracks.h"
 #include "game/cinematics/tracks/navigation/nav_mesh_character_control_track.h"
 #include "platform/ratio/camera_group.h"
 
@@ -300,6 +302,43 @@ TEST_F(WalkTest, ASkipPutsTheFigureOnTheLastTarget) {
     PlayAt(0.5);
     events.cinematicSkipped.Invoke();
     EXPECT_NEAR(Feet().x, -4, 1e-3f);
+}
+
+TEST_F(StagingTest, AFadeInTheRenderersBlockKeepsWhatElseTheBlockHoldsAndGivesItsOwnValueBack) {
+    LoadObjects(
+        R"([{"name": "Guest", "children": [{"name": "Body", "components": {"SpriteRenderer": {}}}]}])");
+    const Ref<SpriteRenderer> body = FindObject("Guest/Body", Search::All)->Find<SpriteRenderer>();
+    PropertyBlock own;
+    own.SetColor("_Color", Color{1, 0, 0, 1});  // as a built guest keeps its colours
+    own.SetFloat("_Alpha", 0.8f);
+    body->SetPropertyBlock(own);
+    Play(R"({"$class": "TimelineMaterialPropertyBlockTrack", "clips": [
+        {"start": 1, "duration": 2, "easeIn": 1, "parameters": [{"name": "_Alpha", "floatValue": 0}]}]})",
+         FindObject("Guest", Search::All));
+    PlayAt(1.5);
+    const float weight = WeightAt(0, stage->Time());
+    EXPECT_NEAR(body->GetPropertyBlock().GetFloat("_Alpha"), 0.8f * (1 - weight), 1e-4f);
+    EXPECT_EQ(body->GetPropertyBlock().GetColor("_Color"), (Color{1, 0, 0, 1}));
+    PlayAt(3.5);
+    EXPECT_FLOAT_EQ(body->GetPropertyBlock().GetFloat("_Alpha"), 0.8f)
+        << "its own value once the clip is over";
+    EXPECT_EQ(body->GetPropertyBlock().GetColor("_Color"), (Color{1, 0, 0, 1}));
+}
+
+TEST_F(StagingTest, MaterialCopiesBlendTwoClipsAndTheSharedMaterialStays) {
+    LoadObjects(R"([{"name": "Lamp", "components": {"SpriteRenderer": {}}}])");
+    const Ref<SpriteRenderer> lamp = FindObject("Lamp", Search::All)->Find<SpriteRenderer>();
+    const Ref<Material> shared = lamp->SharedMaterial();
+    Play(R"({"$class": "TimelineMaterialParametersTrack", "clips": [
+        {"start": 0, "duration": 2, "parameters": [{"name": "_Emission", "floatValue": 1}]},
+        {"start": 1, "duration": 2, "parameters": [{"name": "_Emission", "floatValue": 0.5}]}]})",
+         FindObject("Lamp", Search::All));
+    PlayAt(1.5);
+    const float first = WeightAt(0, stage->Time());
+    const float second = WeightAt(1, stage->Time());
+    EXPECT_NE(lamp->SharedMaterial(), shared);
+    EXPECT_NEAR(lamp->SharedMaterial()->GetFloat("_Emission"), first + 0.5f * second, 1e-4f);
+    EXPECT_FLOAT_EQ(shared->GetFloat("_Emission"), 0);
 }
 
 }  // namespace
