@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
+#include "game/cinematics/camera/cine_3d_camera.h"
 #include "game/cinematics/camera/vrax_camera_shakers.h"
 #include "game/cinematics/tracks/camera/cine_camera_tracks.h"
 #include "game/cinematics/tracks/character/cine_character_tracks.h"
@@ -339,6 +340,35 @@ TEST_F(StagingTest, MaterialCopiesBlendTwoClipsAndTheSharedMaterialStays) {
     EXPECT_NE(lamp->SharedMaterial(), shared);
     EXPECT_NEAR(lamp->SharedMaterial()->GetFloat("_Emission"), first + 0.5f * second, 1e-4f);
     EXPECT_FLOAT_EQ(shared->GetFloat("_Emission"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+/// The 3D camera between its two reference shapes, by its camera's own aspect.
+TEST(Cine3DCameraTest, TheShotFollowsTheScreensShapeBetweenItsTwoReferences) {
+    const struct {
+        float aspect;
+        float fieldOfView;
+        float z;
+    } cases[] = {{1.0f, 40, -1}, {4.0f / 3, 40, -1}, {(4.0f / 3 + 21.0f / 9) / 2, 35, 0}, {3, 30, 1}};
+    for (const auto& test : cases) {
+        const Ref<SceneObject> object = SceneObject::Create("Cine3D_Camera");
+        object->SetActive(false);
+        const Ref<Camera> lens = object->Add<Camera>();
+        lens->orthographic = false;
+        lens->fixedAspect = test.aspect;
+        const Ref<Cine3DCamera> fit = object->Add<Cine3DCamera>();
+        fit->camera = lens;
+        fit->smallestRatio = {4, 3, 40, -1, 1, 1};
+        fit->highestRatio = {21, 9, 30, 1, 1, 1};
+        fit->additionalZoomFactor = 1;
+        object->SetActive(true);
+        EXPECT_NEAR(lens->fieldOfView, test.fieldOfView, 1e-3f) << test.aspect;
+        EXPECT_NEAR(object->GetTransform()->LocalPosition().z, test.z, 1e-3f) << test.aspect;
+        DestroyNow(object);
+    }
 }
 
 }  // namespace
