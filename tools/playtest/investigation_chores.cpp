@@ -2,9 +2,12 @@
 // tutorial and sees where to go.
 #include "engine/render/camera.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/ui/image.h"
 #include "game/investigation/minigames/chromatography/chromatography_minigame.h"
+#include "game/investigation/minigames/footprints/footprint_minigame.h"
 #include "game/investigation/minigames/hud/mini_game_top_bar_ui.h"
 #include "game/investigation/minigames/lock_picking/lock_picking_minigame.h"
+#include "game/investigation/minigames/molecules/molecules_minigame.h"
 #include "game/investigation/minigames/object_analyze/object_analyze_minigame.h"
 #include "game/investigation/minigames/uv_lamp/uv_lamp_minigame.h"
 #include "pointer.h"
@@ -121,6 +124,52 @@ bool SortTheInks(Session& session, const Ref<ChromatographyMinigameWindow>& wind
     return true;
 }
 
+/// Carries the next loose atom onto the place of its element; it takes the place as it touches it.
+bool RebuildTheMolecule(Session& session, const Ref<MoleculesMinigameWindow>& window) {
+    const std::vector<Ref<Molecule>> parts = window->FindAllInChildren<Molecule>();
+    const auto isPlace = [](const Ref<Molecule>& part) { return part->GetType().IsA<MoleculeDestination>(); };
+    const auto piece = std::ranges::find_if(parts, [&](const Ref<Molecule>& part) { return !isPlace(part); });
+    if (piece == parts.end()) {
+        return false;
+    }
+    const auto place = std::ranges::find_if(parts, [&](const Ref<Molecule>& part) {
+        return isPlace(part) && part->elementId == (*piece)->elementId;
+    });
+    if (place == parts.end()) {
+        return false;
+    }
+    const Ref<Molecule> carried = *piece;
+    PressAt(session, OnScreen(carried->GetTransform()->Position()));
+    MoveTo(session, OnScreen((*place)->GetTransform()->Position()), kMoveSeconds);
+    HoldWhile(session, kLongestHoldSeconds, [&] { return carried && !window->HasFinished(); });
+    Release(session);
+    return true;
+}
+
+/// Chooses the sole that made the print, then lays its outline on the print and lets go.
+bool MatchTheSole(Session& session, const Ref<FootprintMinigameWindow>& window) {
+    const Ref<Footprint_Ground> ground = window->Ground();
+    if (!ground || ground->Success()) {
+        return false;
+    }
+    if (!ground->goodMatch) {
+        const std::vector<Ref<Image>>& buttons = window->ButtonsImage();
+        const auto right = std::ranges::find_if(buttons, [&](const Ref<Image>& image) {
+            return image->GetSprite() == window->Shape()->GetSprite();
+        });
+        if (right == buttons.end()) {
+            return false;
+        }
+        TapAt(session, OnScreen((*right)->GetTransform()->Position()));
+        return true;
+    }
+    PressAt(session, OnScreen(ground->GetTransform()->Position()));
+    MoveTo(session, OnScreen(window->Footprint()->GetTransform()->Position()), kMoveSeconds);
+    session.RunSeconds(kMoveSeconds);
+    Release(session);
+    return true;
+}
+
 bool PlayMinigame(Session& session) {
     const Ref<MiniGameWindow> window = OpenMinigame();
     if (!window) {
@@ -137,6 +186,12 @@ bool PlayMinigame(Session& session) {
     }
     if (const Ref<ChromatographyMinigameWindow> inks = window.As<ChromatographyMinigameWindow>()) {
         return SortTheInks(session, inks);
+    }
+    if (const Ref<MoleculesMinigameWindow> molecules = window.As<MoleculesMinigameWindow>()) {
+        return RebuildTheMolecule(session, molecules);
+    }
+    if (const Ref<FootprintMinigameWindow> prints = window.As<FootprintMinigameWindow>()) {
+        return MatchTheSole(session, prints);
     }
     return false;
 }

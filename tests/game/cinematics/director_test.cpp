@@ -13,7 +13,8 @@ constexpr const char* kTwoLines = R"({"$class": "CinematicDialogTrack", "group":
 
 TEST_F(CinematicTest, AnIntroPlaysItsLinesWaitsForTheTapAndEnds) {
     WriteTimeline("intro", kTwoLines, 2);
-    Hold("intro");
+    // It wants bars, which these scenes cannot give: it plays without them.
+    Hold("intro")->Intro().displayBlackBars = true;
     Request(eCinematicToPlay::intro);
     RunSeconds(0.5f);
     // The first line opens in the first frame, before its track's mixer has handed it the figure.

@@ -457,7 +457,7 @@ TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
          kAsItWas,
          {.isBoundByPermissions = true}},
         {"a full disk", [] {}, unsaved(true), kAsItWas, {.largestFile = 16384}},
-        {"a disk that fills in play", [] {}, fillsInPlay, kKept, {.largestFile = 106496}},
+        {"a disk that fills in play", [] {}, fillsInPlay, kKept, {.largestFile = 114688}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);

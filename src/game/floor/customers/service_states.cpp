@@ -106,7 +106,9 @@ void AskForServiceState::OnHeroFinishedWorking(const Ref<GameButton>& button) {
     }
     if (const Ref<ProductRequest> request = serviceAsked.As<ProductRequest>()) {
         GameEventSystem::Events().inventoryProductConsumed.Invoke(request->product);
-        _customer->currentStation->ShowServed(request->product);
+        if (_customer->currentStation) {
+            _customer->currentStation->ShowServed(request->product);
+        }
     }
     StartRoutine(CustomerWorks(!PlaysMiniGame()));
 }
@@ -132,7 +134,9 @@ Routine AskForServiceState::CustomerWorks(bool givesHeart) {
         _customer->mood->IncreaseMood(Source::Station, 1);
     }
     _customer->mood->FreezeMood();
-    _customer->currentStation->ClearServed();
+    if (_customer->currentStation) {
+        _customer->currentStation->ClearServed();
+    }
     GameEventSystem::Events().customerFinishedWork.Invoke(_customer);
     _customer->ValidateCurrentOrder();
 }

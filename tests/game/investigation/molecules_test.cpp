@@ -1,0 +1,100 @@
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "framework/core/events/game_event_system.h"
+#include "framework/services/pointer/pointer_manager.h"
+#include "game/investigation/minigames/molecules/molecules_minigame.h"
+#include "support/engine_test.h"
+
+namespace {
+
+/// The sleeping draught, rebuilt with the pointer.
+class MoleculesTest : public EngineTest {
+protected:
+    MoleculesTest() {
+        Screen::SetWindowSize({1920, 1080});
+        Scenes::LoadNow("MainFrame", LoadMode::Additive);
+        RunFrames();
+        PointerManager::Instance()->UnBlockAll();
+        const Ref<MiniGame> minigame = Assets::Load<MiniGame>("investigation/minigames:Molecules");
+        minigame->SetTutorial(false);
+        GameEventSystem::Events().miniGameProgress.DirectAddListener(
+            [this](const Ref<MiniGame>&) { ++placed; });
+        GameEventSystem::Events().miniGameFinished.DirectAddListener(
+            [this](const Ref<MiniGame>&) { ++finished; });
+        minigame->Run(
+            nullptr, false, Assets::Load<MiniGamePreset>("investigation/molecules:Draught"),
+            [this](const Ref<MiniGameWindow>& opened) { window = opened.As<MoleculesMinigameWindow>(); });
+        RunSeconds(0.5f);
+    }
+
+    static Vector3 At(const std::string& path) { return FindObject(path)->GetTransform()->Position(); }
+
+    static void PointAt(Vector3 world) {
+        Input::FeedPointer(Camera::Main()->WorldToScreen(world));
+        RunFrames();
+    }
+
+    static void Hold(bool held) {
+        Input::FeedButton(PointerButton::Primary, held);
+        RunFrames();
+    }
+
+    Ref<MoleculesMinigameWindow> window;
+    int placed = 0;
+    int finished = 0;
+};
+
+TEST_F(MoleculesTest, AGrabbedPieceEasesAfterTheFingerWithinItsBoundsAndFliesBack) {
+    EXPECT_EQ(window->MoleculesToComplete(), 4);
+    const Vector3 start = At("PieceN");
+    // Beside the pieces, the ray finds nothing to take.
+    PointAt(start + Vector3(1.2f, 1.5f, 0));
+    Hold(true);
+    EXPECT_FALSE(window->Dragged());
+    Hold(false);
+
+    PointAt(start);
+    Hold(true);
+    ASSERT_TRUE(window->Dragged());
+    EXPECT_EQ(window->Dragged()->Owner()->Name(), "PieceN");
+    PointAt({9, -9, 0});
+    const Vector3 first = At("PieceN");
+    // The first frame covers 15 % of the way to the clamped finger.
+    EXPECT_NEAR(first.x, start.x + (5 - start.x) * 0.15f, 0.05f);
+    RunSeconds(2);
+    EXPECT_NEAR(At("PieceN").x, 5, 0.05f);
+    EXPECT_NEAR(At("PieceN").y, -3.6f, 0.05f);
+    EXPECT_EQ(At("PieceN").z, start.z);
+    Hold(false);
+    RunSeconds(0.5f);
+    EXPECT_LT(Distance(At("PieceN"), start), 1e-3f);
+    EXPECT_EQ(placed, 0);
+}
+
+TEST_F(MoleculesTest, APieceTakesOnlyThePlaceOfItsElementAndTheLastEndsTheRun) {
+    for (const auto& [piece, wrong, right] : {std::tuple{"PieceN", "PlaceO", "PlaceN"},
+                                              {"PieceO", "PlaceH", "PlaceO"},
+                                              {"PieceC", "PlaceN", "PlaceC"},
+                                              {"PieceH", "PlaceC", "PlaceH"}}) {
+        const Vector3 from = At(piece);
+        PointAt(from);
+        Hold(true);
+        PointAt(At(wrong));
+        RunSeconds(1);
+        EXPECT_TRUE(FindObject(piece)) << piece;
+        PointAt(At(right));
+        RunSeconds(1);
+        EXPECT_FALSE(FindObject(piece)) << piece;
+        Hold(false);
+        // The last one closes the window.
+        if (placed < 4) {
+            EXPECT_TRUE(FindObject(std::string(right) + "/Shown")) << right;
+            EXPECT_FALSE(FindObject(std::string(right) + "/Shadow")) << right;
+        }
+    }
+    EXPECT_EQ(placed, 4);
+    EXPECT_EQ(finished, 1);
+}
+
+}  // namespace
