@@ -98,7 +98,7 @@ TEST_F(StagingTest, TheFaderTintsByTheClipsWeight) {
 TEST_F(StagingTest, AShakeStartsOnlyAtFullWeightOnTheCamerasParentAndEndsWithItsClip) {
     WriteContent("test/shake.asset.json", R"({"$class": "ShakeParameters", "duration": 400,
         "horizontalMove": [[0, 0], [0.5, 1], [1, 0]], "horizontalRange": [1, 1],
-        "verticalMove": [[0, 0], [1, 0]], "verticalRange": [0, 0], "delayBeforeRepeat": 100})");
+        "verticalMove": [[0, 0], [1, 0]], "verticalRange": [0, 0]})");
     const Ref<Transform> camera = group->GetTransform();
     const Ref<SceneObject> rig = FindObject("Rig", Search::All);
     Play(R"({"$class": "CineCameraShakerTrack", "clips": [
@@ -114,8 +114,11 @@ TEST_F(StagingTest, AShakeStartsOnlyAtFullWeightOnTheCamerasParentAndEndsWithIts
     EXPECT_FALSE(camera->Owner()->Find<VRAXCineCameraShaker>());
     RunSeconds(0.1f);
     EXPECT_GT(std::abs(rig->GetTransform()->Position().x), 0.1f);
-    // The next clip follows at once: the first shake goes on.
-    RunSeconds(1);
+    RunSeconds(0.35f);
+    EXPECT_THAT(rig->GetTransform()->Position(), IsAt(Vector3{}))
+        << "a finished shake leaves the camera on its base";
+    // The next clip follows at once: the first shaker stays.
+    RunSeconds(0.55f);
     EXPECT_EQ(rig->Find<VRAXCineCameraShaker>(), shaker);
     EXPECT_FALSE(rig->Find<VRAX3DCameraShaker>());
     RunSeconds(1);

@@ -214,6 +214,11 @@ void CineCameraShakerMixerBehaviour::OnFrame(const TimelineFrame& frame) {
         if (!cineShaker && candidate) {
             StartShake(*candidate, frame.bound);
         }
+        // A shake that is over would leave the camera where its last frame put it, off its place, for as
+        // long as the clip holds on.
+        if (cineShaker && cineShaker->shakeCount() == 0) {
+            cineShaker->Stop();
+        }
     } else {
         StopAndDestroy();
     }
