@@ -219,6 +219,8 @@ Routine CineDirectorController::SetupAndPlay() {
     }
     barsShown = false;
     co_await UnloadScenesForCurrentCinematic();
+    // A walkway of the scene must not stay under the floor paths of the shift that follows.
+    ClearCineNavs();
     co_await Seconds(kSettleAfterUnload);
     director->Stop();
     SendCinematicFinishedEvent();
