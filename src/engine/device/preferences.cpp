@@ -170,6 +170,12 @@ void Preferences::Open(const fs::path& folder) {
             State().values = PreferencesFile::ReadWithoutWriting(path);
             Tell(Problem::CannotSave,
                  Format("Progress cannot be saved in {}: {}", folder.native(), error.what()));
+            if (PreferencesFile::IsCutShort(path)) {
+                Tell(Problem::DamagedValue,
+                     Format("The save file is cut short. What could be read of it is kept for this run, and "
+                            "the rest has been reset. The file is left as it is in {}.",
+                            folder.native()));
+            }
         } catch (const std::exception& unread) {
             Tell(Problem::CannotRead,
                  Format("The saves in {} could not be read ({}). They are left as they are, the game starts "

@@ -36,11 +36,6 @@ std::optional<uintmax_t> PageSizeOf(const std::filesystem::path& path) {
     return pageSize;
 }
 
-bool IsCutShort(const std::filesystem::path& path) {
-    const std::optional<uintmax_t> pageSize = PageSizeOf(path);
-    return pageSize && std::filesystem::file_size(path) % *pageSize != 0;
-}
-
 /// NaN is stored as NULL, and reads back as this one NaN.
 bool IsSame(const Preference& first, const Preference& second) {
     const auto* firstFloat = std::get_if<float>(&first);
@@ -171,6 +166,13 @@ PreferenceMap PreferencesFile::ReadWithoutWriting(const std::filesystem::path& p
         file.ConnectToRead(name + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
         return file.ReadAll();
     }
+}
+
+bool PreferencesFile::IsCutShort(const std::filesystem::path& path) {
+    const std::optional<uintmax_t> pageSize = PageSizeOf(path);
+    std::error_code absent;
+    const uintmax_t size = std::filesystem::file_size(path, absent);
+    return pageSize && !absent && size % *pageSize != 0;
 }
 
 PreferenceMap PreferencesFile::ReadWhatIsWhole(const std::filesystem::path& path) {

@@ -38,6 +38,8 @@ public:
     static PreferenceMap ReadWithoutWriting(const std::filesystem::path& path);
     /// For a file that is cut short: the values that its missing bytes cannot have touched. Writes nothing.
     static PreferenceMap ReadWhatIsWhole(const std::filesystem::path& path);
+    /// Whether the file ends within a page, so that its last values may read back mangled.
+    static bool IsCutShort(const std::filesystem::path& path);
 
     PreferenceMap ReadAll();
     /// Stores the `changed` keys of `values`, and deletes those that it lacks.

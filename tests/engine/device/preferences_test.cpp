@@ -174,6 +174,40 @@ TEST_F(PreferencesTest, SavesThatCanBeNeitherReadNorWrittenSayWhereTheyAre) {
     EXPECT_EQ(seteuid(getuid()), 0);
 }
 
+TEST_F(PreferencesTest, AFileCutShortInAFolderThatCannotBeWrittenIsToldAsDamaged) {
+    using std::filesystem::perms;
+    constexpr uid_t kNobody = 65534;
+    std::filesystem::permissions(folder, perms::all);
+    // Permissions do not bind the superuser.
+    ASSERT_TRUE(getuid() != 0 || seteuid(kNobody) == 0);
+    constexpr int kKeys = 20;
+    Preferences::Open(folder);
+    for (int key = 0; key < kKeys; ++key) {
+        Preferences::SetInt(Format("level{}", key), 1000 + key);
+    }
+    Preferences::Close();
+    const std::filesystem::path path = folder / "preferences.db";
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 3);
+    ASSERT_EQ(seteuid(getuid()), 0);
+    std::filesystem::permissions(folder, perms::owner_read | perms::owner_exec | perms::group_read |
+                                             perms::group_exec | perms::others_read | perms::others_exec);
+    ASSERT_TRUE(getuid() != 0 || seteuid(kNobody) == 0);
+    Preferences::Open(folder);
+    EXPECT_TRUE(TakeError("cannot be saved"));
+    EXPECT_TRUE(TakeError("cut short"));
+    EXPECT_EQ(Preferences::TakeProblems(),
+              (std::vector{Preferences::Problem::CannotSave, Preferences::Problem::DamagedValue}));
+    // The value that the cut reached is lost, and no other.
+    int kept = 0;
+    for (int key = 0; key < kKeys; ++key) {
+        kept += Preferences::GetInt(Format("level{}", key), -1) == 1000 + key ? 1 : 0;
+    }
+    EXPECT_GE(kept, kKeys - 1);
+    Preferences::Close();
+    EXPECT_EQ(seteuid(getuid()), 0);
+    std::filesystem::permissions(folder, perms::all);
+}
+
 TEST_F(PreferencesTest, AValueOfTheWrongKindIsToldOnceAndKeptInACopy) {
     Preferences::Open(folder);
     Preferences::SetString("stars", "12");
