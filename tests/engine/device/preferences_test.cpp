@@ -15,7 +15,12 @@
 namespace engine {
 namespace {
 
-using PreferencesTest = EngineTest;
+/// Each test meets only the problems that its own files make: those that a test leaves untold outlive its
+/// close.
+class PreferencesTest : public EngineTest {
+protected:
+    PreferencesTest() { Preferences::TakeProblems(); }
+};
 using testing::HasSubstr;
 
 TEST_F(PreferencesTest, ValuesKeepTheirKindAcrossARestart) {
