@@ -30,7 +30,40 @@ void ExpectTone(Session&, const Line&) {
     }
 }
 
+// The source that `note music` saw playing: a stopped music leaves the manager at once but fades out on it.
+Ref<AudioSource> notedSource;
+float notedVolume = 0;
+
+void NoteMusic(Session&, const Line&) {
+    notedSource = PlayingSource();
+    notedVolume = notedSource->Volume();
+    if (notedVolume <= 0) {
+        throw Failure("the music is silent");
+    }
+}
+
+void ExpectMusicFading(Session& session, const Line&) {
+    if (!notedSource) {
+        throw Failure("no music was noted");
+    }
+    constexpr int kFrames = 3;
+    float level = notedSource->Volume();
+    if (level <= 0) {
+        throw Failure("it is already silent");
+    }
+    for (int frame = 0; frame < kFrames; ++frame) {
+        session.RunFrames();
+        const float next = notedSource ? notedSource->Volume() : 0;
+        if (next >= level && next > 0) {
+            throw Failure(Format("its level went from {} to {} in a frame (it was {} when noted)", level,
+                                 next, notedVolume));
+        }
+        level = next;
+    }
+}
+
 const bool added = AddVerb("expect music NAME", ExpectMusic) && AddVerb("expect muffled", ExpectTone<true>) &&
-                   AddVerb("expect unmuffled", ExpectTone<false>);
+                   AddVerb("expect unmuffled", ExpectTone<false>) && AddVerb("note music", NoteMusic) &&
+                   AddVerb("expect fading music", ExpectMusicFading);
 
 }  // namespace

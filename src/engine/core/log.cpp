@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <optional>
@@ -12,6 +13,7 @@ struct LogState {
     std::recursive_mutex lock;
     std::vector<LogListener*> listeners;
     std::optional<LogLevel> printed = LogLevel::Warning;
+    std::atomic<bool> debugWritten = false;
 };
 
 // Never freed: static objects and other threads may log while the process exits.
@@ -23,11 +25,23 @@ LogState& State() {
 }  // namespace
 
 std::string_view NameOf(LogLevel level) {
-    return level == LogLevel::Info ? "info" : level == LogLevel::Warning ? "warning" : "error";
+    switch (level) {
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        default:
+            return "error";
+    }
 }
 
 void WriteLog(LogLevel level, std::string_view text) {
     LogState& state = State();
+    if (level == LogLevel::Debug && !state.debugWritten) {
+        return;
+    }
     std::scoped_lock guard(state.lock);
     if (state.printed && level >= *state.printed) {
         std::fputs(Format("{}: {}\n", NameOf(level), text).c_str(), stderr);
@@ -35,6 +49,10 @@ void WriteLog(LogLevel level, std::string_view text) {
     for (size_t i = 0; i < state.listeners.size(); ++i) {
         state.listeners[i]->handler(level, text);
     }
+}
+
+void LogDebug(std::string_view text) {
+    WriteLog(LogLevel::Debug, text);
 }
 
 void LogInfo(std::string_view text) {
@@ -52,6 +70,14 @@ void LogError(std::string_view text) {
 void SetPrintedLogLevel(LogLevel level) {
     std::scoped_lock guard(State().lock);
     State().printed = level;
+}
+
+void WriteDebugLog(bool written) {
+    State().debugWritten = written;
+}
+
+bool DebugLogWritten() {
+    return State().debugWritten;
 }
 
 void StopPrintingLog() {

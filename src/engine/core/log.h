@@ -8,19 +8,24 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
-/// "info", "warning" or "error".
+/// "debug", "info", "warning" or "error".
 std::string_view NameOf(LogLevel level);
 
 /// The log. Any thread may write to it.
 void WriteLog(LogLevel level, std::string_view text);
+/// Written only while debug lines are asked for (at first they are not): neither printed nor heard otherwise.
+void LogDebug(std::string_view text);
 void LogInfo(std::string_view text);
 void LogWarning(std::string_view text);
 void LogError(std::string_view text);
 
 /// Lines below `level` are not printed to standard error (at first, only information is not).
 void SetPrintedLogLevel(LogLevel level);
+/// Whether `LogDebug` writes its lines at all.
+void WriteDebugLog(bool written);
+bool DebugLogWritten();
 /// For programs that report what they hear through a listener of their own.
 void StopPrintingLog();
 

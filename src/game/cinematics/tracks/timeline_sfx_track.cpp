@@ -1,5 +1,6 @@
 #include "game/cinematics/tracks/timeline_sfx_track.h"
 
+#include "engine/core/log.h"
 #include "engine/data/describe.h"
 #include "framework/services/audio/sfx_singleton_player.h"
 #include "game/flow/parameters/sound_parameters.h"
@@ -30,6 +31,9 @@ std::shared_ptr<TimelineBehaviour> TimeLineSFXTrack::CreateMixer(const Ref<Timel
 void TimeLineSFXMixerBehaviour::OnFrame(const TimelineFrame& /*frame*/) {
     for (const MixerInput& input : Inputs()) {
         input.As<TimeLineSFXBehaviour>().SetVolume(input.weight);
+        if (DebugLogWritten()) {
+            LogDebug(Format("Weight for sound = {}", input.weight));
+        }
     }
 }
 
@@ -72,4 +76,7 @@ void TimeLineSFXBehaviour::SetVolume(float volume) {
     }
     const float wanted = (sfx ? sfx->GetVolume(soundIndex) : 1) * volume;
     source->SetVolume(wanted);
+    if (DebugLogWritten()) {
+        LogDebug(Format("Setting volume to {}", wanted));
+    }
 }
