@@ -1,4 +1,5 @@
 #include "cinematic_test.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/selectable.h"
 #include "game/characters/balloons/subtitle_manager.h"
@@ -20,13 +21,13 @@ protected:
         WriteContent("templates/test/choice.template.json", R"({"template": "templates/ui/window",
             "components": {"CineMultipleChoicePopup": {"choiceButtons": ["A", "B", "C"], "tweenDuration": 0.2}},
             "children": [
-              {"name": "A", "rect": "fill", "components": {"Image": {}, "Button": {}, "CanvasGroup": {},
+              {"name": "A", "rect": "fill", "components": {"Image": {}, "Button": {}, "CanvasGroup": {"alpha": 0},
                 "InterrogationChoiceButton": {"button": ".", "text": "Label", "canvasGroup": "."}},
                "children": [{"name": "Label", "rect": "fill", "components": {"Label": {}}}]},
-              {"name": "B", "rect": "fill", "components": {"Image": {}, "Button": {}, "CanvasGroup": {},
+              {"name": "B", "rect": "fill", "components": {"Image": {}, "Button": {}, "CanvasGroup": {"alpha": 0},
                 "InterrogationChoiceButton": {"button": ".", "text": "Label", "canvasGroup": "."}},
                "children": [{"name": "Label", "rect": "fill", "components": {"Label": {}}}]},
-              {"name": "C", "rect": "fill", "components": {"Image": {}, "Button": {}, "CanvasGroup": {},
+              {"name": "C", "rect": "fill", "components": {"Image": {}, "Button": {}, "CanvasGroup": {"alpha": 0},
                 "InterrogationChoiceButton": {"button": ".", "text": "Label", "canvasGroup": "."}},
                "children": [{"name": "Label", "rect": "fill", "components": {"Label": {}}}]}]})");
         WriteContent("cine/answers.asset.json",
@@ -144,8 +145,10 @@ TEST_F(PopupClipsTest, TheChosenAnswerIsSpokenAndOnlyOfferedButtonsTakeATap) {
     const Ref<CineMultipleChoicePopup> choice = Shown<CineMultipleChoicePopup>();
     ASSERT_TRUE(choice);
     EXPECT_EQ(State(), TimelineDirector::State::Paused);
-    EXPECT_FALSE(choice->choiceButtons[2]->button->IsEnabled()) << "two answers, three buttons";
+    EXPECT_TRUE(choice->choiceButtons[1]->button->IsInteractable());
+    EXPECT_FALSE(choice->choiceButtons[2]->button->IsInteractable()) << "two answers, three buttons";
     EXPECT_EQ(choice->choiceButtons[0]->text->Text(), "yes");
+    EXPECT_FLOAT_EQ(choice->choiceButtons[1]->canvasGroup->Alpha(), 1) << "the answers have slid in";
     choice->choiceButtons[2]->button->onClick.Invoke();
     EXPECT_EQ(choice->selectedButtonIndex, -1);
     choice->choiceButtons[0]->button->onClick.Invoke();

@@ -69,12 +69,7 @@ void InterrogationChoiceButton::AnimateIn(float distance, float delay, float dur
     if (canvasGroup) {
         canvasGroup->SetAlpha(0);
     }
-    StartRoutine(DisplayLater(delay));
-}
-
-Routine InterrogationChoiceButton::DisplayLater(float delay) {
-    co_await Seconds(delay);
-    DisplayChoice();
+    TweenSequence(this).Wait(delay).Call({this, &InterrogationChoiceButton::DisplayChoice}).Unscaled();
 }
 
 void InterrogationChoiceButton::DisplayChoice() {
@@ -85,9 +80,10 @@ void InterrogationChoiceButton::DisplayChoice() {
     TweenLocalPosition(GetTransform(), originalPosition.value_or(GetTransform()->LocalPosition()),
                        tweenDuration)
         .WithEase(Ease::OutSine)
+        .Unscaled()
         .OnComplete({this, [this] { getOut = false; }});
     if (canvasGroup) {
-        TweenAlpha(canvasGroup, 1, tweenDuration);
+        TweenAlpha(canvasGroup, 1, tweenDuration).Unscaled();
     }
 }
 
@@ -95,21 +91,23 @@ void InterrogationChoiceButton::AnimateOut(float distance, float /*delay*/, floa
     getOut = true;
     TweenLocalPosition(GetTransform(), GetTransform()->LocalPosition() + Vector3{distance, 0, 0}, duration)
         .WithEase(Ease::InOutBack)
+        .Unscaled()
         .OnComplete({this, [this] { getOut = false; }});
     if (canvasGroup) {
-        TweenAlpha(canvasGroup, 0, duration);
+        TweenAlpha(canvasGroup, 0, duration).Unscaled();
     }
 }
 
 void InterrogationChoiceButton::AnimateSelection(Action<> onFinished) {
     TweenSequence grow(this);
-    grow.Add(TweenScale(GetTransform(), 1.2f, 2));
+    grow.Add(TweenScale(GetTransform(), 1.2f, 2).Unscaled());
     if (canvasGroup) {
-        grow.Add(TweenAlpha(canvasGroup, 0, 0.3f));
+        grow.Add(TweenAlpha(canvasGroup, 0, 0.3f).Unscaled());
     } else {
         grow.Wait(0.3f);
     }
     grow.Call(std::move(onFinished));
+    grow.Unscaled();
 }
 
 void CineMultipleChoicePopup::OnCreate() {
@@ -139,6 +137,17 @@ void CineMultipleChoicePopup::InitWithParameters(const Ref<CinePopupParameters>&
                                   : "");
         }
     }
+    ShowOffered();
+}
+
+void CineMultipleChoicePopup::ShowOffered() {
+    // A button without an answer would read past the list and leave the cinematic held.
+    for (size_t i = 0; i < choiceButtons.size(); ++i) {
+        if (const Ref<InterrogationChoiceButton>& choice = choiceButtons[i]) {
+            choice->SetVisible(i < ChoiceCount());
+            choice->SetButtonActive(i < ChoiceCount() && selectedButtonIndex == -1);
+        }
+    }
 }
 
 Ref<TimelineDirector> CineMultipleChoicePopup::DirectorToHold() {
@@ -153,19 +162,15 @@ Ref<TimelineDirector> CineMultipleChoicePopup::DirectorToHold() {
 
 void CineMultipleChoicePopup::Open() {
     selectedButtonIndex = -1;
-    for (size_t i = 0; i < choiceButtons.size(); ++i) {
-        const Ref<InterrogationChoiceButton>& choice = choiceButtons[i];
-        if (!choice) {
-            continue;
-        }
-        // A button without an answer would read past the list and leave the cinematic held.
-        const bool offered = i < ChoiceCount();
-        choice->SetVisible(offered);
-        choice->SetButtonActive(offered);
-        if (offered) {
-            choice->AnimateIn(tweenDistance, tweenButtonDelay * static_cast<float>(i), tweenDuration);
+    // The track hands the answers over just after this: until then no button is offered.
+    for (const Ref<InterrogationChoiceButton>& choice : choiceButtons) {
+        if (choice) {
+            choice->AnimateIn(tweenDistance,
+                              tweenButtonDelay * static_cast<float>(&choice - choiceButtons.data()),
+                              tweenDuration);
         }
     }
+    ShowOffered();
     paused = DirectorToHold();
     if (paused) {
         LogInfo(StringExtensions::InBlue("Pause Director"));

@@ -33,7 +33,6 @@ public:
     float tweenDuration = 0;
 
 private:
-    Routine DisplayLater(float delay);
     std::string shownText;
 };
 
@@ -63,6 +62,7 @@ protected:
 
 private:
     size_t ChoiceCount() const;
+    void ShowOffered();
     void SpeakChoice();
     void ResumeIfPaused();
 
