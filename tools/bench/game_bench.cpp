@@ -184,6 +184,20 @@ void DrawCinematic(MeasuredGame& game, const std::string& level) {
     Report("wallTimesQuads", scene.wall / quads.wall);
 }
 
+/// A minigame's window over the first day, with its tutorial, beside the three blended quads.
+void DrawMinigame(MeasuredGame& game, const std::string& minigame) {
+    OpenShift(game, "Lobby1");
+    game.Do("debug CheatLaunchMiniGame " + minigame + "/<none>");
+    game.Do("wait 1");
+    const PictureCost picture = MeasurePicture();
+    Report("drawCalls", Graphics::DrawCallCount());
+    const PictureCost quads = MeasureThreeQuads();
+    Report("cpuMs", picture.processor);
+    Report("cpuTimesQuads", picture.processor / quads.processor);
+    Report("wallMs", picture.wall);
+    Report("wallTimesQuads", picture.wall / quads.wall);
+}
+
 /// Those yet to leave and those on their way out, who still walk and are drawn.
 size_t FiguresInRoom() {
     return FindAllOfType<Customer>().size();
@@ -364,14 +378,16 @@ void RestartFiftyTimes(MeasuredGame& game, const std::string& level) {
     Report("inUseGrowthPercent", 100 * (InUseMegabytes() / inUse - 1));
 }
 
-const bool added = AddGameMeasure("Serve", ServeShift, kLevels) &&
-                   AddGameMeasure("Draw", DrawShift<0>, {kBusiestLevel}) &&
-                   AddGameMeasure("DrawAntiAliased", DrawShift<4>, {kBusiestLevel}) &&
-                   AddGameMeasure("DrawCinematic", DrawCinematic, {"Bath2"}) &&
-                   AddGameMeasure("Crowd", QuadrupleGuests, {kBusiestLevel}) &&
-                   AddGameMeasure("Start", ShowFirstFrame, {"Splash"}) &&
-                   AddGameMeasure("Load", LoadLevel, {"Lobby1", kBusiestLevel, "Bath1"}) &&
-                   AddGameMeasure("Restarts", RestartFiftyTimes, {kBusiestLevel});
+const bool added =
+    AddGameMeasure("Serve", ServeShift, kLevels) && AddGameMeasure("Draw", DrawShift<0>, {kBusiestLevel}) &&
+    AddGameMeasure("DrawAntiAliased", DrawShift<4>, {kBusiestLevel}) &&
+    AddGameMeasure("DrawCinematic", DrawCinematic, {"Bath2"}) &&
+    AddGameMeasure("DrawMinigame", DrawMinigame,
+                   {"LockPicking", "Fingerprints", "UVLamp", "Footprints", "Chromatography", "Molecules"}) &&
+    AddGameMeasure("Crowd", QuadrupleGuests, {kBusiestLevel}) &&
+    AddGameMeasure("Start", ShowFirstFrame, {"Splash"}) &&
+    AddGameMeasure("Load", LoadLevel, {"Lobby1", kBusiestLevel, "Bath1"}) &&
+    AddGameMeasure("Restarts", RestartFiftyTimes, {kBusiestLevel});
 
 // What a player waits for is measured by the clock, which other programs disturb: those take the median.
 const bool optionsSet = SetMeasureOptions("Start", {.window = true, .runs = 5}) &&

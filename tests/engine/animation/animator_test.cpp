@@ -30,6 +30,7 @@ struct Puppet : Component {
         type.Field("level", &Puppet::level);
         type.Field("tint", &Puppet::tint);
         type.Field("word", &Puppet::word);
+        type.Field("beads", &Puppet::beads).Annotate(CountBound{.most = 5});
         type.Method("Say", &Puppet::Say);
     }
 
@@ -40,6 +41,7 @@ struct Puppet : Component {
     float levelSeenLate = 0;
     Color tint;
     std::string word;
+    int beads = 0;
 };
 REGISTER_TYPE(Puppet);
 
@@ -124,6 +126,16 @@ TEST_F(AnimatorTest, HooksAndEventsComeInOrderWhateverTheyDo) {
                 << "inside " << inside;
         }
     }
+}
+
+TEST_F(AnimatorTest, AnAnimatedCountKeepsWithinItsBound) {
+    MakeState(R"({"clip": {"keys": {"Puppet.beads": [[0, 0, "linear"], [1, 100]]}}})");
+    int most = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        Frame::Run(kFrame);
+        most = std::max(most, puppet->beads);
+    }
+    EXPECT_EQ(most, 5);
 }
 
 TEST_F(AnimatorTest, TriggersWaitToBeUsedAndDeactivationForgetsThem) {

@@ -57,6 +57,14 @@ TEST_F(CinematicTest, ALevelWithNothingToPlayGoesOnAtOnce) {
         RunSeconds(3);
         EXPECT_EQ(order, test.heard) << test.intro;
     }
+
+    // A story asked of this director is an error: the loading screen still goes and the director holds
+    // nothing it could play later.
+    order.clear();
+    events.cinematicRequested.Invoke(eCinematicToPlay::tellstory);
+    EXPECT_TRUE(TakeError("A story is told by its objective"));
+    EXPECT_EQ(order, "close");
+    EXPECT_FALSE(Director()->GetTimeline());
 }
 
 TEST_F(CinematicTest, ASkipJumpsToTheEndOrStopsBeforeALineThatOffersAnotherTimeline) {
@@ -103,6 +111,20 @@ TEST_F(CinematicTest, AFailedSetUpStillEndsTheCinematic) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(CinematicTest, AnOutroThatFailsInItsSetTakesTheSetAway) {
+    WriteContent("scenes/test/Set.scene.json", R"({"objects": [{"name": "SetLD"}, {"name": "CINE_NAV"}]})");
+    level->outro.sceneComposition = Composition(std::vector{ScenePath{"scenes/test/Set"}});
+    events.requestOpenLoadingScreenImmediate.AddListener({&ear, [&] { events.loadingScreenOpened.Invoke(); }},
+                                                         &ear);
+    WriteTimeline("outro", kTwoLines, 2);
+    Hold("", "outro")->Outro().navMeshPoints.push_back({"Set", {}});  // a floor that is gone
+    Request(eCinematicToPlay::outro);
+    RunSeconds(1);
+    EXPECT_TRUE(TakeError("could not be set up"));
+    EXPECT_EQ(order, "close outroFinished");
+    EXPECT_FALSE(FindObject("SetLD", Search::All)) << "the set is unloaded";
+}
+
 TEST_F(CinematicTest, AnOutroWithoutSetWaitsForNoLoadingScreenAndIsRemembered) {
     level->allowCineSkip = Level::AllowSkip::AfterFirstTime;
     WriteTimeline("outro", kTwoLines, 2);
@@ -140,6 +162,21 @@ TEST_F(CinematicTest, AnOutroInASetWaitsBehindTheLoadingScreenAndLaysTheSetBesid
     RunSeconds(3);
     EXPECT_EQ(order, "loadedOutro outroStarted close dialogShown outroFinished");
     EXPECT_FALSE(FindObject("SetLD", Search::All)) << "the set is unloaded";
+}
+
+TEST_F(CinematicTest, EachCinematicLeavesTheRoomAsTheShiftLeftIt) {
+    LoadObjects(R"([{"name": "Desk", "position": [5, 0], "components": {"CheckoutStation": {}}},
+        {"name": "Cart", "position": [2, 1]}])");
+    const Ref<Transform> cart = FindObject("Cart")->GetTransform();
+    controller->SetupForComposition(level, eCinematicToPlay::intro);
+    controller->SpreadLocations();
+    EXPECT_THAT(cart->Position(), IsAt(Vector3(2, 1, 0)));
+    // The shift moves things about in the room; the outro that follows must not put them back.
+    cart->SetPosition({7, 3, 0});
+    controller->SetupForComposition(level, eCinematicToPlay::outro);
+    controller->SpreadLocations();
+    EXPECT_THAT(cart->Position(), IsAt(Vector3(7, 3, 0)));
+    EXPECT_THAT(FindObject("Desk")->GetTransform()->Position(), IsAt(Vector3(5, 0, 0)));
 }
 
 TEST_F(CinematicTest, CharacterTracksBindTheFirstActiveFigureUnderTheirGroup) {

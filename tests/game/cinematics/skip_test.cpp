@@ -13,7 +13,11 @@ TEST(SeenCineLevels, ReadsAndWritesItsListAsTheSavedTextHasIt) {
     const struct {
         const char* saved;
         std::vector<int> levels;
-    } cases[] = {{"", {}}, {"4;;x;6", {4, 6}}, {" 3 ;+7;-2;7", {3, 7, -2}}, {"99999999999;1", {1}}};
+    } cases[] = {{"", {}},
+                 {"4;;x;6", {4, 6}},
+                 {" 3 ;+7;-2;7", {3, 7, -2}},
+                 {"99999999999;1", {1}},
+                 {"+-2;\r\n8\n", {8}}};
     for (const auto& test : cases) {
         EXPECT_EQ(SeenCineLevels::Parse(test.saved), test.levels) << test.saved;
     }
@@ -97,7 +101,7 @@ TEST_F(CinematicTest, BlackBarsFrameTheCinematicOnNarrowScreensOnly) {
     LoadObjects(R"([{"name": "Bars", "rect": "fill", "components": {"Canvas": {}, "CanvasScaler": {},
           "CineBlackBarManager": {"selfRectTransform": "Bars", "barRectTransforms": ["Bars/Top", "Bars/Bottom"],
                                   "rectToModify": ["Bars/Panel"]}},
-        "children": [{"name": "Top", "rect": "fill"}, {"name": "Bottom", "rect": "fill"}, {"name": "Panel", "rect": "fill"}]}])");
+        "children": [{"name": "Top", "rect": "fill"}, {"name": "Bottom", "rect": "fill"}, {"name": "Panel", "rect": {"margins": [20, 0, 20, 0]}}]}])");
     const Ref<CineBlackBarManager> bars = Named<CineBlackBarManager>("Bars");
     const struct {
         Vector2Int screen;
@@ -110,6 +114,10 @@ TEST_F(CinematicTest, BlackBarsFrameTheCinematicOnNarrowScreensOnly) {
         const float height = Named<RectTransform>("Bars")->Size().y;
         EXPECT_NEAR(bars->BarSize(), test.shown ? height / 8 : 0, 1e-3f) << test.screen.x;
         EXPECT_EQ(FindObject("Bars/Top").operator bool(), test.shown);
+        // The panel fits between the bars, across the whole width.
+        const Ref<RectTransform> panel = Named<RectTransform>("Bars/Panel");
+        EXPECT_THAT(panel->OffsetMin(), IsAt(Vector2(0, bars->BarSize())));
+        EXPECT_THAT(panel->OffsetMax(), IsAt(Vector2(0, -bars->BarSize())));
         events.introFinished.Invoke();
         EXPECT_EQ(bars->BarSize(), 0);
     }

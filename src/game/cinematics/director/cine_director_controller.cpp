@@ -145,7 +145,7 @@ void CineDirectorController::AnswerNothingToPlay(eCinematicToPlay kind) {
         }
         events.outroFinished.Invoke();
     } else if (kind == eCinematicToPlay::tellstory) {
-        throw std::out_of_range("A story is told by its objective, not by the cinematic director");
+        LogError("A story is told by its objective, not by the cinematic director");
     }
 }
 
@@ -195,6 +195,9 @@ Routine CineDirectorController::SetupAndPlay() {
     co_await LoadEverything();
     if (setupFailed) {
         RecoverFromFailure();
+        // A set that came before the failure goes too, and only then does the level hear of the end.
+        co_await UnloadScenesForCurrentCinematic();
+        SendCinematicFinishedEvent();
         co_return;
     }
     const Ref<TimelineDirector> director = Director();
@@ -204,7 +207,7 @@ Routine CineDirectorController::SetupAndPlay() {
                director->GetState() == TimelineDirector::State::Stopped;
     });
     skipped = false;
-    CinematicCommentsManager::Play(director);
+    // The review tools fill the notes with `CinematicCommentsManager::Play`; the game only shows them.
     while (director->Time() < director->Duration() && director->Time() > 0 && !skipped) {
         CinematicCommentsManager::Tick(director);
         co_await NextFrame();
@@ -216,6 +219,8 @@ Routine CineDirectorController::SetupAndPlay() {
     }
     barsShown = false;
     co_await UnloadScenesForCurrentCinematic();
+    // A walkway of the scene must not stay under the floor paths of the shift that follows.
+    ClearCineNavs();
     co_await Seconds(kSettleAfterUnload);
     director->Stop();
     SendCinematicFinishedEvent();
@@ -271,7 +276,6 @@ void CineDirectorController::RecoverFromFailure() {
     Director()->Stop();
     DestroyLoadedCharacters();
     GameEventSystem::Events().requestCloseLoadingScreen.Invoke();
-    SendCinematicFinishedEvent();
 }
 
 void CineDirectorController::CleanSubLocations() {

@@ -56,7 +56,8 @@ private:
     void CleanSubLocations();
     void WatchPlayhead();
     void SendCinematicFinishedEvent();
-    /// After a failure: the game runs again, the loading screen goes and the level hears of the end.
+    /// After a failure: the game runs again and the loading screen goes; the end is reported after the
+    /// unload.
     void RecoverFromFailure();
     void SetKeepAwake(bool awake);
 

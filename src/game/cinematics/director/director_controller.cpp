@@ -22,17 +22,24 @@ namespace {
 constexpr Vector3 kFarAway{-10000, 0, 0};
 constexpr double kBeforeBranchingLine = 0.05;  // Seconds.
 
-/// A scene keeps its own layout when it is moved, so each root remembers where it was authored.
-std::map<uint64_t, Vector3>& AuthoredPositions() {
-    static std::map<uint64_t, Vector3> positions;
-    return positions;
+/// How far each moved root was put from where it was authored. A scene moves as a whole: its layout stays,
+/// and so does whatever moved within it since.
+std::vector<std::pair<Ref<SceneObject>, Vector3>>& AppliedOffsets() {
+    static std::vector<std::pair<Ref<SceneObject>, Vector3>> offsets;
+    return offsets;
 }
 
-void MoveSceneBy(const Ref<Scene>& scene, Vector3 offset) {
+void MoveSceneTo(const Ref<Scene>& scene, Vector3 offset) {
+    std::vector<std::pair<Ref<SceneObject>, Vector3>>& applied = AppliedOffsets();
+    std::erase_if(applied, [](const auto& entry) { return !entry.first; });
     for (const Ref<SceneObject>& root : scene->Roots()) {
+        auto entry = std::ranges::find(applied, root, [](const auto& known) { return known.first; });
+        if (entry == applied.end()) {
+            entry = applied.insert(applied.end(), {root, Vector3{}});
+        }
         const Ref<Transform> transform = root->GetTransform();
-        const auto [authored, isNew] = AuthoredPositions().try_emplace(root.Serial(), transform->Position());
-        transform->SetPosition(authored->second + offset);
+        transform->SetPosition(transform->Position() + offset - entry->second);
+        entry->second = offset;
     }
 }
 
@@ -133,13 +140,13 @@ void DirectorController::SpreadLocations() {
                 DestroyNow(root);
             }
         }
-        MoveSceneBy(scene, {static_cast<float>(spacing * ++placed), 0, 0});
+        MoveSceneTo(scene, {static_cast<float>(spacing * ++placed), 0, 0});
     }
     if (playable.size() > 1) {
         LogWarning("There is more than one location to be moved at position (0,0,0)");
     }
     for (const Ref<Scene>& scene : playable) {
-        MoveSceneBy(scene, {});
+        MoveSceneTo(scene, {});
     }
     GameEventSystem::Events().locationLayoutModified.Invoke();
 }

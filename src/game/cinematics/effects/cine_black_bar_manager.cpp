@@ -49,6 +49,6 @@ void CineBlackBarManager::ApplySize() {
         bar->SetSizeDelta({bar->SizeDelta().x, barSize});
     }
     for (const Ref<RectTransform>& rect : rectToModify) {
-        rect->SetOffsets({rect->OffsetMin().x, barSize}, {rect->OffsetMax().x, -barSize});
+        rect->SetOffsets({0, barSize}, {0, -barSize});
     }
 }

@@ -13,8 +13,9 @@ PlayerData::ProfileString& Saved() {
 }
 
 std::string_view Trimmed(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t");
-    const size_t last = text.find_last_not_of(" \t");
+    constexpr std::string_view kSpaces = " \t\n\v\f\r";
+    const size_t first = text.find_first_not_of(kSpaces);
+    const size_t last = text.find_last_not_of(kSpaces);
     return first == std::string_view::npos ? std::string_view{} : text.substr(first, last - first + 1);
 }
 
@@ -26,7 +27,8 @@ std::vector<int> SeenCineLevels::Parse(const std::string& saved) {
     while (start <= saved.size()) {
         const size_t end = std::min(saved.find(';', start), saved.size());
         std::string_view piece = Trimmed(std::string_view(saved).substr(start, end - start));
-        if (!piece.empty() && piece.front() == '+') {
+        // One sign only: the number reader takes a minus, not a plus.
+        if (piece.size() > 1 && piece.front() == '+' && piece[1] != '-') {
             piece.remove_prefix(1);
         }
         int number = 0;

@@ -95,7 +95,7 @@ void RestockHint::OnConsumeItem(Ref<ItemButton> button) {
     }
     for (const Ref<RestockButton>& restocker : restockButtons) {
         if (restocker && restocker->restock && restocker->restock->ContainsItem(button)) {
-            futureHints.push_back({button, restocker->restock, LevelScheduler::LevelTime()});
+            futureHints.push_back({button, restocker->restock, LevelScheduler::LevelTime(), restocker});
             return;
         }
     }
@@ -121,7 +121,12 @@ int RestockHint::showHintAtLevelTime() const {
 }
 
 Ref<GameButton> RestockHint::GetGameButtonHint() const {
-    return futureHints.empty() ? nullptr : futureHints.front().restocker->parentButton;
+    if (futureHints.empty()) {
+        return {};
+    }
+    // A restock that names no button of its own is done at the button that holds it.
+    const Hint& oldest = futureHints.front();
+    return oldest.restocker->parentButton ? oldest.restocker->parentButton : Ref<GameButton>(oldest.holder);
 }
 
 void StationAskedHint::Init(EventHolder& events) {

@@ -40,6 +40,7 @@ public:
         Ref<ItemButton> emptyItemButton;
         std::shared_ptr<Restock> restocker;
         int startedAtLevelTime = 0;  ///< Level milliseconds.
+        Ref<RestockButton> holder;   ///< Whose restock it is.
     };
 
     int Priority() const override { return 100; }

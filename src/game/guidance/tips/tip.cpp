@@ -148,6 +148,10 @@ void Tip::SetRects(const TipCorners& corners) {
 void Tip::PlaceBubble(const TipCorners& corners) {
     if (glm::length(definition->overridePosition) >= kTiny) {
         background->SetLocalPosition(definition->overridePosition);
+        // Left where the template has it, an arrow that is not wanted would point at nothing.
+        if (arrow && !definition->showArrow) {
+            arrow->Owner()->SetActive(false);
+        }
         return;
     }
     const Vector2 low = background->ToLocal(corners[0]);

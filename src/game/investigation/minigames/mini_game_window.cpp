@@ -16,6 +16,7 @@
 #include "game/characters/character.h"
 #include "game/floor/customers/customer.h"
 #include "game/floor/mood/customer_mood.h"
+#include "game/floor/mood/customer_mood_expression.h"
 #include "game/flow/levels/level.h"
 #include "game/flow/parameters/game_parameters.h"
 #include "game/flow/parameters/sound_parameters.h"
@@ -457,7 +458,12 @@ Ref<Character> MiniGameWindow::Clone(const Ref<Character>& character, TimedAnima
     if (!copy) {
         return copy;
     }
+    // Cleaned, its face no longer follows a mood that the copy does not have.
     if (cleanFacialExpression) {
+        const auto expression = copy->FindInChildren<CustomerMoodExpression>(Search::All);
+        if (expression) {
+            expression->SetEnabled(false);
+        }
         copy->ClearCurrentFacialExpression();
     }
     copy->AnimateInMinigames = true;

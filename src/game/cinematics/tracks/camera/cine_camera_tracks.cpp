@@ -1,0 +1,255 @@
+#include "game/cinematics/tracks/camera/cine_camera_tracks.h"
+
+#include "engine/data/describe.h"
+#include "engine/timeline/timeline_director.h"
+#include "framework/core/events/game_event_system.h"
+#include "framework/services/effects/shake_parameters.h"
+#include "game/cinematics/camera/vrax_camera_shakers.h"
+#include "game/cinematics/director/cine_director_controller.h"
+#include "game/flow/levels/composition.h"
+#include "platform/ratio/camera_group.h"
+
+namespace {
+
+constexpr float kFullWeight = 1e-5f;  // How near to 1 a weight must be for a shake.
+
+}  // namespace
+
+void CineCameraControllerBehaviour::Describe(Type<CineCameraControllerBehaviour>& type) {
+    type.Field("position", &CineCameraControllerBehaviour::position);
+    type.Field("zoomFactor", &CineCameraControllerBehaviour::zoomFactor);
+    type.Field("sceneIndex", &CineCameraControllerBehaviour::sceneIndex);
+}
+REGISTER_TYPE(CineCameraControllerBehaviour);
+REGISTER_TYPE(CineCameraControllerClip);
+REGISTER_TYPE(CineCameraControllerMixerBehaviour);
+REGISTER_TYPE(CineCameraControllerTrack);
+
+void CineCameraFaderBehaviour::Describe(Type<CineCameraFaderBehaviour>& type) {
+    type.Field("color", &CineCameraFaderBehaviour::color);
+}
+REGISTER_TYPE(CineCameraFaderBehaviour);
+REGISTER_TYPE(CineCameraFaderClip);
+REGISTER_TYPE(CineCameraFaderMixerBehaviour);
+REGISTER_TYPE(CineCameraFaderTrack);
+
+void CineCameraShakerBehaviour::Describe(Type<CineCameraShakerBehaviour>& type) {
+    type.Field("ShakeParameters", &CineCameraShakerBehaviour::ShakeParameters);
+    type.Field("shake3D", &CineCameraShakerBehaviour::shake3D);
+}
+REGISTER_TYPE(CineCameraShakerBehaviour);
+REGISTER_TYPE(CineCameraShakerClip);
+REGISTER_TYPE(CineCameraShakerMixerBehaviour);
+REGISTER_TYPE(CineCameraShakerTrack);
+
+// Camera controller
+
+std::shared_ptr<TimelineBehaviour> CineCameraControllerClip::CreateBehaviour(
+    const Ref<TimelineDirector>& /*director*/) {
+    auto made = std::make_shared<CineCameraControllerBehaviour>();
+    made->position = settings.position;
+    made->zoomFactor = settings.zoomFactor;
+    made->sceneIndex = settings.sceneIndex;
+    return made;
+}
+
+Vector2 CineCameraControllerBehaviour::GetPosition() {
+    if (!_cineDirector) {
+        _cineDirector = CineDirectorController::Instance();
+    }
+    const CinematicComposition* composition =
+        _cineDirector ? _cineDirector->CurrentCinematicComposition() : nullptr;
+    if (!composition) {
+        return {};
+    }
+    const int offset = sceneIndex * composition->spacingBetweenLocations;
+    return position + Vector2{static_cast<float>(offset), 0};
+}
+
+const TypeInfo& CineCameraControllerTrack::ClipType() const {
+    return TypeOf<CineCameraControllerClip>();
+}
+
+const TypeInfo* CineCameraControllerTrack::BindingType() const {
+    return &TypeOf<CameraGroup>();
+}
+
+std::shared_ptr<TimelineBehaviour> CineCameraControllerTrack::CreateMixer(
+    const Ref<TimelineDirector>& /*director*/) {
+    return std::make_shared<CineCameraControllerMixerBehaviour>();
+}
+
+void CineCameraControllerMixerBehaviour::OnCreated() {
+    CineMixerBehaviour::OnCreated();
+    GameEventSystem::Events().introFinished.AddListener(
+        {this, &CineCameraControllerMixerBehaviour::OnIntroFinished}, this);
+}
+
+void CineCameraControllerMixerBehaviour::OnDestroyed() {
+    GameEventSystem::UnregisterFromAllEvents(this);
+}
+
+void CineCameraControllerMixerBehaviour::OnFrame(const TimelineFrame& frame) {
+    if (skiped) {
+        return;
+    }
+    Vector2 position;
+    float zoom = 0;
+    float weights = 0;
+    for (const MixerInput& input : Inputs()) {
+        auto& clip = input.As<CineCameraControllerBehaviour>();
+        position += clip.GetPosition() * input.weight;
+        zoom += clip.zoomFactor * input.weight;
+        weights += input.weight;
+    }
+    if (!_cameraGroup) {
+        _cameraGroup = frame.bound.As<CameraGroup>();
+    }
+    if (!_cameraGroup) {
+        return;
+    }
+    if (weights == 0) {
+        _cameraGroup->SetZoom(1, true);
+        position = {};
+    } else {
+        _cameraGroup->SetZoom(1 - weights + zoom, true);
+    }
+    _cameraGroup->SetPosition(position.x, position.y);
+}
+
+void CineCameraControllerMixerBehaviour::OnIntroFinished() {
+    skiped = true;
+    if (!_cameraGroup) {
+        _cameraGroup = FindOfType<CameraGroup>();
+    }
+    const Ref<CineDirectorController> cinematics = CineDirectorController::Instance();
+    if (_cameraGroup && cinematics && cinematics->GetCinematicToPlay() == eCinematicToPlay::intro) {
+        _cameraGroup->SetZoom(1, true);
+        _cameraGroup->SetPosition(0, 0);
+    }
+}
+
+// Camera fader
+
+std::shared_ptr<TimelineBehaviour> CineCameraFaderClip::CreateBehaviour(
+    const Ref<TimelineDirector>& /*director*/) {
+    auto made = std::make_shared<CineCameraFaderBehaviour>();
+    made->color = settings.color;
+    return made;
+}
+
+const TypeInfo& CineCameraFaderTrack::ClipType() const {
+    return TypeOf<CineCameraFaderClip>();
+}
+
+const TypeInfo* CineCameraFaderTrack::BindingType() const {
+    return &TypeOf<CameraGroup>();
+}
+
+std::shared_ptr<TimelineBehaviour> CineCameraFaderTrack::CreateMixer(
+    const Ref<TimelineDirector>& /*director*/) {
+    return std::make_shared<CineCameraFaderMixerBehaviour>();
+}
+
+void CineCameraFaderMixerBehaviour::OnFrame(const TimelineFrame& frame) {
+    const Ref<CameraGroup> group = frame.bound.As<CameraGroup>();
+    if (!group) {
+        return;
+    }
+    Color mixed = Color::Clear();
+    float weights = 0;
+    for (const MixerInput& input : Inputs()) {
+        mixed = mixed + input.As<CineCameraFaderBehaviour>().color * input.weight;
+        weights += input.weight;
+    }
+    group->SetMaskColor(mixed + m_DefaultColor * (1 - weights));
+}
+
+// Camera shaker
+
+std::shared_ptr<TimelineBehaviour> CineCameraShakerClip::CreateBehaviour(
+    const Ref<TimelineDirector>& /*director*/) {
+    auto made = std::make_shared<CineCameraShakerBehaviour>();
+    made->ShakeParameters = settings.ShakeParameters;
+    made->shake3D = settings.shake3D;
+    return made;
+}
+
+const TypeInfo& CineCameraShakerTrack::ClipType() const {
+    return TypeOf<CineCameraShakerClip>();
+}
+
+const TypeInfo* CineCameraShakerTrack::BindingType() const {
+    return &TypeOf<Transform>();
+}
+
+std::shared_ptr<TimelineBehaviour> CineCameraShakerTrack::CreateMixer(
+    const Ref<TimelineDirector>& /*director*/) {
+    return std::make_shared<CineCameraShakerMixerBehaviour>();
+}
+
+void CineCameraShakerMixerBehaviour::OnCreated() {
+    CineMixerBehaviour::OnCreated();
+    auto events = GameEventSystem::Context(this);
+    events->cinematicSkipped.AddListener({this, &CineCameraShakerMixerBehaviour::StopAndDestroy});
+    events->introFinished.AddListener({this, &CineCameraShakerMixerBehaviour::StopAndDestroy});
+    events->outroFinished.AddListener({this, &CineCameraShakerMixerBehaviour::StopAndDestroy});
+}
+
+void CineCameraShakerMixerBehaviour::OnDestroyed() {
+    GameEventSystem::UnregisterFromAllEvents(this);
+    StopAndDestroy();
+}
+
+void CineCameraShakerMixerBehaviour::OnFrame(const TimelineFrame& frame) {
+    float most = 0;
+    const CineCameraShakerBehaviour* candidate = nullptr;
+    for (const MixerInput& input : Inputs()) {
+        most = std::max(most, input.weight);
+        if (std::abs(input.weight - 1) < kFullWeight) {
+            candidate = &input.As<CineCameraShakerBehaviour>();
+        }
+    }
+    if (std::abs(most - 1) < kFullWeight) {
+        if (!cineShaker && candidate) {
+            StartShake(*candidate, frame.bound);
+        }
+        // A shake that is over would leave the camera where its last frame put it, off its place, for as
+        // long as the clip holds on.
+        if (cineShaker && cineShaker->shakeCount() == 0) {
+            cineShaker->Stop();
+        }
+    } else {
+        StopAndDestroy();
+    }
+}
+
+void CineCameraShakerMixerBehaviour::StartShake(const CineCameraShakerBehaviour& candidate,
+                                                const Ref<Object>& bound) {
+    if (!cameraCpt) {
+        cameraCpt = bound.As<Transform>();
+    }
+    // An unbound track has nothing to shake.
+    if (!cameraCpt) {
+        return;
+    }
+    Ref<SceneObject> shaken = cameraCpt->Owner();
+    if (shaken->Name() == "Main Camera" && cameraCpt->Parent()) {
+        shaken = cameraCpt->Parent()->Owner();
+    }
+    if (candidate.shake3D) {
+        cineShaker = shaken->Add<VRAX3DCameraShaker>();
+    } else {
+        cineShaker = shaken->Add<VRAXCineCameraShaker>();
+    }
+    cineShaker->StartShake(candidate.ShakeParameters);
+}
+
+void CineCameraShakerMixerBehaviour::StopAndDestroy() {
+    if (!cineShaker) {
+        return;
+    }
+    cineShaker->Stop();
+    DestroyNow(cineShaker);
+    cineShaker = {};
+}
