@@ -56,3 +56,17 @@ TEST_F(MinigameClipTest, TheRewardIsPaidAtTheEndFromTheHeartsWonAndWithoutAHeroA
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MinigameClipTest, AGestureThatCannotOpenLetsTheCinematicGoOn) {
+    WriteTimeline("intro", R"({"$class": "CineSimpleGameTrack", "clips": [{"start": 0.5, "duration": 0.5}]})",
+                  2);
+    Hold("intro");
+    Request(eCinematicToPlay::intro);
+    RunSeconds(1);
+    EXPECT_EQ(Director()->GetState(), TimelineDirector::State::Playing);
+    EXPECT_TRUE(TakeError("gesture could not be opened"));
+}
+
+}  // namespace

@@ -112,7 +112,7 @@ std::string TypewriterPopup::Typed() const {
     return typed;
 }
 
-Routine TypewriterPopup::TypeLine(const std::string& key) {
+Routine TypewriterPopup::TypeLine(std::string key) {
     const std::string text = Localization::Localize(key);
     const std::string before = Typed();
     const std::u32string letters = DecodeUtf8(text);

@@ -37,7 +37,7 @@ protected:
 private:
     void FitInto(double clipLength);
     Routine TypeAll();
-    Routine TypeLine(const std::string& key);
+    Routine TypeLine(std::string key);
     Routine CloseNextFrame();
     std::string Typed() const;
 };
