@@ -34,6 +34,7 @@ protected:
         events.miniGameFinished.DirectAddListener([this](const Ref<MiniGame>&) { ++finished; });
         events.miniGameClosed.DirectAddListener([this](const Ref<MiniGame>&) { ++closed; });
         events.aboutToOpenMinigame.DirectAddListener([this](const Ref<MiniGame>&) { ++opened; });
+        events.miniGameCompleted.DirectAddListener([this](const Ref<MiniGame>&) { ++completed; });
     }
 
     /// Opens a run and lets the window open; the tutorial is taken as seen unless asked.
@@ -63,6 +64,7 @@ protected:
     int finished = 0;
     int closed = 0;
     int opened = 0;
+    int completed = 0;
 };
 
 TEST_F(MinigameWindowTest, HeartsCountTheThresholdsStrictlyBelowTheTimeLeft) {
@@ -82,6 +84,10 @@ TEST_F(MinigameWindowTest, ATimeOutScoresNothingAndEndsTheRunOnce) {
     window->UpdateTimeLeft(30001);
     EXPECT_EQ(minigame->FinalScore(), 0);
     // Whatever else asks for the end afterwards changes nothing: a late move, the close button, the menu.
+    // A find that lands after the time-out is no victory either.
+    window->OnGameCompleted();
+    EXPECT_FALSE(window->Completed());
+    EXPECT_EQ(completed, 0);
     window->OnGameFinished(false);
     window->TopBar()->CloseMinigame();
     MiniGameWindow::FinishMiniGame();

@@ -97,4 +97,19 @@ TEST_F(MoleculesTest, APieceTakesOnlyThePlaceOfItsElementAndTheLastEndsTheRun) {
     EXPECT_EQ(finished, 1);
 }
 
+TEST_F(MoleculesTest, APieceThatReachesItsPlaceAfterTheTimeOutIsNotPlaced) {
+    int completed = 0;
+    GameEventSystem::Events().miniGameCompleted.DirectAddListener([&](const Ref<MiniGame>&) { ++completed; });
+    window->UpdateTimeLeft(window->GetTimeLeft() + 1);
+    ASSERT_TRUE(window->HasFinished());
+    // Still on screen while the window closes, the piece drifts over its place.
+    FindObject("PieceN")->GetTransform()->SetPosition(At("PlaceN"));
+    RunFrames();
+    EXPECT_TRUE(FindObject("PieceN"));
+    EXPECT_EQ(placed, 0);
+    EXPECT_EQ(window->MoleculesToComplete(), 4);
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(finished, 1);
+}
+
 }  // namespace

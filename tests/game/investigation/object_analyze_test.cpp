@@ -2,7 +2,9 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/label.h"
 #include "framework/core/events/game_event_system.h"
+#include "framework/services/buttons/setup_render_texture.h"
 #include "framework/services/pointer/pointer_manager.h"
+#include "game/frontend/buttons/vrax_generic_button.h"
 #include "game/investigation/minigames/object_analyze/object_analyze_minigame.h"
 #include "game/investigation/minigames/shared/minigame_slot.h"
 #include "support/engine_test.h"
@@ -96,6 +98,39 @@ TEST_F(ObjectAnalyzeTest, FindsAreListedInTheOrderFoundAndTheLastShownEndsTheRun
     RunSeconds(1);
     EXPECT_TRUE(won);
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(ObjectAnalyzeTest, ARenderedObjectIsDrawnAtTheWindowsScaleAndTheGlassIsSwitchedOffAtTheEnd) {
+    window->UpdateTimeLeft(window->GetTimeLeft() + 1);
+    RunSeconds(1);
+    WriteContent("templates/investigation/rendered_safe.template.json",
+                 R"({"template": "templates/investigation/fingerprints",
+                     "components": {"ObjectAnalyzeMinigameWindow": {"renderToTextureScale": 0.25}},
+                     "children": [
+                       {"name": "Panel/Game/Container/SafeDoor/Object", "components": {"SetupRenderTexture": {}}},
+                       {"name": "Panel/Game/Glass", "components": {"VRAXGenericButton": {}}}]})");
+    WriteContent("investigation/test_rendered.asset.json", R"({"$assets": {
+        "RenderedSafe": {"$class": "MiniGame", "window": "@templates/investigation/rendered_safe"}}})");
+    const Ref<MiniGame> minigame = Assets::Load<MiniGame>("investigation/test_rendered:RenderedSafe");
+    minigame->SetTutorial(false);
+    minigame->Run(
+        nullptr, false, Assets::Load<MiniGamePreset>("investigation/fingerprints:SafePrints"),
+        [this](const Ref<MiniGameWindow>& opened) { window = opened.As<ObjectAnalyzeMinigameWindow>(); });
+    RunSeconds(0.5f);
+    ASSERT_EQ(window->Zoom()->Owner()->Name(), "SafeDoor");
+    const Ref<SetupRenderTexture> rendered = window->FindInChildren<SetupRenderTexture>(Search::All);
+    ASSERT_TRUE(rendered);
+    EXPECT_EQ(rendered->scaleFactor, 0.25f);
+
+    const Ref<VRAXGenericButton> button = window->Glass()->Find<VRAXGenericButton>();
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->IsEnabled());
+    for (const char* name : {"Edge", "Handle", "Keypad"}) {
+        Aim(Detail(name));
+        RunSeconds(1.8f);
+    }
+    EXPECT_TRUE(window->Completed());
+    EXPECT_FALSE(button->IsEnabled());
 }
 
 TEST_F(ObjectAnalyzeTest, APictureCutNearAnEdgeStaysInsideTheTexture) {

@@ -295,7 +295,8 @@ void MiniGameWindow::OnGameIncorrect() {
 }
 
 void MiniGameWindow::OnGameCompleted() {
-    if (completed) {
+    // A find that lands after the run has ended, such as a blink that outlasts the countdown, wins nothing.
+    if (completed || finished) {
         return;
     }
     stopUpdate = true;

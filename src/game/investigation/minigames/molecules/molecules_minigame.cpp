@@ -125,6 +125,10 @@ void Molecule::OnTriggerEnter(const Ref<Collider>& other) {
     if (placed || GetType().IsA<MoleculeDestination>() || !place || place->elementId != elementId) {
         return;
     }
+    // Once the run has ended, a piece still flying back over its place stays a loose piece.
+    if (moleculeWindow && moleculeWindow->HasFinished()) {
+        return;
+    }
     placed = true;
     if (moleculeWindow) {
         moleculeWindow->OnGameCorrect();

@@ -6,8 +6,10 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/image.h"
 #include "framework/core/extensions/transform_extensions.h"
+#include "framework/services/buttons/setup_render_texture.h"
 #include "framework/services/localization/localization.h"
 #include "game/characters/character.h"
+#include "game/frontend/buttons/vrax_generic_button.h"
 #include "game/investigation/minigames/hud/mini_game_top_bar_ui.h"
 #include "game/investigation/minigames/shared/minigame_slot.h"
 
@@ -72,6 +74,10 @@ void ObjectAnalyzeMinigameWindow::InitMiniGameWindow(const Ref<MiniGame>& miniga
         LogError("No setup has the name <" + name + ">");
         return;
     }
+    // A 3D object is rendered into a texture smaller than the picture that shows it.
+    if (const Ref<SetupRenderTexture> rendered = setup->FindInChildren<SetupRenderTexture>(Search::All)) {
+        rendered->scaleFactor = renderToTextureScale;
+    }
     setup->Owner()->SetActive(true);
     objectToAnalyzeZoom = setup->Find<ObjectAnalyze_Zoom>();
     if (!objectToAnalyzeZoom) {
@@ -127,6 +133,9 @@ void ObjectAnalyzeMinigameWindow::IncreaseProgress(const Ref<Sprite>& sprite,
         return;
     }
     if (magnifyingGlass) {
+        if (const Ref<VRAXGenericButton> button = magnifyingGlass->Find<VRAXGenericButton>()) {
+            button->SetEnabled(false);
+        }
         if (const Ref<Animator> glassAnimator = magnifyingGlass->Find<Animator>()) {
             glassAnimator->SetEnabled(false);
         }
