@@ -3,6 +3,8 @@
 // cinematic's skip button as soon as the level offers it. `story off` leaves every tap to the script.
 
 #include "engine/core/time.h"
+#include "engine/ui/selectable.h"
+#include "game/cinematics/popups/cine_multiple_choice_popup.h"
 #include "serve.h"
 #include "session.h"
 #include "targets.h"
@@ -33,6 +35,25 @@ bool IsShown(const char* target) {
     return !VisibleObjects(target).empty();
 }
 
+/// The path of the first answer that a cinematic's multiple choice offers, or empty.
+std::string FirstAnswer() {
+    const Ref<CineMultipleChoicePopup> choice = FindOfType<CineMultipleChoicePopup>();
+    if (!choice || !choice->IsOpened() || choice->selectedButtonIndex != -1 ||
+        choice->choiceButtons.empty() || !choice->choiceButtons[0] || !choice->choiceButtons[0]->button ||
+        !choice->choiceButtons[0]->button->IsInteractable()) {
+        return "";
+    }
+    std::string path;
+    for (Ref<Transform> step = choice->choiceButtons[0]->button->GetTransform(); step;
+         step = step->Parent()) {
+        path = path.empty() ? step->Owner()->Name() : step->Owner()->Name() + "/" + path;
+        if (step == choice->GetTransform()) {
+            break;
+        }
+    }
+    return path;
+}
+
 /// Taps what a reader would tap after this frame; false if there was nothing.
 bool ReadOn(Session& session) {
     StoryReader& story = Story();
@@ -40,12 +61,14 @@ bool ReadOn(Session& session) {
         session.Play(Format("tap \"{}\"", kSkipScene));
         return true;
     }
-    story.framesOnLine = IsShown(kNextLine) ? story.framesOnLine + 1 : 0;
+    // A reader takes the first answer that a cinematic offers.
+    const std::string answer = FirstAnswer();
+    story.framesOnLine = IsShown(kNextLine) || !answer.empty() ? story.framesOnLine + 1 : 0;
     if (story.framesOnLine * Session::kFrameSeconds < kReadingSeconds) {
         return false;
     }
     story.framesOnLine = 0;
-    session.Play(Format("tap \"{}\"", kNextLine));
+    session.Play(Format("tap \"{}\"", answer.empty() ? kNextLine : answer));
     return true;
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/cinematics/popups/cine_popup_window.h"
+
+namespace engine {
+class Label;
+}
+class SFX;
+class TypewriterParameters;
+
+/// Types the place, the date and the hour of a scene one letter at a time in a corner of the screen, with
+/// the sound of the keys, and closes itself a while after.
+class TypewriterPopup : public CinePopupWindow {
+public:
+    static void Describe(Type<TypewriterPopup>& type);
+
+    void InitWithParameters(const Ref<CinePopupParameters>& parameters, double clipLength) override;
+
+    Ref<Label> downLeftText;
+    Ref<Label> downRightText;
+    Ref<Label> upLeftText;
+    Ref<Label> upRightText;
+    Ref<SFX> typeSFX;
+    float startDelay = 0;
+    float letterDelay = 0.1f;  ///< Seconds.
+    float lineDelay = 0.2f;
+    float closeTime = 3;
+    float maxTime = 0;
+    Ref<TypewriterParameters> typeData;
+    Ref<Label> displayedText;
+    std::array<std::string, 3> currentTexts;
+    int line = 0;
+
+protected:
+    void OnEnable() override;
+
+private:
+    void FitInto(double clipLength);
+    Routine TypeAll();
+    Routine TypeLine(std::string key);
+    Routine CloseNextFrame();
+    std::string Typed() const;
+};

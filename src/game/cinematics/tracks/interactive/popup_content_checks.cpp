@@ -1,0 +1,29 @@
+// What checkcontent asks of the cinematics' pop-up clips.
+
+#include "engine/data/content_check.h"
+#include "game/cinematics/popups/cine_multiple_choice_popup.h"
+#include "game/cinematics/tracks/interactive/cine_open_popup_track.h"
+
+namespace {
+
+/// A multiple choice holds the cinematic itself until its answer has been spoken. A clip that also holds it
+/// would play the director again the moment the choice closes, over the answer.
+void CheckChoicesHoldTheCinematicThemselves() {
+    for (const Ref<Timeline>& timeline : Assets::LoadAll<Timeline>("")) {
+        for (const std::shared_ptr<TimelineTrack>& track : timeline->Tracks()) {
+            for (const TimelineClip& clip : track->Clips()) {
+                const auto popup = clip.AssetAs<CineOpenPopupClip>();
+                if (popup && popup->openPopup.pauseCinematic && popup->openPopup.popup &&
+                    popup->openPopup.popup.As<CineMultipleChoicePopup>()) {
+                    ContentCheck::Report(*timeline,
+                                         "a multiple choice's clip must not set pauseCinematic: the "
+                                         "choice holds the cinematic itself");
+                }
+            }
+        }
+    }
+}
+
+const bool added = ContentCheck::Add(CheckChoicesHoldTheCinematicThemselves);
+
+}  // namespace

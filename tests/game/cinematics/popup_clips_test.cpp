@@ -1,0 +1,199 @@
+#include "cinematic_test.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/selectable.h"
+#include "game/characters/balloons/subtitle_manager.h"
+#include "game/cinematics/popups/cine_multiple_choice_popup.h"
+#include "game/cinematics/popups/cine_popup_parameters.h"
+#include "game/cinematics/popups/typewriter_popup.h"
+
+namespace {
+
+/// A director playing an intro of pop-up clips, over an overlay canvas.
+class PopupClipsTest : public CinematicTest {
+protected:
+    PopupClipsTest() {
+        WriteContent("templates/test/popup.template.json", R"({"template": "templates/ui/window",
+            "components": {"CinePopupWindow": {}}})");
+        WriteContent("templates/test/caption.template.json", R"({"template": "templates/ui/window",
+            "components": {"TypewriterPopup": {"downLeftText": "Text", "letterDelay": 0.1, "closeTime": 1}},
+            "children": [{"name": "Text", "rect": "fill", "components": {"Label": {}}}]})");
+        WriteContent("templates/test/choice.template.json", R"({"template": "templates/ui/window",
+            "components": {"CineMultipleChoicePopup": {"choiceButtons": ["A", "B", "C"], "tweenDuration": 0.2}},
+            "children": [
+              {"name": "A", "rect": "fill", "components": {"Image": {}, "Button": {}, "CanvasGroup": {"alpha": 0},
+                "InterrogationChoiceButton": {"button": ".", "text": "Label", "canvasGroup": "."}},
+               "children": [{"name": "Label", "rect": "fill", "components": {"Label": {}}}]},
+              {"name": "B", "rect": "fill", "components": {"Image": {}, "Button": {}, "CanvasGroup": {"alpha": 0},
+                "InterrogationChoiceButton": {"button": ".", "text": "Label", "canvasGroup": "."}},
+               "children": [{"name": "Label", "rect": "fill", "components": {"Label": {}}}]},
+              {"name": "C", "rect": "fill", "components": {"Image": {}, "Button": {}, "CanvasGroup": {"alpha": 0},
+                "InterrogationChoiceButton": {"button": ".", "text": "Label", "canvasGroup": "."}},
+               "children": [{"name": "Label", "rect": "fill", "components": {"Label": {}}}]}]})");
+        WriteContent("cine/answers.asset.json",
+                     R"({"$class": "CineMultipleChoicePopupParameters", "choices": [
+            {"choiceButtonLocalizationID": "yes", "choiceOutcomeLocalizationID": "said yes", "characterName": "Teo"},
+            {"choiceButtonLocalizationID": "no", "choiceOutcomeLocalizationID": "said no", "characterName": "Nobody"}]})");
+        Listen(events.cinematicPopupOpened, "popupOpened");
+    }
+
+    void Overlay() {
+        LoadObjects(
+            R"([{"name": "Canvas_Overlay", "rect": "fill", "components": {"Canvas": {}, "HitTester": {}}}])");
+    }
+
+    void Play(const std::string& clips, double duration = 4) {
+        WriteTimeline("intro", R"({"$class": "CineOpenPopupTrack", "clips": [)" + clips + "]}", duration);
+        Hold("intro");
+        Request(eCinematicToPlay::intro);
+    }
+
+    template <class T>
+    Ref<T> Shown() const {
+        const Ref<T> window = FindOfType<T>();
+        return window && window->IsShown() ? window : nullptr;
+    }
+
+    TimelineDirector::State State() const { return Director()->GetState(); }
+};
+
+TEST_F(PopupClipsTest, APausingClipHoldsTheCinematicUntilItsPopupClosesAndAnotherLetsItRunOn) {
+    Overlay();
+    Play(R"({"start": 0.5, "duration": 1, "popup": "@templates/test/popup", "pauseCinematic": true},
+            {"start": 2, "duration": 1, "popup": "@templates/test/popup"})");
+    RunSeconds(1);
+    const Ref<CinePopupWindow> popup = Shown<CinePopupWindow>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->GetTransform()->Parent()->Owner()->Name(), "Canvas_Overlay");
+    EXPECT_EQ(State(), TimelineDirector::State::Paused);
+    RunSeconds(2);
+    EXPECT_EQ(State(), TimelineDirector::State::Paused) << "the time past the clip does not reopen it";
+    popup->Close();
+    RunSeconds(2);
+    EXPECT_EQ(State(), TimelineDirector::State::Playing);
+    EXPECT_TRUE(Shown<CinePopupWindow>()) << "the second pop-up opened";
+    EXPECT_EQ(State(), TimelineDirector::State::Playing) << "and does not hold the cinematic";
+    EXPECT_EQ(order, "loaded introStarted close popupOpened popupOpened");
+}
+
+TEST_F(PopupClipsTest, APopupThatCannotOpenLetsTheCinematicGoOn) {
+    // No overlay canvas here, and the second clip names no template.
+    Play(R"({"start": 0.5, "duration": 0.5, "popup": "@templates/test/popup", "pauseCinematic": true},
+            {"start": 1.5, "duration": 0.5, "pauseCinematic": true})");
+    RunSeconds(1);
+    EXPECT_EQ(State(), TimelineDirector::State::Playing);
+    RunSeconds(1);
+    EXPECT_EQ(State(), TimelineDirector::State::Playing);
+    EXPECT_EQ(TakeErrors().size(), 2u);
+}
+
+TEST_F(PopupClipsTest, ACaptionOfTheWrongKindClosesByItselfAndResumesTheCinematic) {
+    Overlay();
+    Play(R"({"start": 0.5, "duration": 1, "popup": "@templates/test/caption", "pauseCinematic": true,
+             "parameters": "@cine/answers"})");
+    RunSeconds(0.75f);
+    RunSeconds(1);
+    EXPECT_FALSE(Shown<TypewriterPopup>());
+    EXPECT_EQ(State(), TimelineDirector::State::Playing);
+    EXPECT_EQ(TakeErrors(),
+              std::vector<std::string>{"CinePopupParameters must be of type TypewriterParameters!"});
+}
+
+TEST_F(PopupClipsTest, ACaptionIsTypedLetterByLetterAndFitsALongClip) {
+    Overlay();
+    WriteContent("cine/caption.asset.json",
+                 R"({"$class": "TypewriterParameters", "place": "Lobby", "date": "Monday", "hour": "9:00"})");
+    Play(R"({"start": 0.5, "duration": 1, "popup": "@templates/test/caption", "pauseCinematic": true,
+             "parameters": "@cine/caption"})");
+    RunSeconds(0.8f);
+    const Ref<TypewriterPopup> caption = Shown<TypewriterPopup>();
+    ASSERT_TRUE(caption);
+    const std::string early = caption->downLeftText->Text();
+    EXPECT_FALSE(early.empty());
+    EXPECT_LT(early.size(), 5u);
+    RunSeconds(2);
+    EXPECT_EQ(caption->downLeftText->Text(), "Lobby\nMonday\n9:00");
+    RunSeconds(1.5f);
+    EXPECT_FALSE(Shown<TypewriterPopup>());
+    EXPECT_EQ(State(), TimelineDirector::State::Playing);
+
+    struct Case {
+        double clip;
+        int letters;
+        float close, letter;
+    };
+    // Needed is 3 + letters / 10 + 0.4 seconds.
+    for (const Case& fit : {Case{8, 250, 3, 0.1f}, Case{20, 150, 3, 0.1f}, Case{20, 170, 2.6f, 0.1f},
+                            Case{20, 250, 3 * 20 / 28.4f, 0.1f * 20 / 28.4f}}) {
+        const Ref<TypewriterPopup> popup =
+            Instantiate(Assets::Load<SceneObject>("templates/test/caption"))->Find<TypewriterPopup>();
+        auto data = Assets::Create<TypewriterParameters>();
+        data->place = std::string(static_cast<size_t>(fit.letters), 'x');
+        popup->closeTime = 3;
+        popup->InitWithParameters(data, fit.clip);
+        EXPECT_NEAR(popup->closeTime, fit.close, 1e-4) << fit.clip << " s, " << fit.letters;
+        EXPECT_NEAR(popup->letterDelay, fit.letter, 1e-5) << fit.clip << " s, " << fit.letters;
+    }
+}
+
+TEST_F(PopupClipsTest, TheChosenAnswerIsSpokenAndOnlyOfferedButtonsTakeATap) {
+    Overlay();
+    LoadObjects(R"([{"template": "templates/balloons/subtitles"}])");
+    Play(
+        R"({"start": 0.5, "duration": 1, "popup": "@templates/test/choice", "parameters": "@cine/answers"})");
+    RunSeconds(1);
+    const Ref<CineMultipleChoicePopup> choice = Shown<CineMultipleChoicePopup>();
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(State(), TimelineDirector::State::Paused);
+    EXPECT_TRUE(choice->choiceButtons[1]->button->IsInteractable());
+    EXPECT_FALSE(choice->choiceButtons[2]->button->IsInteractable()) << "two answers, three buttons";
+    EXPECT_EQ(choice->choiceButtons[0]->text->Text(), "yes");
+    EXPECT_FLOAT_EQ(choice->choiceButtons[1]->canvasGroup->Alpha(), 1) << "the answers have slid in";
+    choice->choiceButtons[2]->button->onClick.Invoke();
+    EXPECT_EQ(choice->selectedButtonIndex, -1);
+    choice->choiceButtons[0]->button->onClick.Invoke();
+    choice->choiceButtons[1]->button->onClick.Invoke();
+    EXPECT_EQ(choice->selectedButtonIndex, 0) << "a second press changes nothing";
+    RunSeconds(2.6f);
+    EXPECT_FALSE(Shown<CineMultipleChoicePopup>());
+    ASSERT_TRUE(SubtitleManager::Instance());
+    EXPECT_TRUE(SubtitleManager::Instance()->IsOpened());
+    EXPECT_EQ(State(), TimelineDirector::State::Paused) << "until the answer is tapped past";
+    events.dialogSkipped.Invoke();
+    RunSeconds(0.2f);
+    EXPECT_EQ(State(), TimelineDirector::State::Playing);
+}
+
+TEST_F(PopupClipsTest, AnAnswerWithoutItsSpeakerOrWithoutAChoiceStillLetsTheCinematicGoOn) {
+    Overlay();
+    Play(R"({"start": 0.5, "duration": 1, "popup": "@templates/test/choice", "parameters": "@cine/answers"},
+            {"start": 2, "duration": 1, "popup": "@templates/test/choice", "parameters": "@cine/answers"})");
+    RunSeconds(1);
+    Shown<CineMultipleChoicePopup>()->choiceButtons[1]->button->onClick.Invoke();
+    RunSeconds(2.6f);
+    EXPECT_EQ(State(), TimelineDirector::State::Playing) << "nobody is named \"Nobody\"";
+
+    RunSeconds(1.5f);
+    const Ref<CineMultipleChoicePopup> second = Shown<CineMultipleChoicePopup>();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(State(), TimelineDirector::State::Paused);
+    second->Close();  // As the back key does.
+    RunSeconds(0.5f);
+    EXPECT_EQ(State(), TimelineDirector::State::Playing);
+    EXPECT_FALSE(SubtitleManager::Instance() && SubtitleManager::Instance()->IsOpened());
+}
+
+TEST_F(PopupClipsTest, AChoiceClosedAfterItsCinematicStoppedStartsNothing) {
+    Overlay();
+    Play(
+        R"({"start": 0.5, "duration": 1, "popup": "@templates/test/choice", "parameters": "@cine/answers"})");
+    RunSeconds(1);
+    const Ref<CineMultipleChoicePopup> choice = Shown<CineMultipleChoicePopup>();
+    ASSERT_TRUE(choice);
+    Director()->Stop();
+    choice->Close();
+    RunSeconds(0.5f);
+    EXPECT_EQ(State(), TimelineDirector::State::Stopped);
+}
+
+}  // namespace
