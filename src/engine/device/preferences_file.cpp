@@ -5,6 +5,7 @@
 
 #include <array>
 #include <bit>
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/core/format.h"
@@ -198,18 +199,20 @@ PreferenceMap PreferencesFile::ReadWhatIsWhole(const std::filesystem::path& path
 }
 
 PreferenceMap PreferencesFile::ReadRowsOf(const std::filesystem::path& path, const std::string& bytes) {
-    // A copy, with the log beside it, which SQLite may write to; the file itself stays as it is.
-    const std::filesystem::path copy =
-        std::filesystem::temp_directory_path() / Format("kessa-{}-reading.db", getpid());
-    const auto removeCopy = [&copy] {
-        for (const char* suffix : {"", "-wal", "-shm"}) {
-            std::error_code absent;
-            std::filesystem::remove(copy.native() + suffix, absent);
-        }
+    // A copy, with the log beside it, which SQLite may write to; the file itself stays as it is. The copy
+    // lies in a folder made for it alone, since a name that others could guess in the shared temporary folder
+    // could be made beforehand as a link to some other file, which the copy would then overwrite.
+    std::string folder = (std::filesystem::temp_directory_path() / "kessa-reading-XXXXXX").native();
+    if (!mkdtemp(folder.data())) {
+        return {};
+    }
+    const std::filesystem::path copy = std::filesystem::path(folder) / "reading.db";
+    const auto removeCopy = [&folder] {
+        std::error_code absent;
+        std::filesystem::remove_all(folder, absent);
     };
     PreferenceMap values;
     try {
-        removeCopy();
         std::ofstream(copy, std::ios::binary) << bytes;
         if (std::filesystem::exists(path.native() + "-wal")) {
             std::filesystem::copy_file(path.native() + "-wal", copy.native() + "-wal");
