@@ -35,16 +35,20 @@ void CameraShaker::SetShakeCount(int count) {
     SetEnabled(count > 0);
 }
 
-void CameraShaker::Shake(Ref<ShakeParameters> parameters) {
+Ref<ShakeParameters> CameraShaker::ShakeToStart(Ref<ShakeParameters> parameters) const {
     if (!parameters) {
         parameters = defaultShake;
     }
     if (!parameters) {
         LogError(Format("{} was asked for its default shake, but has none", DebugPath()));
-        return;
+        return nullptr;
     }
-    // It still listens while inactive, but could not shake, and its base would go stale.
-    if (!Owner()->IsActive()) {
+    return Owner()->IsActive() ? parameters : nullptr;
+}
+
+void CameraShaker::Shake(Ref<ShakeParameters> parameters) {
+    parameters = ShakeToStart(std::move(parameters));
+    if (!parameters) {
         return;
     }
     if (!baseShakePosition) {

@@ -28,6 +28,10 @@ protected:
     virtual void InitEvents(EventHolder& events);
     /// The pause before a repeat, in game time.
     virtual Routine WaitForDelay(int timeInMili);
+    /// The shake to start for `parameters`, `defaultShake` if none; empty (with the error said) when there is
+    /// none, or when this shaker is inactive: it still listens then, but could not shake, and its base would
+    /// go stale.
+    Ref<ShakeParameters> ShakeToStart(Ref<ShakeParameters> parameters) const;
     /// Adds to `currentShake` every frame, whether or not there is a base position.
     Routine ShakeRoutine(Ref<ShakeParameters> parameters);
 

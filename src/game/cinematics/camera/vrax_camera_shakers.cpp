@@ -28,14 +28,8 @@ void VRAXCineCameraShaker::StartShake(Ref<ShakeParameters> parameters) {
 }
 
 void VRAX3DCameraShaker::StartShake(Ref<ShakeParameters> parameters) {
+    parameters = ShakeToStart(std::move(parameters));
     if (!parameters) {
-        parameters = defaultShake;
-    }
-    if (!parameters) {
-        LogError(Format("{} was asked for its default shake, but has none", DebugPath()));
-        return;
-    }
-    if (!Owner()->IsActive()) {
         return;
     }
     if (!baseRotation) {
