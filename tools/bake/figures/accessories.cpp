@@ -42,6 +42,21 @@ Model Cup() {
     return cup;
 }
 
+/// The professor's bronze lamp: a low round body with its nozzle to the front and its handle to the back.
+Model Lamp() {
+    const Color bronze = Rgb(0xC9913A);
+    Model lamp;
+    lamp.AddTurned({{0, 0.09f}, {0.07f, 0.085f}, {0.12f, 0.06f}, {0.13f, 0.03f}, {0.1f, 0.005f}, {0, 0}}, 1,
+                   Plain(bronze), 14);
+    lamp.AddLimb({0, 0.045f, 0.06f}, {0, 0.06f, 0.2f}, {0.045f, 0.03f}, Plain(bronze));
+    lamp.AddBall({0, 0.09f, 0}, {0.035f, 0.012f, 0.035f}, Plain(Rgb(0x8A5A24)));
+    lamp.AddWire(
+        [](float t) { return Vector3(0, 0.07f + 0.045f * Around(t).x, -0.13f - 0.045f * Around(t).z); },
+        0.014f, Plain(bronze), 10);
+    lamp.AddBall({0, 0.1f, 0.21f}, {0.022f, 0.04f, 0.022f}, Plain(Rgb(0xF2B63C)));
+    return lamp;
+}
+
 Model Cloth() {
     Model cloth;
     cloth.AddBall({}, {0.17f, 0.07f, 0.15f}, Plain(kSea));
@@ -80,6 +95,7 @@ NamedModels MakeAccessories() {
             {"hat_fisher", FisherCap()},
             {"prop_cup", Cup()},
             {"prop_cloth", Cloth()},
+            {"prop_lamp", Lamp()},
             {"suitcase_green", Suitcase(Rgb(0x7C8F4B))},
             {"suitcase_blue", Suitcase(kSea)},
             {"handle_up", SuitcaseHandle(0.11f)},
