@@ -175,8 +175,20 @@ void ExpectApart(Session&, const Line& line) {
     }
 }
 
+/// The two targets stand on one line of the floor: the feet of their pictures are at one height on screen, as
+/// two things against one wall are.
+void ExpectLevel(Session&, const Line& line) {
+    constexpr float kLevel = 0.02f;  ///< Of the screen's height.
+    const float one = SeenBounds(line.arguments[0]).min.y;
+    const float other = SeenBounds(line.arguments[1]).min.y;
+    if (std::abs(one - other) > kLevel) {
+        throw Failure(Format("their feet are {:.3f} of the height apart", std::abs(one - other)));
+    }
+}
+
 const bool added =
     AddVerb("expect inside TARGET", ExpectInside) && AddVerb("expect apart TARGET TARGET", ExpectApart) &&
+    AddVerb("expect level TARGET TARGET", ExpectLevel) &&
     AddVerb("expect pictures TARGET FILE N", ExpectPictures) && AddVerb("expect fill TARGET N", ExpectFill) &&
     AddVerb("expect ink TARGET RRGGBB", ExpectInk) && AddVerb("expect enabled TARGET", ExpectControl<true>) &&
     AddVerb("expect disabled TARGET", ExpectControl<false>) && AddVerb("mark TARGET", Mark) &&
