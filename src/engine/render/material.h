@@ -51,7 +51,9 @@ private:
     std::vector<Entry> entries;
 };
 
-/// The ways of drawing. Every one has "_MainTex", "_Color", "_Alpha", "_Emission" and "_OutlineColor".
+/// The ways of drawing. Every one has "_MainTex", "_Color", "_Alpha", "_Emission" and "_OutlineColor", and
+/// reads the keyword "_SILHOUETTE": with it, only the shape is drawn, flat in its tint (the figure's shade
+/// stays), as a figure seen against the light.
 enum class Shading {
     Sprite,
     Additive,
@@ -88,6 +90,11 @@ private:
     std::set<std::string> keywords;
 };
 
+/// The keywords that drawing reads.
+struct Keywords {
+    static inline const std::string silhouette = "_SILHOUETTE";
+};
+
 /// A material as one renderer sees it.
 struct Look {
     const PropertyBlock& Source(PropertyId id) const { return block && block->Has(id) ? *block : material; }
@@ -96,6 +103,7 @@ struct Look {
     Ref<Texture> GetTexture(PropertyId id) const { return Source(id).GetTexture(id); }
     /// `color` times "_Color" and "_Alpha".
     Color Tint(Color color) const;
+    bool Silhouette() const { return material.HasKeyword(Keywords::silhouette); }
 
     const Material& material;
     const PropertyBlock* block = nullptr;

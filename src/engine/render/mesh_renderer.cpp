@@ -102,8 +102,10 @@ void DrawPart(Painter& painter, const Posed& posed, std::span<const uint32_t> in
 
     const Color32 skin = Color32::From(maskTexture ? SkinOf(look).WithAlpha(look.Float(P::tears))
                                                    : Color::White().WithAlpha(0));
-    const Color32 hair =
-        Color32::From((maskTexture ? look.GetColor(P::hairColor) : Color::White()).WithAlpha(0));
+    // A silhouette is drawn as the outline is: white under the tint, with no picture or mask.
+    const bool silhouette = look.Silhouette();
+    const Color32 hair = Color32::From(
+        (maskTexture ? look.GetColor(P::hairColor) : Color::White()).WithAlpha(silhouette ? 1.f : 0.f));
     const Color32 plain = Premultiplied(tint);
     const Vector2 shift(look.Float(P::uOffset), look.Float(P::vOffset));
     const float emission = look.Float(P::emission);

@@ -144,6 +144,10 @@ void Painter::Draw(const Shape& shape, const Matrix4& world, const TextureRegion
         brush.program = shading == Shading::Hole ? Program::Hole : Program::Blur;
         brush.parameter = look.Source(id).GetVector(id);
     }
+    if (look.Silhouette()) {
+        brush.program = Program::Silhouette;
+        brush.secondTexture = 0;
+    }
     // Blending an opaque colour gives that colour exactly, so leaving it out changes no pixel.
     brush.opaque = region.opaque && brush.program == Program::Plain && premultiplied.a == 255 && !drawingMask;
     AddShape(brush, shape, world, region, premultiplied);

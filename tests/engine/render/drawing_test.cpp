@@ -155,6 +155,27 @@ TEST_F(DrawingTest, MaterialCopiesAndPropertyBlocksChangeOneRendererOnly) {
     EXPECT_EQ(Row(), "wrwckkkk");
 }
 
+TEST_F(DrawingTest, TheSilhouetteKeywordDrawsOnlyTheShapeInItsTint) {
+    WriteContent("blue.svg", R"(<svg width="100" height="100" data-pivot="0 0.5">
+                               <rect width="100" height="100" fill="#00F"/></svg>)");
+    const Ref<Texture> blue = Assets::Load<Sprite>("blue.svg")->GetTexture();
+    for (float left : {-4.f, -3.f}) {
+        const Ref<SpriteRenderer> strip = AddStrip(left, 1, 0, Color::White());
+        strip->SetSprite(Assets::Load<Sprite>("blue.svg"));
+        strip->OwnMaterial()->SetColor("_Color", {1, 1, 0});
+        strip->OwnMaterial()->SetKeyword("_SILHOUETTE", left > -4);
+    }
+    for (float left : {0.f, 2.f}) {
+        const Ref<SkinnedMeshRenderer> figure = AddFigure();
+        figure->GetTransform()->SetPosition({left, 0, 0});
+        figure->OwnMaterial()->SetColor("_Color", Color::White());
+        figure->OwnMaterial()->SetTexture("_MainTex", blue);
+        figure->OwnMaterial()->SetKeyword("_SILHOUETTE", left > 0);
+    }
+    // Tinted yellow, blue is black; its silhouette is yellow. The blue figure's silhouette is its white tint.
+    EXPECT_EQ(Row(), "kykkbkwk");
+}
+
 TEST_F(DrawingTest, ViewportsAndPerspectiveAgreeWithTheirConversions) {
     Camera& camera = *Camera::Main();
     camera.viewport = {0.5f, 0, 0.5f, 1};
