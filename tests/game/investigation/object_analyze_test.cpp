@@ -171,7 +171,7 @@ TEST_F(ObjectAnalyzeTest, AFindInARenderedViewIsCopiedFromWhatItsCameraDrew) {
     };
     add({}, 1040, {0, 1, 0});
     add({420, -240}, 100, {1, 0, 0})->SetSortingOrder(1);
-    const Ref<Camera> camera = window->FindInChildren<Camera>(Search::All);
+    const Ref<Camera> camera = window->GetTransform()->FindChild("ViewCamera")->Find<Camera>();
     camera->GetTransform()->SetParent(nullptr);
     camera->GetTransform()->SetPosition(stage + Vector3(0, 0, -10));
     camera->GetTransform()->SetRotation({});
