@@ -31,6 +31,8 @@ public:
     /// Does nothing if the player cannot pay.
     void BuyUpgradeFromShopButton(Ref<ShopButton> shopButton);
     void OnShopPlayButtonPressed();
+    /// The counter's own canvas, over the room and its price tags.
+    const Ref<Canvas>& ShopCanvas() const { return shopCanvas; }
 
     /// Applies every upgrade that the scenes' objects have or that was bought for them, and shows or hides
     /// them.
