@@ -31,8 +31,6 @@ public:
     /// Does nothing if the player cannot pay.
     void BuyUpgradeFromShopButton(Ref<ShopButton> shopButton);
     void OnShopPlayButtonPressed();
-    /// The counter's own canvas, over the room and its price tags.
-    const Ref<Canvas>& ShopCanvas() const { return shopCanvas; }
 
     /// Applies every upgrade that the scenes' objects have or that was bought for them, and shows or hides
     /// them.
@@ -45,6 +43,9 @@ public:
     static std::vector<Ref<IUpgradable>> FindAllUpgradables();
     /// Without those that the current level hides.
     static std::vector<Ref<IUpgradable>> FindValidUpgradables();
+
+    /// The canvas that the shop draws on, which pop-ups of the shop share.
+    Ref<Canvas> ShopCanvas() const { return shopCanvas; }
 
     // Debug commands, for while the shop is open.
     static void ShopBuyEverything();
