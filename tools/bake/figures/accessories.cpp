@@ -72,14 +72,13 @@ Model Recorder() {
 Model TempleLamp() {
     const Color bronze = Rgb(0xB8743A);
     Model lamp;
-    lamp.AddTurned({{0, 0.09f}, {0.06f, 0.1f}, {0.13f, 0.07f}, {0.14f, 0.03f}, {0.09f, 0}, {0, 0}}, 1,
+    lamp.AddTurned({{0, 0.15f}, {0.06f, 0.16f}, {0.13f, 0.12f}, {0.14f, 0.06f}, {0.09f, 0}, {0, 0}}, 1,
                    Plain(bronze), 14);
-    lamp.AddLimb({0.1f, 0.05f, 0}, {0.24f, 0.07f, 0}, {0.04f, 0.03f}, Plain(bronze));
-    lamp.AddBall({0.25f, 0.075f, 0}, {0.02f, 0.015f, 0.02f}, Plain(Rgb(0x2B2330)));
-    lamp.AddBall({0, 0.1f, 0}, {0.035f, 0.02f, 0.035f}, Plain(Rgb(0xF2B63C)));
-    lamp.AddWire(
-        [](float t) { return Vector3(-0.15f + 0.045f * Around(t).x, 0.06f + 0.045f * Around(t).z, 0); },
-        0.014f, Plain(bronze), 8);
+    lamp.AddLimb({0.1f, 0.09f, 0}, {0.26f, 0.13f, 0}, {0.05f, 0.035f}, Plain(bronze));
+    lamp.AddBall({0.27f, 0.135f, 0}, {0.025f, 0.02f, 0.025f}, Plain(Rgb(0x2B2330)));
+    lamp.AddBall({0, 0.165f, 0}, {0.04f, 0.03f, 0.04f}, Plain(Rgb(0xF2B63C)));
+    lamp.AddWire([](float t) { return Vector3(-0.16f + 0.06f * Around(t).x, 0.1f + 0.06f * Around(t).z, 0); },
+                 0.016f, Plain(bronze), 8);
     return lamp;
 }
 
