@@ -1,10 +1,14 @@
 // `story read` has the script read the cinematics as a player does: each line that waits for a tap is tapped
-// away, through the game's own button, once it has been on screen for a moment. `story skip` also taps the
+// away, through the game's own button, once it has been on screen for a moment, as is a clue that the scene
+// shows; a gesture or a minigame that the scene waits for is played through. `story skip` also taps the
 // cinematic's skip button as soon as the level offers it. `story off` leaves every tap to the script.
 
 #include "engine/core/time.h"
+#include "engine/render/screen.h"
+#include "engine/timeline/timeline_director.h"
 #include "engine/ui/selectable.h"
 #include "game/cinematics/popups/cine_multiple_choice_popup.h"
+#include "game/cinematics/popups/clue_popup.h"
 #include "serve.h"
 #include "session.h"
 #include "targets.h"
@@ -54,6 +58,11 @@ std::string FirstAnswer() {
     return path;
 }
 
+bool ClueShown() {
+    const Ref<CluePopup> clue = FindOfType<CluePopup>();
+    return clue && clue->IsOpened();
+}
+
 /// Taps what a reader would tap after this frame; false if there was nothing.
 bool ReadOn(Session& session) {
     StoryReader& story = Story();
@@ -61,14 +70,24 @@ bool ReadOn(Session& session) {
         session.Play(Format("tap \"{}\"", kSkipScene));
         return true;
     }
+    // In a shift no director is paused, so that the floor's own gestures and games are left to the script.
+    if (CinematicWaits() && (MakeGesture(session) || PlayMinigame(session))) {
+        return true;
+    }
     // A reader takes the first answer that a cinematic offers.
     const std::string answer = FirstAnswer();
-    story.framesOnLine = IsShown(kNextLine) || !answer.empty() ? story.framesOnLine + 1 : 0;
+    const bool clue = ClueShown();
+    story.framesOnLine = IsShown(kNextLine) || !answer.empty() || clue ? story.framesOnLine + 1 : 0;
     if (story.framesOnLine * Session::kFrameSeconds < kReadingSeconds) {
         return false;
     }
     story.framesOnLine = 0;
-    session.Play(Format("tap \"{}\"", answer.empty() ? kNextLine : answer));
+    if (clue) {
+        // It takes a tap anywhere.
+        session.Play(Format("tap {},{}", Screen::Width() / 2, Screen::Height() / 2));
+    } else {
+        session.Play(Format("tap \"{}\"", answer.empty() ? kNextLine : answer));
+    }
     return true;
 }
 
@@ -107,3 +126,9 @@ bool ReadLineInShift(Session& session) {
 const bool added = AddVerb("story MODE", StoryLine) && AddChore(0, ReadLineInShift);
 
 }  // namespace
+
+bool CinematicWaits() {
+    return std::ranges::any_of(FindAllOfType<TimelineDirector>(), [](const Ref<TimelineDirector>& director) {
+        return director->GetState() == TimelineDirector::State::Paused;
+    });
+}
