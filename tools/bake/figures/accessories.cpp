@@ -82,6 +82,25 @@ Model TempleLamp() {
     return lamp;
 }
 
+/// A writer's notebook held open, its pages to the front, with a red ribbon.
+Model Notebook() {
+    Model notebook;
+    notebook.AddBall({-0.07f, 0, 0}, {0.08f, 0.11f, 0.012f}, Plain(kPlaster), {6, 4});
+    notebook.AddBall({0.07f, 0, 0}, {0.08f, 0.11f, 0.012f}, Plain(kPlaster), {6, 4});
+    notebook.AddBall({0, 0, -0.012f}, {0.16f, 0.12f, 0.01f}, Plain(Rgb(0x7C8F4B)), {6, 4});
+    notebook.AddLimb({0.01f, 0.1f, 0.015f}, {0.02f, -0.16f, 0.015f}, {0.008f, 0.004f}, Plain(Rgb(0xE2475B)));
+    return notebook;
+}
+
+/// A perfumer's little bottle: a round flask with a gold stopper.
+Model Vial() {
+    Model vial;
+    vial.AddTurned({{0, 0.12f}, {0.03f, 0.12f}, {0.035f, 0.09f}, {0.07f, 0.06f}, {0.065f, 0.01f}, {0, 0}}, 1,
+                   Plain(kSea), 12);
+    vial.AddBall({0, 0.14f, 0}, {0.03f, 0.03f, 0.03f}, Plain(Rgb(0xF2B63C)));
+    return vial;
+}
+
 /// It hangs from the origin, with its broad side to the front.
 Model Suitcase(Color color) {
     constexpr Vector3 kCentre{0, -0.32f, 0};
@@ -115,6 +134,8 @@ NamedModels MakeAccessories() {
             {"prop_cloth", Cloth()},
             {"prop_recorder", Recorder()},
             {"prop_lamp", TempleLamp()},
+            {"prop_notebook", Notebook()},
+            {"prop_vial", Vial()},
             {"suitcase_green", Suitcase(Rgb(0x7C8F4B))},
             {"suitcase_blue", Suitcase(kSea)},
             {"handle_up", SuitcaseHandle(0.11f)},
