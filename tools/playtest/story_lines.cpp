@@ -2,13 +2,17 @@
 // away, through the game's own button, once it has been on screen for a moment, as is a clue that the scene
 // shows; a gesture or a minigame that the scene waits for is played through. `story skip` also taps the
 // cinematic's skip button as soon as the level offers it. `story off` leaves every tap to the script.
+// `story tutorial yes|no` is the answer that a reader gives when the tutorial is offered (no, unless told);
+// in the tutorial, a reader taps what a hint balloon points at.
 
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "engine/timeline/timeline_director.h"
 #include "engine/ui/selectable.h"
+#include "game/characters/balloons/tutorial_balloon.h"
 #include "game/cinematics/popups/cine_multiple_choice_popup.h"
 #include "game/cinematics/popups/clue_popup.h"
+#include "game/floor/buttons/tutorial_game_button.h"
 #include "serve.h"
 #include "session.h"
 #include "targets.h"
@@ -27,6 +31,7 @@ struct StoryReader {
     Reader mode = Reader::Off;
     int framesOnLine = 0;
     bool isTapping = false;
+    bool takesTutorial = false;
     std::function<void(float)> plainFrame;
 };
 
@@ -63,6 +68,39 @@ bool ClueShown() {
     return clue && clue->IsOpened();
 }
 
+/// The path from the object to one of its ancestors, or to its root.
+std::string PathBelow(const Ref<Transform>& object, const Ref<Transform>& top) {
+    std::string path;
+    for (Ref<Transform> step = object; step; step = step->Parent()) {
+        path = path.empty() ? step->Owner()->Name() : step->Owner()->Name() + "/" + path;
+        if (step == top) {
+            break;
+        }
+    }
+    return path;
+}
+
+/// The button of the reader's answer to a tutorial's offer, or empty.
+std::string TutorialAnswer() {
+    const Ref<TutorialBalloon> offer = FindOfType<TutorialBalloon>();
+    if (!offer || offer->IsAnswered()) {
+        return "";
+    }
+    const char* answer = Story().takesTutorial ? "Bubble/Yes" : "Bubble/No";
+    const Ref<Transform> button = offer->GetTransform()->FindChild(answer);
+    return button ? PathBelow(button, nullptr) : "";
+}
+
+/// The tutorial's button that a hint balloon waits on, or empty.
+std::string HintedButton() {
+    for (const Ref<TutorialGameButton>& button : FindAllOfType<TutorialGameButton>()) {
+        if (button->IsRequested()) {
+            return button->Owner()->Name();
+        }
+    }
+    return "";
+}
+
 /// Taps what a reader would tap after this frame; false if there was nothing.
 bool ReadOn(Session& session) {
     StoryReader& story = Story();
@@ -75,7 +113,10 @@ bool ReadOn(Session& session) {
         return true;
     }
     // A reader takes the first answer that a cinematic offers.
-    const std::string answer = FirstAnswer();
+    std::string answer = FirstAnswer();
+    for (const auto other : {TutorialAnswer, HintedButton}) {
+        answer = answer.empty() ? other() : answer;
+    }
     const bool clue = ClueShown();
     story.framesOnLine = IsShown(kNextLine) || !answer.empty() || clue ? story.framesOnLine + 1 : 0;
     if (story.framesOnLine * Session::kFrameSeconds < kReadingSeconds) {
@@ -94,11 +135,18 @@ bool ReadOn(Session& session) {
 void StoryLine(Session& session, const Line& line) {
     static const std::map<std::string, Reader> kModes{
         {"off", Reader::Off}, {"read", Reader::Read}, {"skip", Reader::Skip}};
+    StoryReader& story = Story();
+    if (line.arguments[0] == "tutorial") {
+        if (line.arguments.size() != 2 || (line.arguments[1] != "yes" && line.arguments[1] != "no")) {
+            throw BadLine("story tutorial is yes or no");
+        }
+        story.takesTutorial = line.arguments[1] == "yes";
+        return;
+    }
     const auto mode = kModes.find(line.arguments[0]);
     if (mode == kModes.end()) {
-        throw BadLine("story is read, skip or off");
+        throw BadLine("story is read, skip, off, or tutorial yes|no");
     }
-    StoryReader& story = Story();
     story.mode = mode->second;
     if (story.plainFrame) {
         return;
@@ -123,7 +171,19 @@ bool ReadLineInShift(Session& session) {
     return true;
 }
 
-const bool added = AddVerb("story MODE", StoryLine) && AddChore(0, ReadLineInShift);
+/// A good player answers an offer of the tutorial as the script's reader would, and taps what its hints point
+/// at.
+bool AnswerTutorial(Session& session) {
+    const std::string target = TutorialAnswer().empty() ? HintedButton() : TutorialAnswer();
+    if (target.empty()) {
+        return false;
+    }
+    session.Play(Format("tap \"{}\"", target));
+    return true;
+}
+
+const bool added =
+    AddVerb("story MODE [ANSWER]", StoryLine) && AddChore(0, ReadLineInShift) && AddChore(0, AnswerTutorial);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <set>
 
 namespace engine {
@@ -19,16 +20,45 @@ bool StaysInside(const fs::path& path) {
            std::ranges::none_of(path, [](const fs::path& step) { return step == ".."; });
 }
 
+/// A folder with every link followed; folders stay where they are while the game runs, so each is resolved
+/// once it can be.
+std::optional<fs::path> CanonicalFolder(const fs::path& folder) {
+    static auto* known = new std::map<fs::path, fs::path>;
+    if (const auto found = known->find(folder); found != known->end()) {
+        return found->second;
+    }
+    std::error_code absent;
+    fs::path resolved = fs::canonical(folder, absent);
+    if (absent) {
+        return std::nullopt;
+    }
+    return known->emplace(folder, std::move(resolved)).first->second;
+}
+
 /// Whether `place`, with every link followed, still lies in one of the folders: a link inside a folder may
 /// lead anywhere on the disk.
 bool ResolvesInside(const fs::path& place) {
     std::error_code unresolved;
     const fs::path resolved = fs::canonical(place, unresolved);
     return !unresolved && std::ranges::any_of(Stack(), [&](const fs::path& folder) {
-        std::error_code absent;
-        const fs::path within = resolved.lexically_relative(fs::canonical(folder, absent));
-        return !absent && !within.empty() && *within.begin() != "..";
+        const std::optional<fs::path> root = CanonicalFolder(folder);
+        const fs::path within = root ? resolved.lexically_relative(*root) : fs::path();
+        return !within.empty() && *within.begin() != "..";
     });
+}
+
+/// The same for a file found at `relative` in `folder`: with no link on the way from the folder, it lies
+/// where it was found, and only a link needs the whole walk.
+bool ResolvesInside(const fs::path& folder, const fs::path& relative) {
+    fs::path step = folder;
+    for (const fs::path& part : relative) {
+        step /= part;
+        std::error_code unreadable;
+        if (fs::is_symlink(fs::symlink_status(step, unreadable)) || unreadable) {
+            return ResolvesInside(folder / relative);
+        }
+    }
+    return CanonicalFolder(folder).has_value();
 }
 
 }  // namespace
@@ -58,7 +88,7 @@ std::optional<fs::path> ContentFiles::Locate(std::string_view path) {
     for (auto folder = Stack().rbegin(); folder != Stack().rend(); ++folder) {
         std::error_code unreadable;
         if (fs::is_regular_file(*folder / path, unreadable)) {
-            return ResolvesInside(*folder / path) ? std::optional(*folder / path) : std::nullopt;
+            return ResolvesInside(*folder, path) ? std::optional(*folder / path) : std::nullopt;
         }
     }
     return std::nullopt;

@@ -13,6 +13,8 @@ class FloorMesh;
 struct FloorTriangle {
     std::array<Vector3, 3> corners;
     bool walkable;
+
+    bool operator==(const FloorTriangle&) const = default;
 };
 
 /// Null when nothing is left to walk on. Throws if the geometry or the settings are unusable.

@@ -59,8 +59,18 @@ void NavigationSurface::Build() {
         }
     }
     builtAt = GetTransform()->WorldMatrix();
+    // A layout that changed nothing here, as a scene that only re-centres the room, costs no rebuild.
+    const Vector2 settings(cellSize, clearance);
+    if (floor && triangles == builtFrom && settings == builtWith) {
+        return;
+    }
     floor = nullptr;
+    builtFrom.clear();
     Guarded(this, "Building the floor", [&] { floor = BuildFloor(triangles, cellSize, clearance); });
+    if (floor) {
+        builtFrom = std::move(triangles);
+        builtWith = settings;
+    }
 }
 
 bool NavigationSurface::Takes(const NavigationGeometry& geometry) const {

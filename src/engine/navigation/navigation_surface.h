@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/math.h"
+#include "engine/navigation/floor_builder.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -48,6 +49,9 @@ private:
     float cellSize = 0.05f;   ///< World units; the finest detail that the floor can have.
     std::shared_ptr<const FloorMesh> floor;
     std::optional<Matrix4> builtAt;
+    /// What `floor` was built from, in world space: the same again gives the same floor.
+    std::vector<FloorTriangle> builtFrom;
+    Vector2 builtWith{};  ///< The cell size and the clearance.
 };
 
 }  // namespace engine

@@ -30,6 +30,7 @@ void Image::Describe(Type<Image>& type) {
     type.Field("fillOrigin", &Image::fillOrigin);
     type.Field("fillClockwise", &Image::fillClockwise);
     type.Field("alphaHitThreshold", &Image::alphaHitThreshold);
+    type.Field("mirrorInRightToLeft", &Image::mirrorInRightToLeft);
 }
 REGISTER_TYPE(Image);
 REGISTER_ENUM(Image::Fill, None, FromLeft, FromRight, FromBottom, FromTop, Radial);
@@ -105,9 +106,15 @@ void Image::Draw(Painter& painter, Color drawn) {
         AddFilledQuad(shape, area, {0, 0, 1, 1});
     }
     const Matrix4& world = GetTransform()->WorldMatrix();
-    painter.Draw(shape, world,
-                 shown ? shown->Region(painter.PixelsPerUnit(world) * unitsPerPixel) : AtlasSlot::White(),
-                 drawn, {*GetMaterial()});
+    const TextureRegion region =
+        shown ? shown->Region(painter.PixelsPerUnit(world) * unitsPerPixel) : AtlasSlot::White();
+    if (mirrorInRightToLeft && GetRect()->IsMirrored()) {
+        // Turned round its middle, so that it points the way the text reads.
+        const Matrix4 turned = Compose({2 * area.Center().x, 0, 0}, Quaternion(1, 0, 0, 0), {-1, 1, 1});
+        painter.Draw(shape, world * turned, region, drawn, {*GetMaterial()});
+        return;
+    }
+    painter.Draw(shape, world, region, drawn, {*GetMaterial()});
 }
 
 float Image::AddSlices(Shape& shape, const Rect& area) const {

@@ -38,6 +38,8 @@ public:
     float fillOrigin = 0;  ///< Degrees clockwise from the top.
     bool fillClockwise = true;
     float alphaHitThreshold = 0;  ///< The pointer passes through where the sprite is more transparent.
+    /// Drawn turned round where its rectangle stands mirrored: an arrow that points the way the text reads.
+    bool mirrorInRightToLeft = false;
 
 private:
     Vector2 NativeSize() const;

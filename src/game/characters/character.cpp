@@ -204,7 +204,19 @@ void Character::OverrideBalloonAnchorPosition(const std::string& anchorName) {
 }
 
 Vector3 Character::GetBalloonAnchorPosition() const {
-    return (balloonAnchorOverrideTransform ? balloonAnchorOverrideTransform : balloonAnchor)->Position();
+    if (balloonAnchorOverrideTransform) {
+        return balloonAnchorOverrideTransform->Position();
+    }
+    return OverheadOf(*balloonAnchor);
+}
+
+Vector3 Character::OverheadOf(const Transform& anchor) {
+    const Vector3 at = anchor.Position();
+    if (!anchor.Parent()) {
+        return at;
+    }
+    const Vector3 head = anchor.Parent()->Position();
+    return {head.x, head.y + Distance(Vector2(at), Vector2(head)), at.z};
 }
 
 void Character::UpdateBalloonPosition() {

@@ -102,6 +102,9 @@ public:
                                            const Ref<DialogBalloon>& balloonTemplate = {});
     const Ref<Transform>& GetBalloonAnchor() const { return balloonAnchor; }
     Vector3 GetBalloonAnchorPosition() const;
+    /// Where an anchor on the head stands when the head is upright: a guest who lies or leans back keeps
+    /// what shows over their head above it on screen, not beside it where their own up points.
+    static Vector3 OverheadOf(const Transform& anchor);
     void OverrideBalloonAnchorPosition(const std::string& anchorName);
     void UpdateBalloonPosition();
 

@@ -235,7 +235,12 @@ TEST_F(ContentTest, PathsStayInsideAndLaterFoldersWin) {
     std::filesystem::create_symlink("/etc/hostname", folder / "inner/links/system.svg");
     EXPECT_EQ(ContentFiles::Read("links/art/own.svg"), "<svg/>");
     EXPECT_EQ(ContentFiles::Read("links/secret.txt"), "outer");
-    for (const char* linked : {"links/outside.svg", "links/system.svg"}) {
+    // Nor through a folder on the way.
+    const std::filesystem::path away = folder.native() + "-away";
+    std::filesystem::create_directories(away);
+    std::ofstream(away / "far.svg") << "<svg/>";
+    std::filesystem::create_symlink(away, folder / "inner/links/away");
+    for (const char* linked : {"links/outside.svg", "links/system.svg", "links/away/far.svg"}) {
         EXPECT_FALSE(ContentFiles::Exists(linked) || ContentFiles::Read(linked)) << linked;
     }
     EXPECT_THAT(ContentFiles::List("links"), testing::ElementsAre("links/secret.txt"));
@@ -243,6 +248,7 @@ TEST_F(ContentTest, PathsStayInsideAndLaterFoldersWin) {
                 R"({"components": {"SpriteRenderer": {"sprite": "../outside.svg"}}}])");
     std::vector<std::string> errors = TakeErrors();
     std::filesystem::remove(outside);
+    std::filesystem::remove_all(away);
     ASSERT_EQ(errors.size(), 2u);
     errors[0].replace(errors[0].find("links/"), 6, "../");
     EXPECT_EQ(errors[0], errors[1]);

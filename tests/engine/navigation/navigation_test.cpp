@@ -138,6 +138,16 @@ TEST_F(NavigationTest, ARebuildLeavesOutInactiveObstacles) {
     table->Owner()->SetActive(false);
     ground->Build();
     EXPECT_EQ(Navigation::FindPath(At(1, 2), At(7, 2)).corners.size(), 2u);
+    // A floor built again from what it had is the same; one whose obstacle came back or moved is not.
+    ground->Build();
+    EXPECT_EQ(Navigation::FindPath(At(1, 2), At(7, 2)).corners.size(), 2u);
+    table->Owner()->SetActive(true);
+    ground->Build();
+    EXPECT_FALSE(Navigation::NearestPoint(At(4, 2), 0.5f));
+    table->GetTransform()->SetPosition({2, 0, 0});
+    ground->Build();
+    EXPECT_TRUE(Navigation::NearestPoint(At(4, 2), 0.5f));
+    EXPECT_FALSE(Navigation::NearestPoint(At(6, 2), 0.5f));
 }
 
 TEST_F(NavigationTest, AStandaloneSurfaceComesMovesAndGoesWithItsObject) {

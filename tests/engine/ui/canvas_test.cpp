@@ -114,6 +114,27 @@ TEST_F(CanvasTest, FillsAndSlicesShowTheRightPart) {
     EXPECT_EQ(ColorRow(Graphics::Capture(), 4, 0.05f), "rrrr");
 }
 
+TEST_F(CanvasTest, AnArrowTurnsRoundInARightToLeftLanguageAndOtherPicturesDoNot) {
+    for (const char* name : {"arrow.svg", "plain.svg"}) {
+        WriteContent(name, R"(<svg width="40" height="10"><rect width="10" height="10" fill="#F00"/>
+                              <rect x="10" width="30" height="10" fill="#00F"/></svg>)");
+    }
+    const std::string arrow = R"("Image": {"sprite": "arrow.svg", "mirrorInRightToLeft": true})";
+    LoadCanvas(Box("Arrow", 0, 200, arrow) + "," +
+               Box("Plain", 200, 400, R"("Image": {"sprite": "plain.svg"})"));
+    EXPECT_EQ(ColorRow(Graphics::Capture(), 8), "rbbbrbbb");
+    RectTransform::SetRightToLeft(true);
+    RunFrames();
+    // Each stands where the other stood; only the arrow points the other way.
+    EXPECT_EQ(ColorRow(Graphics::Capture(), 8), "rbbbbbbr");
+    // Kept where it was placed, it points as it was drawn.
+    FindObject("Plain")->SetActive(false);
+    Named<RectTransform>("Arrow")->SetKeepsLeftToRight(true);
+    RunFrames();
+    EXPECT_EQ(ColorRow(Graphics::Capture(), 8), "rbbbkkkk");
+    RectTransform::SetRightToLeft(false);
+}
+
 TEST_F(CanvasTest, PointerEventsComeInTheirOrder) {
     const std::string ear = R"("Graphic": {}, "PointerEar": {})";
     LoadCanvas(Box("A", 0, 100, ear) + "," + Box("B", 100, 200, ear));

@@ -134,10 +134,14 @@ TEST_F(PopupClipsTest, ACaptionIsTypedLetterByLetterAndFitsALongClip) {
     const std::string early = caption->downLeftText->Text();
     EXPECT_FALSE(early.empty());
     EXPECT_LT(early.size(), 5u);
+    // It types and closes on the real clock, while the game's time stands still.
+    Time::SetScale(0);
     RunSeconds(2);
     EXPECT_EQ(caption->downLeftText->Text(), "Lobby\nMonday\n9:00");
     RunSeconds(1.5f);
     EXPECT_FALSE(Shown<TypewriterPopup>());
+    Time::SetScale(1);
+    RunSeconds(0.1f);
     EXPECT_EQ(State(), TimelineDirector::State::Playing);
 
     struct Case {

@@ -126,7 +126,6 @@ Ref<CineBlackBarManager> CineDirectorController::GetBlackBarManager() {
 void CineDirectorController::OnCinematicRequested(eCinematicToPlay kind) {
     SetCinematicToPlay(kind);
     if (kind != eCinematicToPlay::tellstory && OnCinematicCompositionChanged()) {
-        StopAllRoutines();
         StartRoutine(SetupAndPlay());
         return;
     }

@@ -87,20 +87,20 @@ Routine TypewriterPopup::CloseNextFrame() {
 }
 
 Routine TypewriterPopup::TypeAll() {
-    co_await Seconds(startDelay);
+    co_await RealSeconds(startDelay);
     const Ref<TypewriterParameters> data = typeData;
     if (!data->place.empty()) {
         co_await TypeLine(data->place);
     }
-    co_await Seconds(lineDelay);
+    co_await RealSeconds(lineDelay);
     if (!data->date.empty()) {
         co_await TypeLine(data->date);
     }
-    co_await Seconds(lineDelay);
+    co_await RealSeconds(lineDelay);
     if (!data->hour.empty()) {
         co_await TypeLine(data->hour);
     }
-    co_await Seconds(closeTime);
+    co_await RealSeconds(closeTime);
     Close();
 }
 
@@ -126,7 +126,7 @@ Routine TypewriterPopup::TypeLine(std::string key) {
         if (displayedText) {
             displayedText->SetText(before + EncodeUtf8(letters.substr(0, i)));
         }
-        co_await Seconds(letterDelay);
+        co_await RealSeconds(letterDelay);
     }
     ++line;
 }

@@ -23,6 +23,8 @@ public:
 
     void OnCallClientClicked();
     bool Folded() const { return folded; }
+    /// Seconds that it takes to slide in or out.
+    float FoldDuration() const { return foldDuration; }
     void SetFolded(bool value);
     /// For laying it out: these keep the button's present place.
     void SetFoldedPosition();

@@ -51,7 +51,7 @@ void CustomerMoodUI::InitFrom(const Ref<CustomerMoodUI>& source, const Ref<Custo
 }
 
 Routine CustomerMoodUI::Init() {
-    parentCanvas = PlaneProjHelper::AddMoodCanvas({Vector2(moodUIAnchor->Position()), 0});
+    parentCanvas = PlaneProjHelper::AddMoodCanvas({Vector2(Character::OverheadOf(*moodUIAnchor)), 0});
     parentCanvas->GetTransform()->SetPosition(parentCanvas->GetTransform()->Position() +
                                               kForward * kCanvasDepthOffset);
     parentCanvas->SetName(customerMood->Name() + " Mood Canvas");
@@ -88,7 +88,6 @@ void CustomerMoodUI::Subscribe() {
     events->customerCheckout.AddListener({this, &CustomerMoodUI::OnCustomerCheckout});
     events->customerHeartCheckedout.AddListener({this, &CustomerMoodUI::OnCustomerHeartPoppedToScore});
     events->moodDecreased.AddListener({this, &CustomerMoodUI::OnMoodDecreased});
-    events->tutorialCheckoutHeartPop.AddListener({this, &CustomerMoodUI::OnTutorialHeartPoppedToScore});
     events->quickActionExpired.AddListener({this, &CustomerMoodUI::OnQuickSomethingExpired});
     events->quickServiceExpired.AddListener({this, &CustomerMoodUI::OnQuickSomethingExpired});
 }
@@ -134,7 +133,7 @@ void CustomerMoodUI::OnLateUpdate() {
         return;
     }
     Transform& bar = *parentCanvas->GetTransform();
-    bar.SetPosition(Vector3(Vector2(moodUIAnchor->Position()), bar.Position().z) + AnchorOffset);
+    bar.SetPosition(Vector3(Vector2(Character::OverheadOf(*moodUIAnchor)), bar.Position().z) + AnchorOffset);
     if (const Ref<Customer> customer = customerMood->GetCustomer()) {
         parentCanvas->SetSortingOrder(PlaneProjHelper::MOOD_CANVAS_SORTING_ORDER +
                                       PlaneProjHelper::OverheadRank(customer->GetTransform()->Position().z,

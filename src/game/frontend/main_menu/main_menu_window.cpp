@@ -20,6 +20,7 @@
 #include "game/frontend/pause/pause_menu.h"
 #include "game/frontend/profiles/player_name.h"
 #include "game/frontend/profiles/profile_window.h"
+#include "game/frontend/profiles/shown_profile_name.h"
 
 namespace {
 
@@ -83,8 +84,8 @@ void MainMenuWindow::RefreshGreeting() {
     if (!welcomeText) {
         return;
     }
-    const std::string saved = PlayerData::CurrentProfileName();
-    const std::string name = saved.empty() ? GameParameters::Instance()->DefaultProfileName() : saved;
+    const std::string shown = ShownProfileName(PlayerData::CurrentProfileIndex());
+    const std::string name = shown.empty() ? GameParameters::Instance()->DefaultProfileName() : shown;
     welcomeText->SetText(
         WithPlayerName(Localization::Localize(profileName), "<u>" + RichText::Literal(name) + "</u>"));
     welcomeText->Owner()->SetActive(true);

@@ -11,6 +11,7 @@
 #include "framework/services/windows/popup_list.h"
 #include "framework/services/windows/popup_manager.h"
 #include "game/frontend/profiles/player_name.h"
+#include "game/frontend/profiles/shown_profile_name.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ std::string ProfileButton::ToString() const {
 void ProfileButton::Init(int profileIndex) {
     myProfileIndex = profileIndex;
     ShowSelection(PlayerData::CurrentProfileIndex());
-    SetName(PlayerData::GetProfileName(profileIndex));
+    SetName(ShownProfileName(profileIndex));
     profileNameText->SetRichText(false);
     profileNameText->SetText(Name());
     profileNameText->Owner()->SetActive(!Name().empty());
@@ -110,7 +111,7 @@ void ProfileButton::OnSelect() {
 
 void ProfileButton::OnRename() {
     if (AskForName(renameTitle, "GUI_ProfileMenu_Rename", &ProfileButton::Rename)) {
-        nameProfileDialog->SetText(PlayerData::GetProfileName(myProfileIndex));
+        nameProfileDialog->SetText(ShownProfileName(myProfileIndex));
     }
 }
 

@@ -16,7 +16,9 @@ namespace {
 
 PlayerData::ProfileBool gSHO(HintManager::globalShowHintsKey, true);
 
-constexpr int kArrowSortingOrder = 32000;
+// Over everything on the floor, figures included, and under the shift's bar, the tray and every pop-up,
+// which share one order with the world here: a higher one would point through the pause menu and the tips.
+constexpr int kArrowSortingOrder = 460;
 constexpr float kArrowDepth = -6;  // Towards the camera, in front of the floor.
 constexpr int kLastLevelWithoutHints = 2;
 constexpr int kTutorialHintPriority = 100;

@@ -226,9 +226,10 @@ void Tip::OnUpdate() {
     if (definition && definition->onlyInWorldMap && blocker && blocker != this) {
         CloseOnce();
     }
+    // Not while it fades in: a quick second tap after the one that brought it would close it unread.
     const Vector2 pointer = Input::PointerPosition();
-    if (Input::WentDown() && !IsOnPassThrough(pointer) && (!clickOnTargetToClose || IsInClickZone(pointer)) &&
-        CloseOnce()) {
+    if (IsOpened() && Input::WentDown() && !IsOnPassThrough(pointer) &&
+        (!clickOnTargetToClose || IsInClickZone(pointer)) && CloseOnce()) {
         fakeClickAction.Invoke();
     }
 }

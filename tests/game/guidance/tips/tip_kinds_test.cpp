@@ -1,13 +1,16 @@
 #include "engine/data/describe.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/selectable.h"
 #include "framework/core/events/game_event_system.h"
 #include "framework/services/pointer/pointer_manager.h"
 #include "framework/services/windows/popup_manager.h"
+#include "game/floor/hud/call_customer_ui.h"
 #include "game/floor/stations/checkout_station.h"
+#include "game/flow/levels/level_customer_list.h"
 #include "game/guidance/tips/kinds/floor_tips.h"
 #include "game/guidance/tips/kinds/highlighter_tip.h"
 #include "game/guidance/tips/kinds/shop_tip.h"
@@ -33,7 +36,8 @@ constexpr std::string_view kTips = R"({"$assets": {
   "Seats": {"$class": "WaitingRoomFull", "tipTemplate": "@templates/tips/tip", "message": "Seats %clients%"},
   "Counter": {"$class": "CheckoutFull", "tipTemplate": "@templates/tips/tip", "message": "Spots %clients%"},
   "Series": {"$class": "MultipleCheckout", "tipTemplate": "@templates/tips/tip"},
-  "Shop": {"$class": "ShopTip", "level": "parlour:Closed", "popup": "@templates/map/unlock_popup"}
+  "Shop": {"$class": "ShopTip", "level": "parlour:Closed", "popup": "@templates/map/unlock_popup"},
+  "Call": {"$class": "NextCustomerTip", "tipTemplate": "@templates/tips/tip", "delayAfterStartOfShift": 1000}
 }})";
 
 class TipKinds : public ParlourTest {
@@ -131,6 +135,29 @@ TEST_F(TipKinds, AShopTipAfterTheShopHasClosedOpensNothingAndHoldsNothing) {
     events.endCheckoutSerie.Invoke(1);
     RunSeconds(0.6f);
     EXPECT_TRUE(OpenTip());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TipKinds, TheEarlyCallTipWaitsForItsButtonToSlideBackIntoSight) {
+    // A guest still to come lets the shift call early.
+    FindOfType<LevelCustomerList>()->customerList.push_back(Wanting({{"Table", "Chat"}}));
+    Arm("Call");
+    events.startOfShift.Invoke(Assets::Load<Level>("parlour:Closed"));
+    const Ref<CallCustomer_UI> call = FindOfType<CallCustomer_UI>();
+    ASSERT_TRUE(call);
+    call->SetFolded(true);  // as when the waiting room is crowded
+    RunSeconds(2.f);
+    EXPECT_FALSE(OpenTip());
+    call->SetFolded(false);
+    RunSeconds(1.f);
+    ASSERT_TRUE(OpenTip());
+    const Ref<SceneObject> button = FindObject("CallButton");  // lifted into the tip
+    const Vector2 screen = OnScreen(button);
+    EXPECT_GT(screen.y, 0.f);
+    EXPECT_LT(screen.y, static_cast<float>(Screen::Size().y));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/rect_transform.h"
 #include "framework/core/events/game_event_system.h"
+#include "framework/services/pointer/pointable.h"
 #include "framework/services/pointer/pointer_manager.h"
 #include "framework/services/windows/escape_input_check.h"
 #include "framework/services/windows/popup_manager.h"
@@ -108,18 +109,54 @@ TEST_F(Tips, OneWithoutATemplateDoesNotBlockTheQueue) {
     EXPECT_FALSE(PlayerData::LoadInt("TIP_A"));
 }
 
-TEST_F(Tips, TapsDuringTheOpeningCloseItOnceAndSpareAnotherPause) {
+TEST_F(Tips, ATapWhileItFadesInLeavesItOpenAndItsCloseSparesAnotherPause) {
     Arm();
     TimeScale::Pause();
     events.stationBreak.Invoke();
+    // A quick second tap, before the bubble can be read.
     Tap(kTarget, 0.05f);
     RunSeconds(1);
+    EXPECT_EQ(OpenTip(), "A");
+    Tap(kTarget);
     EXPECT_EQ(OpenTip(), "B");
     Tap({}, 0.05f);
+    EXPECT_EQ(OpenTip(), "B");
     Tap({});
+    EXPECT_EQ(OpenTip(), "");
     EXPECT_EQ(Time::Scale(), 0);
     TimeScale::Play();
     EXPECT_TRUE(GameIsFree());
+}
+
+TEST_F(Tips, ThePressThatClosesOneDoesNotClickWhatLiesUnderIt) {
+    // Only "A", which a tap on the stand closes, and after which nothing holds the pointer.
+    PlayerData::SaveInt("TIP_B", 1);
+    Arm();
+    int clicks = 0;
+    const Ref<SceneObject> stand = SceneObject::Create("Stand");
+    stand->GetTransform()->SetPosition(kTarget);
+    const Ref<Pointable> pointable = stand->Add<Pointable>();
+    pointable->hitboxes = {{-0.5f, -0.5f, 1, 1}};
+    pointable->OnPointerClicked.AddListener({stand.Get(), [&clicks] { ++clicks; }});
+    // The finger is on the stand when the tip comes, and is let go under it.
+    const Vector2 onStand = Camera::Main()->WorldToScreen(kTarget);
+    Input::FeedPointer(onStand);
+    Input::FeedButton(PointerButton::Primary, true);
+    RunFrames();
+    Trigger();
+    Input::FeedButton(PointerButton::Primary, false);
+    RunSeconds(0.6f);
+    ASSERT_EQ(OpenTip(), "A");
+    // The closing tap, held for a frame as a finger is.
+    Input::FeedPointer(onStand);
+    Input::FeedButton(PointerButton::Primary, true);
+    RunFrames();
+    Input::FeedButton(PointerButton::Primary, false);
+    RunSeconds(0.6f);
+    EXPECT_EQ(OpenTip(), "");
+    EXPECT_EQ(clicks, 0);
+    Tap(kTarget);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(Tips, AMapTipWaitsForTheBlocker) {

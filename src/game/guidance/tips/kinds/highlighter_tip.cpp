@@ -152,6 +152,17 @@ Routine NextCustomerTip::ShowTip() {
         co_await WaitForDurationInLevel(delayAfterStartOfShift);
     }
     ToHighlight->SetActive(true);
+    // While too many wait, the button has slid out of sight: the tip waits for it to come back into place
+    // rather than point at an empty corner.
+    if (CallCustomerUI() && CallCustomerUI()->Folded()) {
+        while (CallCustomerUI() && CallCustomerUI()->Folded()) {
+            co_await NextFrame();
+        }
+        if (!CallCustomerUI()) {
+            co_return;
+        }
+        co_await WaitForDurationInLevel(static_cast<int>(CallCustomerUI()->FoldDuration() * 1000.f));
+    }
     TipCorners corners = ToHighlight->GetRect()->WorldCorners();
     const Vector3 center = (corners[0] + corners[1] + corners[2] + corners[3]) / 4.f;
     for (Vector3& corner : corners) {

@@ -1,0 +1,39 @@
+#include "game/frontend/profiles/shown_profile_name.h"
+
+#include "engine/text/unicode.h"
+#include "framework/core/saves/player_data.h"
+#include "framework/services/localization/localization.h"
+#include "game/flow/parameters/game_parameters.h"
+
+namespace {
+
+/// Whether `name` is the default profile name in one of the tables' languages, as stored: Hebrew is stored
+/// shaped, as it was shown.
+bool IsDefaultInSomeLanguage(const std::string& name, const std::string& defaultKey) {
+    for (const engine::XmlElement& table : Localization::Instance()->documents()) {
+        for (const engine::XmlElement* entry : Localization::EntriesOf(table)) {
+            const engine::XmlElement* id = entry->Child("id");
+            if (!id || id->text != defaultKey) {
+                continue;
+            }
+            for (const engine::XmlElement& translation : entry->children) {
+                if (&translation != id && !translation.text.empty() &&
+                    (translation.text == name || engine::ShapeRightToLeft(translation.text) == name)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string ShownProfileName(int profileIndex) {
+    const std::string saved = PlayerData::GetProfileName(profileIndex);
+    const Ref<GameParameters> parameters = GameParameters::Instance();
+    if (saved.empty() || !IsDefaultInSomeLanguage(saved, parameters->defaultProfileName)) {
+        return saved;
+    }
+    return parameters->DefaultProfileName();
+}
