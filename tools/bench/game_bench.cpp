@@ -12,6 +12,7 @@
 #include "framework/core/events/game_event_system.h"
 #include "game/floor/customers/customer.h"
 #include "game/floor/customers/customer_spawner.h"
+#include "game/investigation/minigames/mini_game.h"
 #include "game_measure.h"
 
 namespace {
@@ -215,6 +216,23 @@ void DrawMinigame(MeasuredGame& game, const std::string& minigame) {
     Report("wallTimesQuads", picture.wall / quads.wall);
 }
 
+/// Opening a minigame's window over the first day, by the clock: the launch, and the first frame after it,
+/// which draws it in the window. A frame of 60 Hz is the unit.
+void OpenMinigame(MeasuredGame& game, const std::string& minigame) {
+    OpenShift(game, "Lobby1");
+    const double wallStart = WallTime();
+    const double start = ThreadTime();
+    // As a guest's service opens it; the debug menu's command would add its own lists.
+    Assets::Load<MiniGame>("investigation/minigames:" + minigame)->Run(nullptr, false);
+    const double launched = ThreadTime();
+    Frame::Run(Session::kFrameSeconds);
+    const double wall = WallTime() - wallStart;
+    Report("launchCpuMs", launched - start);
+    Report("frameCpuMs", ThreadTime() - launched);
+    Report("wallMs", wall);
+    Report("frames", wall / (1000 * Session::kFrameSeconds));
+}
+
 /// Those yet to leave and those on their way out, who still walk and are drawn.
 size_t FiguresInRoom() {
     return FindAllOfType<Customer>().size();
@@ -401,6 +419,8 @@ const bool added =
     AddGameMeasure("DrawCinematic", DrawCinematic, {"Bath1", "Bath2"}) &&
     AddGameMeasure("DrawMinigame", DrawMinigame,
                    {"LockPicking", "Fingerprints", "UVLamp", "Footprints", "Chromatography", "Molecules"}) &&
+    AddGameMeasure("OpenMinigame", OpenMinigame,
+                   {"LockPicking", "Fingerprints", "UVLamp", "Footprints", "Chromatography", "Molecules"}) &&
     AddGameMeasure("Crowd", QuadrupleGuests, {kBusiestLevel}) &&
     AddGameMeasure("Start", ShowFirstFrame, {"Splash"}) &&
     AddGameMeasure("Load", LoadLevel, {"Lobby1", kBusiestLevel, "Bath1"}) &&
@@ -409,6 +429,7 @@ const bool added =
 // What a player waits for is measured by the clock, which other programs disturb: those take the median.
 const bool optionsSet = SetMeasureOptions("Start", {.window = true, .runs = 5}) &&
                         SetMeasureOptions("Load", {.window = true, .runs = 5}) &&
+                        SetMeasureOptions("OpenMinigame", {.window = true, .runs = 3}) &&
                         SetMeasureOptions("Crowd", {.runs = 3});
 
 }  // namespace

@@ -44,25 +44,6 @@ bool IsShown(const char* target) {
     return !VisibleObjects(target).empty();
 }
 
-/// The path of the first answer that a cinematic's multiple choice offers, or empty.
-std::string FirstAnswer() {
-    const Ref<CineMultipleChoicePopup> choice = FindOfType<CineMultipleChoicePopup>();
-    if (!choice || !choice->IsOpened() || choice->selectedButtonIndex != -1 ||
-        choice->choiceButtons.empty() || !choice->choiceButtons[0] || !choice->choiceButtons[0]->button ||
-        !choice->choiceButtons[0]->button->IsInteractable()) {
-        return "";
-    }
-    std::string path;
-    for (Ref<Transform> step = choice->choiceButtons[0]->button->GetTransform(); step;
-         step = step->Parent()) {
-        path = path.empty() ? step->Owner()->Name() : step->Owner()->Name() + "/" + path;
-        if (step == choice->GetTransform()) {
-            break;
-        }
-    }
-    return path;
-}
-
 bool ClueShown() {
     const Ref<CluePopup> clue = FindOfType<CluePopup>();
     return clue && clue->IsOpened();
@@ -78,6 +59,17 @@ std::string PathBelow(const Ref<Transform>& object, const Ref<Transform>& top) {
         }
     }
     return path;
+}
+
+/// The path of the first answer that a cinematic's multiple choice offers, or empty.
+std::string FirstAnswer() {
+    const Ref<CineMultipleChoicePopup> choice = FindOfType<CineMultipleChoicePopup>();
+    if (!choice || !choice->IsOpened() || choice->selectedButtonIndex != -1 ||
+        choice->choiceButtons.empty() || !choice->choiceButtons[0] || !choice->choiceButtons[0]->button ||
+        !choice->choiceButtons[0]->button->IsInteractable()) {
+        return "";
+    }
+    return PathBelow(choice->choiceButtons[0]->button->GetTransform(), choice->GetTransform());
 }
 
 /// The button of the reader's answer to a tutorial's offer, or empty.

@@ -54,7 +54,7 @@ Routine ShopTip::RequestAfterDelay() {
 
 Ref<Tip> ShopTip::DoOpen(const TipCorners& /*corners*/) {
     const Ref<Shop> shop = Shop::Instance();
-    const Ref<Canvas> canvas = shop ? shop->FindInChildren<Canvas>(Search::All) : nullptr;
+    const Ref<Canvas> canvas = shop ? shop->ShopCanvas() : nullptr;
     // Shopping may be over by now: a pop-up on the hidden shop could be neither seen nor tapped.
     const Ref<UnlockPopup> opened = canvas && canvas->IsActiveAndEnabled() && popup
                                         ? PopupManager::PopWindow(popup, false, canvas)
