@@ -33,33 +33,6 @@ Vector2 FingerAt(const BaseGesture& gesture, Vector2 start, int step) {
     return AngleAxis(turn * step / kStepsInALap, kForward) * Vector3(start, 0);
 }
 
-bool MakeGesture(Session& session) {
-    const std::vector<Ref<BaseGesture>> gestures = FindAllOfType<BaseGesture>();
-    const auto open = std::ranges::find_if(
-        gestures, [](const auto& it) { return it->IsOpened() && it->IsVisible() && !it->isComplete(); });
-    if (open == gestures.end()) {
-        return false;
-    }
-    const Ref<BaseGesture> gesture = *open;
-    const Vector2 cursor = gesture->CursorPosition();
-    // Whatever kind of player it is, the taps of one gesture follow each other.
-    if (gesture->Params().IsTouch()) {
-        for (int tap = 0; tap < kMostTaps && gesture && gesture->IsOpened() && !gesture->isComplete();
-             ++tap) {
-            TapAt(session, gesture->CursorPosition());
-            session.RunSeconds(kSecondsBetweenTaps);
-        }
-        return true;
-    }
-    const Vector2 middle = gesture->GetTransform()->Position();
-    PressAt(session, cursor);
-    for (int step = 1; step <= kMostLaps * kStepsInALap && gesture && !gesture->isComplete(); ++step) {
-        MoveTo(session, middle + FingerAt(*gesture, cursor - middle, step), Session::kFrameSeconds);
-    }
-    Release(session);
-    return true;
-}
-
 std::shared_ptr<CustomerStationaryCheckoutState> PayingState(const Ref<Customer>& guest) {
     return std::dynamic_pointer_cast<CustomerStationaryCheckoutState>(guest->CurrentState());
 }
@@ -96,3 +69,30 @@ bool TakePayment(Session& session) {
 const bool added = AddChore(5, MakeGesture) && AddChore(8, TakePayment);
 
 }  // namespace
+
+bool MakeGesture(Session& session) {
+    const std::vector<Ref<BaseGesture>> gestures = FindAllOfType<BaseGesture>();
+    const auto open = std::ranges::find_if(
+        gestures, [](const auto& it) { return it->IsOpened() && it->IsVisible() && !it->isComplete(); });
+    if (open == gestures.end()) {
+        return false;
+    }
+    const Ref<BaseGesture> gesture = *open;
+    const Vector2 cursor = gesture->CursorPosition();
+    // Whatever kind of player it is, the taps of one gesture follow each other.
+    if (gesture->Params().IsTouch()) {
+        for (int tap = 0; tap < kMostTaps && gesture && gesture->IsOpened() && !gesture->isComplete();
+             ++tap) {
+            TapAt(session, gesture->CursorPosition());
+            session.RunSeconds(kSecondsBetweenTaps);
+        }
+        return true;
+    }
+    const Vector2 middle = gesture->GetTransform()->Position();
+    PressAt(session, cursor);
+    for (int step = 1; step <= kMostLaps * kStepsInALap && gesture && !gesture->isComplete(); ++step) {
+        MoveTo(session, middle + FingerAt(*gesture, cursor - middle, step), Session::kFrameSeconds);
+    }
+    Release(session);
+    return true;
+}
