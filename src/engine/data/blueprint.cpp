@@ -26,7 +26,9 @@ public:
             if (std::ranges::find(open, written) != open.end()) {
                 path->Fail(Format("the template '{}' contains itself", written));
             }
-            if (!ContentFiles::Exists(written + std::string(kTemplateSuffix))) {
+            // A template met before was there; only a new one is looked for among the files.
+            if (!Expanded().contains(written) &&
+                !ContentFiles::Exists(written + std::string(kTemplateSuffix))) {
                 path->Fail(Format("there is no template '{}'", written));
             }
             blueprint = ExpandTemplate(written);
@@ -36,7 +38,7 @@ public:
     }
 
     const Blueprint& ExpandTemplate(const std::string& path) {
-        static auto& expanded = *new std::map<std::string, Blueprint>;
+        std::map<std::string, Blueprint>& expanded = Expanded();
         if (!expanded.contains(path)) {
             const std::string file = path + std::string(kTemplateSuffix);
             const Node root = ParseContentFile(file);
@@ -54,6 +56,11 @@ public:
     }
 
 private:
+    static std::map<std::string, Blueprint>& Expanded() {
+        static auto& expanded = *new std::map<std::string, Blueprint>;
+        return expanded;
+    }
+
     void Apply(Blueprint& blueprint, const Node& object) {
         object.AllowOnly({"name", "template", "tag", "layer", "active", "position", "rotation", "scale",
                           "rect", "components", "children"});

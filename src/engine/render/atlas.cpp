@@ -61,6 +61,22 @@ Bitmap Padded(const Bitmap& bitmap) {
     return padded;
 }
 
+void Premultiply(Bitmap& bitmap) {
+    for (Color32& pixel : bitmap.pixels) {
+        if (pixel.a == 255) {
+            continue;
+        }
+        auto scaled = [&](uint8_t channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    }
+}
+
+void UploadAsItIs(unsigned texture, const Bitmap& bitmap, Vector2Int at) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
+}
+
 }  // namespace
 
 DeviceTexture::DeviceTexture(Vector2Int size) : size(size) {
@@ -81,16 +97,8 @@ void DeviceTexture::Upload(Bitmap bitmap, Vector2Int at) {
 }
 
 void UploadPremultiplied(unsigned texture, Bitmap bitmap, Vector2Int at) {
-    for (Color32& pixel : bitmap.pixels) {
-        if (pixel.a == 255) {
-            continue;
-        }
-        auto scaled = [&](uint8_t channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
-        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-    }
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    bitmap.pixels.data());
+    Premultiply(bitmap);
+    UploadAsItIs(texture, bitmap, at);
 }
 
 AtlasSlot::AtlasSlot(Bitmap bitmap) : AtlasSlot(Reserve(bitmap.size)) {
@@ -119,11 +127,27 @@ AtlasSlot AtlasSlot::Reserve(Vector2Int size) {
 }
 
 void AtlasSlot::Fill(Bitmap bitmap) {
+    Fill(Prepare(std::move(bitmap), HasOwnTexture()));
+}
+
+AtlasSlot::Prepared AtlasSlot::Prepare(Bitmap bitmap, bool ownTexture) {
+    Prepared prepared;
+    if (ownTexture) {
+        prepared.opaque = std::ranges::all_of(bitmap.pixels, [](Color32 pixel) { return pixel.a == 255; });
+        prepared.pixels = std::move(bitmap);
+    } else {
+        prepared.pixels = Padded(bitmap);
+    }
+    Premultiply(prepared.pixels);
+    return prepared;
+}
+
+void AtlasSlot::Fill(Prepared prepared) {
     if (own) {
-        own->opaque = std::ranges::all_of(bitmap.pixels, [](Color32 pixel) { return pixel.a == 255; });
-        own->Upload(std::move(bitmap));
+        own->opaque = prepared.opaque;
+        UploadAsItIs(own->name, prepared.pixels, {});
     } else if (IsValid()) {
-        UploadPremultiplied(region.texture, Padded(bitmap), at);
+        UploadAsItIs(region.texture, prepared.pixels, at);
     }
 }
 

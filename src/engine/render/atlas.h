@@ -49,6 +49,17 @@ public:
     /// `bitmap` has the size reserved.
     void Fill(Bitmap bitmap);
 
+    /// A picture made ready for a slot: padded for the shared atlas, premultiplied, its opacity known.
+    struct Prepared {
+        Bitmap pixels;
+        bool opaque = false;
+    };
+    /// The work of `Fill` that needs no device, for any thread: `ownTexture` is the slot's
+    /// `HasOwnTexture`.
+    static Prepared Prepare(Bitmap bitmap, bool ownTexture);
+    void Fill(Prepared prepared);
+    bool HasOwnTexture() const { return own != nullptr; }
+
     /// False when empty, and once the atlas has been emptied to make room.
     bool IsValid() const;
     TextureRegion Region() const;

@@ -38,7 +38,7 @@ struct PendingRaster {
     Ref<Texture> texture;
     AtlasSlot slot;
     Vector2Int size;
-    std::future<Bitmap> bitmap;
+    std::future<AtlasSlot::Prepared> prepared;
 };
 
 std::vector<PendingRaster>& Pending() {
@@ -106,21 +106,27 @@ Bitmap Texture::Rasterise(float scale) {
 AtlasSlot Texture::RasteriseOnWorker(float scale) {
     const Vector2Int wanted = RasterSize(scale);
     AtlasSlot slot = AtlasSlot::Reserve(wanted);
-    Pending().push_back({Ref<Texture>(this), slot, wanted, Workers::Run([document = svg, wanted] {
-                             return Fitted(Bitmap::FromSvg(document, wanted), wanted);
-                         })});
+    // The pixels are made ready for the device there too: only their upload waits for the painter.
+    Pending().push_back(
+        {Ref<Texture>(this), slot, wanted, Workers::Run([document = svg, wanted, own = slot.HasOwnTexture()] {
+             return AtlasSlot::Prepare(Fitted(Bitmap::FromSvg(document, wanted), wanted), own);
+         })});
     return slot;
 }
 
 void Texture::FinishRasters() {
     for (PendingRaster& raster : std::exchange(Pending(), {})) {
-        Bitmap bitmap(raster.size);
-        const bool drawn = Guarded(raster.texture.Get(), "Drawing", [&] { bitmap = raster.bitmap.get(); });
+        AtlasSlot::Prepared prepared;
+        const bool drawn =
+            Guarded(raster.texture.Get(), "Drawing", [&] { prepared = raster.prepared.get(); });
+        if (!drawn) {
+            prepared = AtlasSlot::Prepare(Bitmap(raster.size), raster.slot.HasOwnTexture());
+        }
         if (!drawn && raster.texture) {
             // Like one drawn here: the error is told once, and the picture stays empty.
             raster.texture->svg.clear();
         }
-        raster.slot.Fill(std::move(bitmap));
+        raster.slot.Fill(std::move(prepared));
     }
 }
 

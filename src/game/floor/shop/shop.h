@@ -44,6 +44,9 @@ public:
     /// Without those that the current level hides.
     static std::vector<Ref<IUpgradable>> FindValidUpgradables();
 
+    /// The canvas that the shop draws on, which pop-ups of the shop share.
+    Ref<Canvas> ShopCanvas() const { return shopCanvas; }
+
     // Debug commands, for while the shop is open.
     static void ShopBuyEverything();
     static void ShopReset();
