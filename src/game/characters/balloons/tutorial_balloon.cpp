@@ -3,6 +3,7 @@
 #include "engine/data/describe.h"
 #include "engine/timeline/timeline_director.h"
 #include "framework/core/events/game_event_system.h"
+#include "framework/core/saves/saved_values.h"
 #include "game/cinematics/director/cine_director_controller.h"
 
 void TutorialBalloon::Describe(Type<TutorialBalloon>& type) {
@@ -18,6 +19,26 @@ void TutorialHintBalloon::Describe(Type<TutorialHintBalloon>& type) {
 }
 REGISTER_TYPE(TutorialHintBalloon);
 
+namespace {
+
+/// Saved under the offered timeline's name, with "_answered".
+PlayerData::ProfileBool Answered(const Timeline& offered) {
+    return {offered.Name() + "_answered", false};
+}
+
+}  // namespace
+
+bool TutorialBalloon::WasAnswered(const Ref<Timeline>& offered) {
+    return offered && Answered(*offered).Value();
+}
+
+void TutorialBalloon::KeepAnswer() {
+    answered = true;
+    if (timelineAsset) {
+        Answered(*timelineAsset).SetValue(true);
+    }
+}
+
 void TutorialBalloon::OnEnable() {
     ScheduleFit();
     zPosition = zPositionEnum::overCharacter;
@@ -31,6 +52,10 @@ void TutorialBalloon::Close() {
 
 void TutorialBalloon::OnYesButtonPressed() {
     constexpr double kTutorialStart = 0.15;  // Seconds.
+    if (answered) {
+        return;
+    }
+    KeepAnswer();
     const Ref<CineDirectorController> controller = CineDirectorController::Instance();
     const Ref<TimelineDirector> director = controller->Director();
     director->Stop();
@@ -43,6 +68,10 @@ void TutorialBalloon::OnYesButtonPressed() {
 }
 
 void TutorialBalloon::OnNoButtonPressed() {
+    if (answered) {
+        return;
+    }
+    KeepAnswer();
     GameEventSystem::Events().dialogSkipped.Invoke();
     GameEventSystem::Events().tutorialNotStarted.Invoke();
 }

@@ -6,15 +6,21 @@ namespace engine {
 class Timeline;
 }
 
-/// Asks whether the player wants the tutorial, and switches the cinematic over to it on a yes.
+/// Asks whether the player wants the tutorial, and switches the cinematic over to it on a yes. Either answer
+/// is kept for the profile, so that the question is asked once.
 class TutorialBalloon : public DialogBalloon {
 public:
     static void Describe(Type<TutorialBalloon>& type);
 
+    /// Whether the player of this profile has answered the offer of that timeline.
+    static bool WasAnswered(const Ref<Timeline>& offered);
+
     Vector2 TextOffset() const override { return textOffset; }
     void Close() override;
+    /// Only the first press of either button answers; the balloon is closing after it.
     void OnYesButtonPressed();
     void OnNoButtonPressed();
+    bool IsAnswered() const { return answered; }
 
     Ref<Timeline> timelineAsset;
 
@@ -22,7 +28,10 @@ protected:
     void OnEnable() override;
 
 private:
+    void KeepAnswer();
+
     Vector2 textOffset;
+    bool answered = false;
 };
 
 /// A line of the tutorial that has the hint arrow point at a button.

@@ -276,7 +276,7 @@ void DirectorController::SkipCinematic() {
         }
         for (const TimelineClip& clip : track->Clips()) {
             const auto line = clip.AssetAs<CinematicDialogClip>();
-            if (line && line->timelineAsset && clip.start > director->Time()) {
+            if (line && line->MakesAnOffer() && clip.start > director->Time()) {
                 target = clip.start - kBeforeBranchingLine;
                 skipped = false;
                 GameEventSystem::Events().tutorialPreventSkip.Invoke();

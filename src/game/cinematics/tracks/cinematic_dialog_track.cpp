@@ -75,6 +75,10 @@ std::shared_ptr<TimelineBehaviour> CinematicDialogClip::CreateBehaviour(
     return made;
 }
 
+bool CinematicDialogClip::MakesAnOffer() const {
+    return timelineAsset && !TutorialBalloon::WasAnswered(timelineAsset);
+}
+
 const TypeInfo& CinematicDialogTrack::ClipType() const {
     return TypeOf<CinematicDialogClip>();
 }
@@ -119,7 +123,7 @@ void CinematicDialogBehaviour::OnClipActive(const TimelineFrame& frame) {
     // The mixer hands the figure over only in its own frame, after this: a line at the very start of a
     // timeline would otherwise find nobody to speak it.
     TakeCharacterFrom(frame.bound);
-    if (dialogHasBeenSkipped || !BalloonManager::Instance()) {
+    if (dialogHasBeenSkipped || !BalloonManager::Instance() || TutorialBalloon::WasAnswered(timelineAsset)) {
         return;
     }
     if (TypeOfDialog != DialogBalloon::eTypeOfDialog::none) {

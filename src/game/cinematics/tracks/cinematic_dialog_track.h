@@ -62,6 +62,9 @@ public:
 
     std::shared_ptr<TimelineBehaviour> CreateBehaviour(const Ref<TimelineDirector>& director) override;
     double DefaultDuration() const override { return kDefaultLength; }
+    /// Whether it offers another timeline that this profile has not answered yet: once answered, the line is
+    /// passed over, and skips go past it.
+    bool MakesAnOffer() const;
 
     std::string textToDisplay;
     std::string localizationId;

@@ -45,9 +45,11 @@ public:
     MoodSource MoodChangeSource() const { return moodChangeSource; }
     std::string ToString() const;
 
+protected:
+    void SetFullHearts(int count) { _fullHearts = Clamp(count, 0, maxHearts); }
+
 private:
     bool IsFinal() const { return IsDead() || IsGolden(); }
-    void SetFullHearts(int count) { _fullHearts = Clamp(count, 0, maxHearts); }
     void Drain();
 
     State currentState = State::None;

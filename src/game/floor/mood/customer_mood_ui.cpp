@@ -88,7 +88,6 @@ void CustomerMoodUI::Subscribe() {
     events->customerCheckout.AddListener({this, &CustomerMoodUI::OnCustomerCheckout});
     events->customerHeartCheckedout.AddListener({this, &CustomerMoodUI::OnCustomerHeartPoppedToScore});
     events->moodDecreased.AddListener({this, &CustomerMoodUI::OnMoodDecreased});
-    events->tutorialCheckoutHeartPop.AddListener({this, &CustomerMoodUI::OnTutorialHeartPoppedToScore});
     events->quickActionExpired.AddListener({this, &CustomerMoodUI::OnQuickSomethingExpired});
     events->quickServiceExpired.AddListener({this, &CustomerMoodUI::OnQuickSomethingExpired});
 }

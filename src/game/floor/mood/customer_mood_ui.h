@@ -25,6 +25,9 @@ public:
     void OnHeartArrivedOnMoodUI();
     void FadeEmptyHearts();
     void SetCheckoutHeartsVisibility();
+    /// Hides the next heart to pay: a tutorial's mood tells its own bar, as its event names no customer.
+    void OnTutorialHeartPoppedToScore();
+    bool HasHeartTemplate() const { return static_cast<bool>(heartUITemplate); }
 
     /// In world units from the bar's middle: the next heart to pay, the next to fill, and the last full one.
     Vector3 FirstHeartPosition() const;
@@ -59,7 +62,6 @@ private:
 
     void OnCustomerCheckout(const Ref<Customer>& customer);
     void OnCustomerHeartPoppedToScore(const Ref<Customer>& customer);
-    void OnTutorialHeartPoppedToScore();
     void OnMoodDecreased(const Ref<Customer>& customer);
     void OnQuickSomethingExpired(const Ref<Customer>& customer);
 
