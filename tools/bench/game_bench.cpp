@@ -12,6 +12,7 @@
 #include "framework/core/events/game_event_system.h"
 #include "game/floor/customers/customer.h"
 #include "game/floor/customers/customer_spawner.h"
+#include "game/investigation/minigames/mini_game.h"
 #include "game_measure.h"
 
 namespace {
@@ -161,20 +162,8 @@ void DrawShift(MeasuredGame& game, const std::string& level) {
     Report("wallTimesQuads", shift.wall / quads.wall);
 }
 
-/// The busiest shot of the story, the last evening on the terrace with six figures and a balloon, beside the
-/// three blended quads.
-void DrawCinematic(MeasuredGame& game, const std::string& level) {
-    game.GoTo(level);
-    game.Do("until event levelReady");
-    game.Do("serve");
-    game.Do("until event onResultScreen");
-    game.Do("until visible ResultScreen/Panel/ScoreBar/Star1/Lit");
-    // The count of the takings ends before Continue takes a tap.
-    game.Do("wait 2");
-    game.Do("story off");
-    game.Do("tap Continue");
-    game.Do("until event dialogShown 60");
-    game.Do("wait 1");
+/// One frame of a cinematic, beside the three blended quads.
+void ReportScene() {
     const PictureCost scene = MeasurePicture();
     Report("drawCalls", Graphics::DrawCallCount());
     const PictureCost quads = MeasureThreeQuads();
@@ -182,6 +171,35 @@ void DrawCinematic(MeasuredGame& game, const std::string& level) {
     Report("cpuTimesQuads", scene.processor / quads.processor);
     Report("wallMs", scene.wall);
     Report("wallTimesQuads", scene.wall / quads.wall);
+}
+
+/// The busiest shots of the story. "Bath2": the last evening on the terrace, in the close shot in perspective
+/// that ends it, with six figures, two of them drawn whole, a prop and the crate. "Bath1": the sixth morning,
+/// as Ilan walks round the pool with his recorder while Kessa looks on and the camera closes in.
+void DrawCinematic(MeasuredGame& game, const std::string& level) {
+    game.GoTo(level);
+    game.Do("until event introStarted");
+    if (level == "Bath1") {
+        game.Do("story off");
+        game.Do("wait 0.8");
+        ReportScene();
+        return;
+    }
+    game.Do("until event startOfShift");
+    game.Do("serve");
+    game.Do("until event onResultScreen");
+    game.Do("until visible ResultScreen/Panel/ScoreBar/Star1/Lit");
+    // The count of the takings ends before Continue takes a tap.
+    game.Do("wait 2");
+    game.Do("story off");
+    game.Do("tap Continue");
+    game.Do("until event outroStarted");
+    game.Do("story read");
+    game.Do("until event dialogShown 60");
+    game.Do("until visible Shot3D 60");
+    game.Do("story off");
+    game.Do("wait 0.3");
+    ReportScene();
 }
 
 /// A minigame's window over the first day, with its tutorial, beside the three blended quads.
@@ -196,6 +214,23 @@ void DrawMinigame(MeasuredGame& game, const std::string& minigame) {
     Report("cpuTimesQuads", picture.processor / quads.processor);
     Report("wallMs", picture.wall);
     Report("wallTimesQuads", picture.wall / quads.wall);
+}
+
+/// Opening a minigame's window over the first day, by the clock: the launch, and the first frame after it,
+/// which draws it in the window. A frame of 60 Hz is the unit.
+void OpenMinigame(MeasuredGame& game, const std::string& minigame) {
+    OpenShift(game, "Lobby1");
+    const double wallStart = WallTime();
+    const double start = ThreadTime();
+    // As a guest's service opens it; the debug menu's command would add its own lists.
+    Assets::Load<MiniGame>("investigation/minigames:" + minigame)->Run(nullptr, false);
+    const double launched = ThreadTime();
+    Frame::Run(Session::kFrameSeconds);
+    const double wall = WallTime() - wallStart;
+    Report("launchCpuMs", launched - start);
+    Report("frameCpuMs", ThreadTime() - launched);
+    Report("wallMs", wall);
+    Report("frames", wall / (1000 * Session::kFrameSeconds));
 }
 
 /// Those yet to leave and those on their way out, who still walk and are drawn.
@@ -381,8 +416,10 @@ void RestartFiftyTimes(MeasuredGame& game, const std::string& level) {
 const bool added =
     AddGameMeasure("Serve", ServeShift, kLevels) && AddGameMeasure("Draw", DrawShift<0>, {kBusiestLevel}) &&
     AddGameMeasure("DrawAntiAliased", DrawShift<4>, {kBusiestLevel}) &&
-    AddGameMeasure("DrawCinematic", DrawCinematic, {"Bath2"}) &&
+    AddGameMeasure("DrawCinematic", DrawCinematic, {"Bath1", "Bath2"}) &&
     AddGameMeasure("DrawMinigame", DrawMinigame,
+                   {"LockPicking", "Fingerprints", "UVLamp", "Footprints", "Chromatography", "Molecules"}) &&
+    AddGameMeasure("OpenMinigame", OpenMinigame,
                    {"LockPicking", "Fingerprints", "UVLamp", "Footprints", "Chromatography", "Molecules"}) &&
     AddGameMeasure("Crowd", QuadrupleGuests, {kBusiestLevel}) &&
     AddGameMeasure("Start", ShowFirstFrame, {"Splash"}) &&
@@ -392,6 +429,7 @@ const bool added =
 // What a player waits for is measured by the clock, which other programs disturb: those take the median.
 const bool optionsSet = SetMeasureOptions("Start", {.window = true, .runs = 5}) &&
                         SetMeasureOptions("Load", {.window = true, .runs = 5}) &&
+                        SetMeasureOptions("OpenMinigame", {.window = true, .runs = 3}) &&
                         SetMeasureOptions("Crowd", {.runs = 3});
 
 }  // namespace

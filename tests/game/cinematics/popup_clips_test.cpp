@@ -1,10 +1,14 @@
 #include "cinematic_test.h"
+#include "engine/data/content_check.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/selectable.h"
 #include "game/characters/balloons/subtitle_manager.h"
 #include "game/cinematics/popups/cine_multiple_choice_popup.h"
 #include "game/cinematics/popups/cine_popup_parameters.h"
+#include "game/cinematics/popups/clue_popup.h"
 #include "game/cinematics/popups/typewriter_popup.h"
 
 namespace {
@@ -34,7 +38,27 @@ protected:
                      R"({"$class": "CineMultipleChoicePopupParameters", "choices": [
             {"choiceButtonLocalizationID": "yes", "choiceOutcomeLocalizationID": "said yes", "characterName": "Teo"},
             {"choiceButtonLocalizationID": "no", "choiceOutcomeLocalizationID": "said no", "characterName": "Nobody"}]})");
+        WriteContent("templates/test/clue.template.json", R"({"template": "templates/ui/window",
+            "components": {"CluePopup": {"clueName": "Name", "clueImage": "Picture"}},
+            "children": [{"name": "Name", "rect": "fill", "components": {"Label": {}}},
+                         {"name": "Picture", "rect": "fill", "components": {"Image": {}}}]})");
+        WriteContent("cine/square.svg",
+                     R"(<svg width="10" height="10"><rect width="10" height="10"/></svg>)");
+        WriteContent("cine/clue.asset.json", R"({"$assets": {
+            "tape": {"$class": "Clue", "clueName": "CLUE_Tape", "clueSprite": "cine/square.svg"},
+            "found": {"$class": "CluePopupParameters", "clueToUnlock": ":tape"},
+            "empty": {"$class": "CluePopupParameters"}}})");
         Listen(events.cinematicPopupOpened, "popupOpened");
+        Listen(events.cluePopupOpened, "clueOpened");
+        Listen(events.cluePopupClosed, "clueClosed");
+        Listen(events.dialogSkipped, "dialogSkipped");
+    }
+
+    static void Tap() {
+        Input::FeedButton(PointerButton::Primary, true);
+        RunFrames(1);
+        Input::FeedButton(PointerButton::Primary, false);
+        RunFrames(1);
     }
 
     void Overlay() {
@@ -198,6 +222,56 @@ TEST_F(PopupClipsTest, AChoiceClosedAfterItsCinematicStoppedStartsNothing) {
     choice->Close();
     RunSeconds(0.5f);
     EXPECT_EQ(State(), TimelineDirector::State::Stopped);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PopupClipsTest, AClueHoldsTheCinematicUntilATapAndASkipDestroysIt) {
+    Overlay();
+    Play(R"({"start": 0.5, "duration": 0.5, "popup": "@templates/test/clue", "pauseCinematic": true,
+             "parameters": "@cine/clue:found"},
+            {"start": 2, "duration": 0.5, "popup": "@templates/test/clue", "pauseCinematic": true,
+             "parameters": "@cine/clue:found"})");
+    RunSeconds(1);
+    const Ref<CluePopup> clue = Shown<CluePopup>();
+    ASSERT_TRUE(clue);
+    EXPECT_EQ(clue->clueName->Text(), "CLUE_Tape") << "the key, for want of a text";
+    EXPECT_EQ(clue->clueImage->GetSprite(), Assets::Load<Sprite>("cine/square.svg"));
+    EXPECT_EQ(State(), TimelineDirector::State::Paused);
+    RunSeconds(2);
+    EXPECT_EQ(State(), TimelineDirector::State::Paused) << "it waits for the tap";
+    Tap();
+    RunSeconds(0.5f);
+    EXPECT_EQ(State(), TimelineDirector::State::Playing);
+    EXPECT_EQ(order, "loaded introStarted close popupOpened clueOpened dialogShown dialogSkipped clueClosed");
+
+    RunSeconds(1.5f);
+    ASSERT_TRUE(Shown<CluePopup>()) << "the second clue";
+    order.clear();
+    events.cinematicSkipped.Invoke();
+    RunFrames(2);
+    EXPECT_FALSE(FindOfType<CluePopup>());
+    EXPECT_EQ(order, "clueClosed");
+}
+
+TEST_F(PopupClipsTest, AClueWithoutItsClueClosesByItselfResumesTheCinematicAndIsToldToAuthors) {
+    Overlay();
+    Play(R"({"start": 0.5, "duration": 0.5, "popup": "@templates/test/clue", "pauseCinematic": true,
+             "parameters": "@cine/clue:empty"},
+            {"start": 1.5, "duration": 0.5, "popup": "@templates/test/clue", "pauseCinematic": true,
+             "parameters": "@cine/answers"})");
+    RunSeconds(1);
+    EXPECT_FALSE(Shown<CluePopup>());
+    EXPECT_EQ(State(), TimelineDirector::State::Playing);
+    RunSeconds(1);
+    EXPECT_FALSE(Shown<CluePopup>());
+    EXPECT_EQ(State(), TimelineDirector::State::Playing);
+    EXPECT_EQ(TakeErrors().size(), 2u);
+    ContentCheck::Run();
+    EXPECT_TRUE(TakeError("a clue's clip must hand it CluePopupParameters with a clue"));
+    EXPECT_TRUE(TakeError("a clue's clip must hand it CluePopupParameters with a clue")) << "both clips";
 }
 
 }  // namespace

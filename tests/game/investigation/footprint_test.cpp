@@ -46,6 +46,28 @@ TEST_F(FootprintTest, TheSheetStartsInItsRingWithAWrongSoleAndTheRightOneOffered
     }
 }
 
+// The sheet is placed as the window is made, before the window is first laid out; the layout, whenever it
+// comes, must leave it where it was put.
+TEST_F(FootprintTest, TheSheetStaysExactlyWhereItWasPutWhenTheWindowIsLaidOut) {
+    Screen::SetWindowSize({1280, 720});
+    RunFrames();
+    const Ref<MiniGame> minigame = Assets::Load<MiniGame>("investigation/minigames:Footprints");
+    minigame->SetTutorial(false);
+    for (int run = 0; run < 12; ++run) {
+        Ref<FootprintMinigameWindow> window;
+        Vector3 put;
+        minigame->Run(nullptr, false, Assets::Load<MiniGamePreset>("investigation/footprints:BeachDoor"),
+                      [&](const Ref<MiniGameWindow>& opened) {
+                          window = opened.As<FootprintMinigameWindow>();
+                          put = window->Ground()->GetTransform()->Position();
+                      });
+        RunSeconds(0.5f);
+        EXPECT_EQ(window->Ground()->GetTransform()->Position(), put) << run;
+        MiniGameWindow::FinishMiniGame();
+        RunSeconds(1);
+    }
+}
+
 TEST_F(FootprintTest, OnlyTheMatchingSoleInPlaceTurnsGreenAndWins) {
     int finished = 0;
     GameEventSystem::Events().miniGameFinished.DirectAddListener([&](const Ref<MiniGame>&) { ++finished; });

@@ -1,5 +1,9 @@
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/core/events/game_event_system.h"
 #include "framework/services/buttons/setup_render_texture.h"
@@ -131,6 +135,76 @@ TEST_F(ObjectAnalyzeTest, ARenderedObjectIsDrawnAtTheWindowsScaleAndTheGlassIsSw
     }
     EXPECT_TRUE(window->Completed());
     EXPECT_FALSE(button->IsEnabled());
+}
+
+// The view may be what a camera draws into a texture: each find is then copied out of what it drew.
+TEST_F(ObjectAnalyzeTest, AFindInARenderedViewIsCopiedFromWhatItsCameraDrew) {
+    window->UpdateTimeLeft(window->GetTimeLeft() + 1);
+    RunSeconds(1);
+    WriteContent("templates/investigation/rendered_view.template.json",
+                 R"({"template": "templates/investigation/fingerprints",
+                     "children": [
+                       {"name": "Panel/Game/Container/SafeDoor", "components": {"Image": null, "TextureImage": {},
+                        "SetupRenderTexture": {"rawImage": ".", "renderingCamera": "/ViewCamera"}}},
+                       {"name": "ViewCamera", "components": {"Camera": {"nearPlane": 1, "farPlane": 20}}}]})");
+    WriteContent("investigation/test_rendered.asset.json", R"({"$assets": {
+        "RenderedView": {"$class": "MiniGame", "window": "@templates/investigation/rendered_view"}}})");
+    const Ref<MiniGame> minigame = Assets::Load<MiniGame>("investigation/test_rendered:RenderedView");
+    minigame->SetTutorial(false);
+    minigame->Run(
+        nullptr, false, Assets::Load<MiniGamePreset>("investigation/fingerprints:SafePrints"),
+        [this](const Ref<MiniGameWindow>& opened) { window = opened.As<ObjectAnalyzeMinigameWindow>(); });
+    RunSeconds(0.5f);
+    // Away from the window, the camera sees a green door of the view's 1040 units with a red patch where
+    // the edge's print lies.
+    WriteContent("square.svg",
+                 R"(<svg width="100" height="100"><rect width="100" height="100" fill="#FFF"/></svg>)");
+    constexpr float kUnits = 90;
+    const Vector3 stage{100, 100, 0};
+    const auto add = [&](Vector2 place, float side, Color color) {
+        const Ref<SpriteRenderer> square = SceneObject::Create("Square")->Add<SpriteRenderer>();
+        square->SetSprite(Assets::Load<Sprite>("square.svg"));
+        square->SetColor(color);
+        square->GetTransform()->SetPosition(stage + Vector3(place / kUnits, 0));
+        square->GetTransform()->SetLocalScale(Vector3(side / kUnits));
+        return square;
+    };
+    add({}, 1040, {0, 1, 0});
+    add({420, -240}, 100, {1, 0, 0})->SetSortingOrder(1);
+    const Ref<Camera> camera = window->GetTransform()->FindChild("ViewCamera")->Find<Camera>();
+    camera->GetTransform()->SetParent(nullptr);
+    camera->GetTransform()->SetPosition(stage + Vector3(0, 0, -10));
+    camera->GetTransform()->SetRotation({});
+    camera->orthographicSize = 520 / kUnits;
+    const Ref<SetupRenderTexture> rendered = window->Zoom()->Find<SetupRenderTexture>();
+    ASSERT_TRUE(rendered && rendered->GetRenderTexture());
+    // Half the view's size, as the window asks.
+    EXPECT_EQ(rendered->GetRenderTexture()->Size(), Vector2(520, 520));
+    for (const char* name : {"Edge", "Handle"}) {
+        Aim(Detail(name));
+        RunSeconds(1.8f);
+    }
+    const std::vector<Ref<Minigame_Slot>>& slots = window->Slots();
+    const auto picture = [&](size_t index) {
+        return slots[index]
+            ->FindInChildren<Transform>()
+            ->FindChild("Picture")
+            ->Find<Image>()
+            ->OverrideSprite();
+    };
+    ASSERT_TRUE(picture(0) && picture(1));
+    // The print is 80 by 96 units, shown at 1.2 times, in a texture of half the size.
+    const Rect cut = picture(0)->PixelRect();
+    EXPECT_EQ(cut.Min(), Vector2());
+    EXPECT_NEAR(cut.width, 48, 1e-3f);
+    EXPECT_NEAR(cut.height, 57.6f, 1e-3f);
+    const Ref<Texture> copy = picture(0)->GetTexture();
+    ASSERT_EQ(copy->Size(), Vector2(48, 48));
+    const Color32 red{255, 0, 0, 255};
+    const Color32 green{0, 255, 0, 255};
+    EXPECT_EQ(copy->Pixels().At(24, 24), red);
+    EXPECT_EQ(copy->Pixels().At(2, 2), green);
+    EXPECT_EQ(picture(1)->GetTexture()->Pixels().At(24, 24), green);
 }
 
 TEST_F(ObjectAnalyzeTest, APictureCutNearAnEdgeStaysInsideTheTexture) {

@@ -218,6 +218,9 @@ Progress ProgressOf(const Shown& saved) {
             for (const std::string& level : split(';')) {
                 progress[key + " " + level] = 1;
             }
+        } else if (key.find("TUTORIAL_") != std::string::npos) {
+            // A game's tutorial, once shown, is never shown again.
+            progress[key + " shown"] = value == "0";
         } else if (key.ends_with("PROFILE_NAME")) {
             progress[key + " " + value] = 1;
         } else if (key.ends_with("PROFILE_KEYS")) {
@@ -353,6 +356,53 @@ TEST_F(SavesTest, AKillAtAnyMomentOfTheCampaignLosesNothing) {
         summary += Format(" {}: {}", stars, count);
     }
     std::puts(summary.c_str());
+}
+
+// A game's end is saved as a shift's is: each kill falls while the first game of a new profile is played, by
+// its tutorial, or in the moments after it has closed.
+TEST_F(SavesTest, AKillDuringOrRightAfterAGameLosesNothing) {
+    using Clock = std::chrono::steady_clock;
+    const char* asked = std::getenv("KESSA_KILLS");
+    const int kills = asked ? std::max(1, std::stoi(asked) / 2) : 4;
+    const std::string start = "story read\ninclude " +
+                              fs::absolute("tests/play/steps/fresh_start.play").native() +
+                              "\nserve until miniGameStarted 120\n";
+    WriteContent("before.play", start);
+    WriteContent("game.play",
+                 start +
+                     "until visible Tutorial 2\nwait 1\npress Rod\nmove Tumbler2/Tumbler 0.4\nwait 1.8\n"
+                     "release\nuntil gone Tumbler2 2\npress Rod\nmove Tumbler1/Tumbler 0.4\n"
+                     "until event miniGameFinished 4\nrelease\nuntil gone LockPicking 2\n"
+                     "expect saved TUTORIAL_LockPicking 0\nserve 3\n");
+    const auto lengthOf = [&](const fs::path& script) {
+        fs::remove_all(saves);
+        const Clock::time_point started = Clock::now();
+        EXPECT_TRUE(RunningGame(script, saves).Succeeds());
+        return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started).count();
+    };
+    const long before = lengthOf(folder / "before.play");
+    const long whole = lengthOf(folder / "game.play");
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(ProgressIn(saves)["TUTORIAL_LockPicking shown"], 1);
+    std::mt19937 draw(std::random_device{}());
+    const fs::path trace = folder / "trace";
+    int afterTheTutorial = 0;
+    for (int done = 1; done <= kills && !HasFailure(); ++done) {
+        fs::remove_all(saves);
+        fs::create_directory(saves);
+        fs::remove(trace);
+        RunningGame game(folder / "game.play", saves, trace);
+        const long moment = std::uniform_int_distribution<long>(before, whole)(draw);
+        usleep(static_cast<useconds_t>(moment));
+        if (!game.Kill()) {
+            EXPECT_TRUE(game.Succeeds());
+        }
+        const Progress found = Restart(saves, ProgressOf(ToldIn(trace)));
+        afterTheTutorial +=
+            found.contains("TUTORIAL_LockPicking shown") && found.at("TUTORIAL_LockPicking shown");
+        std::puts(Format("game kill {} at {} ms of {}", done, moment / 1000, whole / 1000).c_str());
+    }
+    std::puts(Format("Game kills that found the tutorial shown: {} of {}", afterTheTutorial, kills).c_str());
 }
 
 TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {

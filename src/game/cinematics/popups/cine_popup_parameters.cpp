@@ -2,8 +2,14 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/data/describe.h"
+#include "game/investigation/clues/clue.h"
 
 REGISTER_TYPE(CinePopupParameters);
+
+void CluePopupParameters::Describe(Type<CluePopupParameters>& type) {
+    type.Field("clueToUnlock", &CluePopupParameters::clueToUnlock);
+}
+REGISTER_TYPE(CluePopupParameters);
 
 void TypewriterParameters::Describe(Type<TypewriterParameters>& type) {
     type.Field("place", &TypewriterParameters::place);

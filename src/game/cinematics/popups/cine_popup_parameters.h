@@ -5,9 +5,18 @@
 namespace engine {
 class AnimationClip;
 }
+class Clue;
 
 /// What a cinematic's pop-up is handed when its clip opens it. Each kind of pop-up has its own kind.
 class CinePopupParameters : public Asset {};
+
+/// The clue that the heroine finds, shown whole before the scene goes on.
+class CluePopupParameters : public CinePopupParameters {
+public:
+    static void Describe(Type<CluePopupParameters>& type);
+
+    Ref<Clue> clueToUnlock;
+};
 
 /// A caption of place, date and hour typed in one corner of the screen. The three are text keys.
 class TypewriterParameters : public CinePopupParameters {

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "framework/core/events/game_event_system.h"
+#include "game/floor/score/score_system.h"
 #include "game/flow/levels/customer_level.h"
 #include "game/flow/scheduling/level_scheduler.h"
 #include "game/frontend/pause/pause_menu.h"
@@ -125,6 +126,10 @@ void GameBarUI::OnStartOfService(Ref<Level> level) {
     }
     scoreBar->InitWithLevel(level);
     scoreBarGhost->InitWithLevel(level);
+    // A scene before the shift may already have paid something, as a minigame of the intro does.
+    if (ScoreSystem::HasBeenInstantiated() && ScoreSystem::Instance()->GetScore() > 0) {
+        OnScoreChanged(ScoreSystem::Instance()->GetScore());
+    }
     if (clockPointer && clockImage) {
         clockPointer->GetTransform()->SetLocalEuler({});
     }

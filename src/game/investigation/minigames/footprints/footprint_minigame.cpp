@@ -2,6 +2,7 @@
 
 #include "engine/data/describe.h"
 #include "engine/render/camera.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
@@ -160,7 +161,16 @@ void Footprint_Ground::RandomPosition() {
             place = Normalized(place) * kFarthest;
         }
     } while (Length(place) < kNearest);
+    PlaceAt(place);
+}
+
+void Footprint_Ground::PlaceAt(Vector2 place) {
     GetTransform()->SetPosition({place, 0});
+    // Held from its anchors, as every layout places it: a later layout, whenever it comes, does not move it
+    // by a rounding.
+    if (const Ref<RectTransform> rect = GetRect()) {
+        rect->SetAnchoredPosition(rect->AnchoredPosition());
+    }
 }
 
 Vector2 Footprint_Ground::PointerInWorld(const PointerEvent& event) {
@@ -185,7 +195,7 @@ void Footprint_Ground::OnDrag(const PointerEvent& event) {
     if (Length(place) > kFarthest) {
         place = Normalized(place) * kFarthest;
     }
-    GetTransform()->SetPosition({place, 0});
+    PlaceAt(place);
     // Past the rim, the ground waits for the finger to come back and then follows it at once.
     if (Length(place) > kRegrip) {
         offset = pointer - place;

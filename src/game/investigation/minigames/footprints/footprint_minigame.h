@@ -70,6 +70,8 @@ public:
 
     void Init(const Ref<FootprintMinigameWindow>& window);
     void RandomPosition();
+    /// At a point of the world.
+    void PlaceAt(Vector2 place);
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;

@@ -90,6 +90,7 @@ void MoleculesMinigameWindow::Grab() {
 
 void MoleculesMinigameWindow::Drag() {
     Vector3 p = PointerInWorld();
+    WriteLog(LogLevel::Debug, Format("Pointer at {:.2f}, {:.2f}", p.x, p.y));
     p.x = Clamp(p.x, kLeftmost, kRightmost);
     p.y = Clamp(p.y, kLowest, kHighest);
     const Vector3 now = molecule->Position();

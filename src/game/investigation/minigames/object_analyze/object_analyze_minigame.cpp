@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/data/describe.h"
+#include "engine/render/render_texture_read.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/image.h"
@@ -235,14 +236,34 @@ void ObjectAnalyze_Detail::OnAnimationFinished() {
 }
 
 Ref<Sprite> ObjectAnalyze_Detail::CutPicture() const {
-    if (!searchImage || !searchImage->GetSprite()) {
+    if (searchImage) {
+        if (!searchImage->GetSprite()) {
+            return {};
+        }
+        const Ref<Sprite>& picture = searchImage->GetSprite();
+        const Rect area = picture->PixelRect();
+        const Rect cut = GetCutRect(std::trunc(area.width), std::trunc(area.height), std::trunc(area.x),
+                                    std::trunc(area.y), 1);
+        return Sprite::Create(picture->GetTexture(), cut, Vector2(0.5f), picture->PixelsPerUnit());
+    }
+    return CutRenderedPicture();
+}
+
+Ref<Sprite> ObjectAnalyze_Detail::CutRenderedPicture() const {
+    const Ref<TextureImage> shown = frame ? frame->Find<TextureImage>() : nullptr;
+    const Ref<RenderTexture> rendered = shown ? shown->texture.As<RenderTexture>() : nullptr;
+    if (!rendered) {
         return {};
     }
-    const Ref<Sprite>& picture = searchImage->GetSprite();
-    const Rect area = picture->PixelRect();
-    const Rect cut = GetCutRect(std::trunc(area.width), std::trunc(area.height), std::trunc(area.x),
-                                std::trunc(area.y), 1);
-    return Sprite::Create(picture->GetTexture(), cut, Vector2(0.5f), picture->PixelsPerUnit());
+    const Rect cut =
+        GetCutRect(rendered->Size().x, rendered->Size().y, 0, 0, context->RenderToTextureScale());
+    // Square on the cut's width: a cut is expected to be no higher than it is wide.
+    const int side = TruncateToInt(cut.width);
+    if (side <= 0) {
+        return {};
+    }
+    const Ref<Texture> copy = ReadPixels(*rendered, cut, {side, side});
+    return Sprite::Create(copy, Rect{0, 0, cut.width, cut.height}, Vector2(0.5f));
 }
 
 Rect ObjectAnalyze_Detail::GetCutRect(float textureWidth, float textureHeight, float offsetX, float offsetY,

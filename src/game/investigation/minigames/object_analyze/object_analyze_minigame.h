@@ -108,7 +108,9 @@ protected:
     void Blink() override;
 
 private:
+    /// From the search image, or from the texture that the view's camera draws.
     Ref<Sprite> CutPicture() const;
+    Ref<Sprite> CutRenderedPicture() const;
 
     Ref<ObjectAnalyzeMinigameWindow> context;
     Ref<Transform> fingerPrint;
