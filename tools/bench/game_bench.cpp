@@ -19,6 +19,7 @@ namespace {
 
 const std::vector<std::string> kLevels = {"Lobby1", "Lobby2", "Lobby3", "Lobby4", "Lobby5", "Bath1", "Bath2"};
 const std::string kBusiestLevel = "Lobby3";
+const std::string kOpening = "Prologue";
 /// The most guests that it has at once, as `Serve` reports.
 constexpr size_t kFullest = 6;
 
@@ -382,9 +383,13 @@ void MeasureLoad(MeasuredGame& game) {
     Report("framesToReady", clock.framesToReady);
 }
 
-/// A fresh start leads into the first level, and any other is loaded from there.
+/// A fresh start leads into the game's opening, and the opening into the first day; any other level is loaded
+/// from that day.
 void LoadLevel(MeasuredGame& game, const std::string& level) {
-    if (level != kLevels.front()) {
+    if (level == kLevels.front()) {
+        game.Do("story read");
+        game.Do("until event introFinished 90");
+    } else if (level != kOpening) {
         game.Do("until event levelReady");
         game.GoTo(level);
     }
@@ -423,7 +428,7 @@ const bool added =
                    {"LockPicking", "Fingerprints", "UVLamp", "Footprints", "Chromatography", "Molecules"}) &&
     AddGameMeasure("Crowd", QuadrupleGuests, {kBusiestLevel}) &&
     AddGameMeasure("Start", ShowFirstFrame, {"Splash"}) &&
-    AddGameMeasure("Load", LoadLevel, {"Lobby1", kBusiestLevel, "Bath1"}) &&
+    AddGameMeasure("Load", LoadLevel, {kOpening, "Lobby1", kBusiestLevel, "Bath1"}) &&
     AddGameMeasure("Restarts", RestartFiftyTimes, {kBusiestLevel});
 
 // What a player waits for is measured by the clock, which other programs disturb: those take the median.
