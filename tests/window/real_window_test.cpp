@@ -436,6 +436,13 @@ const std::string kNarrow = kResumed + "resize " + SizeText(kNarrowSize) + "\nwa
 TEST_F(RealWindowTest, APlayerServesAGuestPausesResizesAndCloses) {
     const Moment splash = Rehearse(folder, "splash", "wait 1\n");
     const Moment story = Rehearse(folder, "story", "story off\nuntil event dialogShown 30\nwait 1\n");
+    // Yaya offers her lesson at the end of the scene; the player turns it down, as a rehearsal's reader does.
+    const Moment offer =
+        Rehearse(folder, "offer", "until event tutorialBalloonOpened 30\nstory off\nwait 1\n");
+    const Moment declined = Rehearse(
+        folder, "declined",
+        "until event tutorialBalloonOpened 30\nstory off\nwait 1\ntap "
+        "BalloonManager/DialogBalloonCanvas/TutorialBalloon/Bubble/No\nuntil event dialogShown 5\nwait 1\n");
     const Moment opened = Rehearse(folder, "opened", kOpened);
     const Moment shift = Rehearse(folder, "shift", kShift);
     const Moment chosen = Rehearse(folder, "chosen", kChosen);
@@ -460,9 +467,13 @@ TEST_F(RealWindowTest, APlayerServesAGuestPausesResizesAndCloses) {
     const Box deskSpot = served.Place("Desk/Spot0").Around(40, 80);
     const Box line =
         story.Place("BalloonManager/DialogBalloonCanvas/DialogBalloon/Bubble/Fitter/Text").Around(60, 20);
+    const Box no = offer.Place("BalloonManager/DialogBalloonCanvas/TutorialBalloon/Bubble/No").Around(24, 24);
     // The checks below can only fail if these parts look different in the moments that they tell apart.
     ASSERT_GT(Difference(splash.look, opened.look, pauseButton), kDistinct);
     ASSERT_GT(Difference(story.look, opened.look, line), kDistinct);
+    ASSERT_GT(Difference(story.look, offer.look, no), kDistinct);
+    // Once answered, the balloon is gone from where its buttons were, before Yaya's next line.
+    ASSERT_GT(Difference(offer.look, declined.look, no), kDistinct);
     ASSERT_GT(Difference(shift.look, seated.look, score), kDistinct);
     ASSERT_GT(Difference(seated.look, served.look, score), kDistinct);
     ASSERT_GT(Difference(served.look, paused.look, title), kDistinct);
@@ -472,10 +483,13 @@ TEST_F(RealWindowTest, APlayerServesAGuestPausesResizesAndCloses) {
     window = display.FindWindow("Kessa");
     ASSERT_NE(window, 0u) << "no window showed:\n" << Printed();
 
-    // A tap on the splash leads into the first day's scene, and a tap on each of its lines into the shift.
+    // A tap on the splash leads into the first day's scene, and a tap on each of its lines, and on No to
+    // Yaya's offer, into the shift.
     ASSERT_TRUE(Shows(splash, pauseButton, "the splash"));
     Click({kWideSize.x / 2, kWideSize.y / 2});
     ASSERT_TRUE(Shows(story, line, "the first line of the story"));
+    ASSERT_TRUE(ReadUntil(offer, no, "Yaya's offer"));
+    ASSERT_TRUE(ClickUntil(no, declined, no, "the offer answered"));
     ASSERT_TRUE(ReadUntil(opened, pauseButton, "the shift"));
     Keep(screen, "shift");
 

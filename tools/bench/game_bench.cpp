@@ -162,20 +162,8 @@ void DrawShift(MeasuredGame& game, const std::string& level) {
     Report("wallTimesQuads", shift.wall / quads.wall);
 }
 
-/// The busiest shot of the story, the last evening on the terrace with six figures and a balloon, beside the
-/// three blended quads.
-void DrawCinematic(MeasuredGame& game, const std::string& level) {
-    game.GoTo(level);
-    game.Do("until event levelReady");
-    game.Do("serve");
-    game.Do("until event onResultScreen");
-    game.Do("until visible ResultScreen/Panel/ScoreBar/Star1/Lit");
-    // The count of the takings ends before Continue takes a tap.
-    game.Do("wait 2");
-    game.Do("story off");
-    game.Do("tap Continue");
-    game.Do("until event dialogShown 60");
-    game.Do("wait 1");
+/// One frame of a cinematic, beside the three blended quads.
+void ReportScene() {
     const PictureCost scene = MeasurePicture();
     Report("drawCalls", Graphics::DrawCallCount());
     const PictureCost quads = MeasureThreeQuads();
@@ -183,6 +171,35 @@ void DrawCinematic(MeasuredGame& game, const std::string& level) {
     Report("cpuTimesQuads", scene.processor / quads.processor);
     Report("wallMs", scene.wall);
     Report("wallTimesQuads", scene.wall / quads.wall);
+}
+
+/// The busiest shots of the story. "Bath2": the last evening on the terrace, in the close shot in perspective
+/// that ends it, with six figures, two of them drawn whole, a prop and the crate. "Bath1": the sixth morning,
+/// as Ilan walks round the pool with his recorder while Kessa looks on and the camera closes in.
+void DrawCinematic(MeasuredGame& game, const std::string& level) {
+    game.GoTo(level);
+    game.Do("until event introStarted");
+    if (level == "Bath1") {
+        game.Do("story off");
+        game.Do("wait 0.8");
+        ReportScene();
+        return;
+    }
+    game.Do("until event startOfShift");
+    game.Do("serve");
+    game.Do("until event onResultScreen");
+    game.Do("until visible ResultScreen/Panel/ScoreBar/Star1/Lit");
+    // The count of the takings ends before Continue takes a tap.
+    game.Do("wait 2");
+    game.Do("story off");
+    game.Do("tap Continue");
+    game.Do("until event outroStarted");
+    game.Do("story read");
+    game.Do("until event dialogShown 60");
+    game.Do("until visible Shot3D 60");
+    game.Do("story off");
+    game.Do("wait 0.3");
+    ReportScene();
 }
 
 /// A minigame's window over the first day, with its tutorial, beside the three blended quads.
@@ -408,7 +425,7 @@ void RestartFiftyTimes(MeasuredGame& game, const std::string& level) {
 const bool added =
     AddGameMeasure("Serve", ServeShift, kLevels) && AddGameMeasure("Draw", DrawShift<0>, {kBusiestLevel}) &&
     AddGameMeasure("DrawAntiAliased", DrawShift<4>, {kBusiestLevel}) &&
-    AddGameMeasure("DrawCinematic", DrawCinematic, {"Bath2"}) &&
+    AddGameMeasure("DrawCinematic", DrawCinematic, {"Bath1", "Bath2"}) &&
     AddGameMeasure("DrawMinigame", DrawMinigame,
                    {"LockPicking", "Fingerprints", "UVLamp", "Footprints", "Chromatography", "Molecules"}) &&
     AddGameMeasure("OpenMinigame", OpenMinigame,

@@ -29,6 +29,20 @@ Vector2 FingerAt(const BaseGesture& gesture, Vector2 start, int step) {
     return AngleAxis(turn * step / kStepsInALap, kForward) * Vector3(start, 0);
 }
 
+bool TakePayment(Session& session) {
+    for (const Ref<Customer>& guest : Customer::customers) {
+        const auto state = std::dynamic_pointer_cast<CustomerStationaryCheckoutState>(guest->CurrentState());
+        if (state && !state->IsSelected()) {
+            return TapHitbox(session, guest->currentStation);
+        }
+    }
+    return false;
+}
+
+const bool added = AddChore(5, MakeGesture) && AddChore(8, TakePayment);
+
+}  // namespace
+
 bool MakeGesture(Session& session) {
     const std::vector<Ref<BaseGesture>> gestures = FindAllOfType<BaseGesture>();
     const auto open = std::ranges::find_if(
@@ -50,17 +64,3 @@ bool MakeGesture(Session& session) {
     Release(session);
     return true;
 }
-
-bool TakePayment(Session& session) {
-    for (const Ref<Customer>& guest : Customer::customers) {
-        const auto state = std::dynamic_pointer_cast<CustomerStationaryCheckoutState>(guest->CurrentState());
-        if (state && !state->IsSelected()) {
-            return TapHitbox(session, guest->currentStation);
-        }
-    }
-    return false;
-}
-
-const bool added = AddChore(5, MakeGesture) && AddChore(8, TakePayment);
-
-}  // namespace

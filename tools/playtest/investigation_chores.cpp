@@ -170,6 +170,10 @@ bool MatchTheSole(Session& session, const Ref<FootprintMinigameWindow>& window) 
     return true;
 }
 
+const bool added = AddChore(1, PlayMinigame);
+
+}  // namespace
+
 bool PlayMinigame(Session& session) {
     const Ref<MiniGameWindow> window = OpenMinigame();
     if (!window) {
@@ -195,7 +199,3 @@ bool PlayMinigame(Session& session) {
     }
     return false;
 }
-
-const bool added = AddChore(1, PlayMinigame);
-
-}  // namespace

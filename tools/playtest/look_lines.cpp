@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -175,8 +176,33 @@ void ExpectApart(Session&, const Line& line) {
     }
 }
 
+/// The two targets stand on one line of the floor: the feet of their pictures are at one height on screen, as
+/// two things against one wall are.
+void ExpectLevel(Session&, const Line& line) {
+    constexpr float kLevel = 0.02f;  ///< Of the screen's height.
+    const float one = SeenBounds(line.arguments[0]).min.y;
+    const float other = SeenBounds(line.arguments[1]).min.y;
+    if (std::abs(one - other) > kLevel) {
+        throw Failure(Format("their feet are {:.3f} of the height apart", std::abs(one - other)));
+    }
+}
+
+/// The first target reads before the second in the current language: to its left, or in a right-to-left
+/// language to its right.
+void ExpectOrder(Session&, const Line& line) {
+    const Bounds first = SeenBounds(line.arguments[0]);
+    const Bounds second = SeenBounds(line.arguments[1]);
+    const float ahead = (first.min.x + first.max.x) - (second.min.x + second.max.x);
+    if (RectTransform::RightToLeft() ? ahead <= 0 : ahead >= 0) {
+        throw Failure(RectTransform::RightToLeft() ? "the first stands left of the second"
+                                                   : "the first stands right of the second");
+    }
+}
+
 const bool added =
     AddVerb("expect inside TARGET", ExpectInside) && AddVerb("expect apart TARGET TARGET", ExpectApart) &&
+    AddVerb("expect level TARGET TARGET", ExpectLevel) &&
+    AddVerb("expect order TARGET TARGET", ExpectOrder) &&
     AddVerb("expect pictures TARGET FILE N", ExpectPictures) && AddVerb("expect fill TARGET N", ExpectFill) &&
     AddVerb("expect ink TARGET RRGGBB", ExpectInk) && AddVerb("expect enabled TARGET", ExpectControl<true>) &&
     AddVerb("expect disabled TARGET", ExpectControl<false>) && AddVerb("mark TARGET", Mark) &&

@@ -6,6 +6,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/ui_dispatcher.h"
+#include "serve.h"
 #include "session.h"
 #include "targets.h"
 
@@ -19,6 +20,9 @@ constexpr const char* kTexts[] = {
     "a", "Ann", "\" \"", "<b>", "{0}", "%s", "שלום", "é", "WWWWWWWWWWWWWWWWWWWW"};
 constexpr const char* kSizes[] = {"1280x720", "1024x768",  "2520x1080", "640x360",
                                   "600x900",  "3840x2160", "64x48"};
+
+/// How often it reads a scene that waits for the player, rather than acting at random.
+constexpr float kReadingShare = 0.3f;
 
 /// The pop-up that asks whether to quit is named after its title.
 constexpr const char* kQuitQuestion = "GUI_Quit_Title";
@@ -52,6 +56,13 @@ private:
     /// well for as long as a whole shift lasts.
     void PlayWell() {
         Play(Format("serve {}", dice.Value() < 0.25f ? dice.Range(60, 150) : dice.Range(1, 10)));
+    }
+    /// A scene that waits for a tap, an answer, a gesture or a minigame is met as a reader meets it, for a
+    /// moment; the random taps meanwhile take the other answers and leave gestures half done.
+    void ReadScene() {
+        Play("story read");
+        Play(Format("wait {:.2f}", dice.Range(0.5f, 3.f)));
+        Play("story off");
     }
 
     void Touch(std::string_view verb);
@@ -89,6 +100,10 @@ void Monkey::Act() {
         {68, &Monkey::Tap},     {12, &Monkey::Drag}, {5, &Monkey::GoBack},
         {3, &Monkey::PressKey}, {3, &Monkey::Type},  {2, &Monkey::Resize},
         {2, &Monkey::Minimize}, {2, &Monkey::Idle},  {3, &Monkey::PlayWell}};
+    if (CinematicWaits() && dice.Value() < kReadingShare) {
+        ReadScene();
+        return;
+    }
     int roll = dice.Range(0, 100);
     for (const auto& [percentage, action] : kPercentages) {
         roll -= percentage;

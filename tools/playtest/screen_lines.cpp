@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/device/launch.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
@@ -8,8 +10,14 @@ using namespace engine;
 
 namespace {
 
+/// A folder that is not there yet is made: a script that keeps its pictures in one runs on a new machine too.
 void Shot(Session&, const Line& line) {
-    Graphics::Capture().SavePng(line.arguments[0]);
+    const std::filesystem::path file = line.arguments[0];
+    if (file.has_parent_path()) {
+        std::error_code ignored;
+        std::filesystem::create_directories(file.parent_path(), ignored);
+    }
+    Graphics::Capture().SavePng(file.string());
 }
 
 void Resize(Session& session, const Line& line) {

@@ -12,6 +12,14 @@ using Chore = bool (*)(Session& session);
 /// `rank` first. Returns true, so that it can initialise a static.
 bool AddChore(int rank, Chore chore);
 
+/// Plays the open gesture through, as the pop-up asks; false if none is open.
+bool MakeGesture(Session& session);
+/// Plays the open minigame to its end; false if none is open.
+bool PlayMinigame(Session& session);
+
+/// A cinematic holds still for the player: a line, a pop-up, a gesture or a minigame has paused its director.
+bool CinematicWaits();
+
 /// Closes the open tip as a player would, with the tap that it asks for; false if none is open.
 bool DismissTip(Session& session);
 

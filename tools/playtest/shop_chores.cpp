@@ -14,10 +14,13 @@ constexpr int kRank = 1000;
 constexpr float kWindowSeconds = 0.5f;
 
 bool TapIfVisible(Session& session, const std::string& target) {
-    if (VisibleObjects(target).empty()) {
+    // A window that is closing can still be seen beside the one that opened after it: the newest is tapped.
+    const std::vector<Ref<SceneObject>> shown = VisibleObjects(target);
+    const std::optional<Vector2> point = shown.empty() ? std::nullopt : ScreenPointOf(*shown.back());
+    if (!point) {
         return false;
     }
-    TapAt(session, Locate(target));
+    TapAt(session, *point);
     session.RunSeconds(kWindowSeconds);
     return true;
 }

@@ -1,13 +1,17 @@
 // `story read` has the script read the cinematics as a player does: each line that waits for a tap is tapped
-// away, through the game's own button, once it has been on screen for a moment. `story skip` also taps the
+// away, through the game's own button, once it has been on screen for a moment, as is a clue that the scene
+// shows; a gesture or a minigame that the scene waits for is played through. `story skip` also taps the
 // cinematic's skip button as soon as the level offers it. `story off` leaves every tap to the script.
 // `story tutorial yes|no` is the answer that a reader gives when the tutorial is offered (no, unless told);
 // in the tutorial, a reader taps what a hint balloon points at.
 
 #include "engine/core/time.h"
+#include "engine/render/screen.h"
+#include "engine/timeline/timeline_director.h"
 #include "engine/ui/selectable.h"
 #include "game/characters/balloons/tutorial_balloon.h"
 #include "game/cinematics/popups/cine_multiple_choice_popup.h"
+#include "game/cinematics/popups/clue_popup.h"
 #include "game/floor/buttons/tutorial_game_button.h"
 #include "serve.h"
 #include "session.h"
@@ -40,23 +44,9 @@ bool IsShown(const char* target) {
     return !VisibleObjects(target).empty();
 }
 
-/// The path of the first answer that a cinematic's multiple choice offers, or empty.
-std::string FirstAnswer() {
-    const Ref<CineMultipleChoicePopup> choice = FindOfType<CineMultipleChoicePopup>();
-    if (!choice || !choice->IsOpened() || choice->selectedButtonIndex != -1 ||
-        choice->choiceButtons.empty() || !choice->choiceButtons[0] || !choice->choiceButtons[0]->button ||
-        !choice->choiceButtons[0]->button->IsInteractable()) {
-        return "";
-    }
-    std::string path;
-    for (Ref<Transform> step = choice->choiceButtons[0]->button->GetTransform(); step;
-         step = step->Parent()) {
-        path = path.empty() ? step->Owner()->Name() : step->Owner()->Name() + "/" + path;
-        if (step == choice->GetTransform()) {
-            break;
-        }
-    }
-    return path;
+bool ClueShown() {
+    const Ref<CluePopup> clue = FindOfType<CluePopup>();
+    return clue && clue->IsOpened();
 }
 
 /// The path from the object to one of its ancestors, or to its root.
@@ -69,6 +59,17 @@ std::string PathBelow(const Ref<Transform>& object, const Ref<Transform>& top) {
         }
     }
     return path;
+}
+
+/// The path of the first answer that a cinematic's multiple choice offers, or empty.
+std::string FirstAnswer() {
+    const Ref<CineMultipleChoicePopup> choice = FindOfType<CineMultipleChoicePopup>();
+    if (!choice || !choice->IsOpened() || choice->selectedButtonIndex != -1 ||
+        choice->choiceButtons.empty() || !choice->choiceButtons[0] || !choice->choiceButtons[0]->button ||
+        !choice->choiceButtons[0]->button->IsInteractable()) {
+        return "";
+    }
+    return PathBelow(choice->choiceButtons[0]->button->GetTransform(), choice->GetTransform());
 }
 
 /// The button of the reader's answer to a tutorial's offer, or empty.
@@ -99,17 +100,27 @@ bool ReadOn(Session& session) {
         session.Play(Format("tap \"{}\"", kSkipScene));
         return true;
     }
+    // In a shift no director is paused, so that the floor's own gestures and games are left to the script.
+    if (CinematicWaits() && (MakeGesture(session) || PlayMinigame(session))) {
+        return true;
+    }
     // A reader takes the first answer that a cinematic offers.
     std::string answer = FirstAnswer();
     for (const auto other : {TutorialAnswer, HintedButton}) {
         answer = answer.empty() ? other() : answer;
     }
-    story.framesOnLine = IsShown(kNextLine) || !answer.empty() ? story.framesOnLine + 1 : 0;
+    const bool clue = ClueShown();
+    story.framesOnLine = IsShown(kNextLine) || !answer.empty() || clue ? story.framesOnLine + 1 : 0;
     if (story.framesOnLine * Session::kFrameSeconds < kReadingSeconds) {
         return false;
     }
     story.framesOnLine = 0;
-    session.Play(Format("tap \"{}\"", answer.empty() ? kNextLine : answer));
+    if (clue) {
+        // It takes a tap anywhere.
+        session.Play(Format("tap {},{}", Screen::Width() / 2, Screen::Height() / 2));
+    } else {
+        session.Play(Format("tap \"{}\"", answer.empty() ? kNextLine : answer));
+    }
     return true;
 }
 
@@ -167,3 +178,9 @@ const bool added =
     AddVerb("story MODE [ANSWER]", StoryLine) && AddChore(0, ReadLineInShift) && AddChore(0, AnswerTutorial);
 
 }  // namespace
+
+bool CinematicWaits() {
+    return std::ranges::any_of(FindAllOfType<TimelineDirector>(), [](const Ref<TimelineDirector>& director) {
+        return director->GetState() == TimelineDirector::State::Paused;
+    });
+}

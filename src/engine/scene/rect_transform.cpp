@@ -44,16 +44,20 @@ bool RectTransform::IsMirrored() const {
     if (!rightToLeft || keepsLeftToRight || !Parent() || !Parent()->GetRect()) {
         return false;
     }
+    // The nearest keeper above decides: one that keeps only its own place mirrors what lies inside it.
     for (Ref<Transform> above = Parent(); above; above = above->Parent()) {
         if (const Ref<RectTransform> rect = above->GetRect(); rect && rect->keepsLeftToRight) {
-            return false;
+            return !rect->keepsContentLeftToRight;
         }
     }
     return true;
 }
 
-void RectTransform::SetKeepsLeftToRight(bool value) {
-    if (std::exchange(keepsLeftToRight, value) != value && rightToLeft) {
+void RectTransform::SetKeepsLeftToRight(bool value, bool withContent) {
+    const bool changed = keepsLeftToRight != value || (value && keepsContentLeftToRight != withContent);
+    keepsLeftToRight = value;
+    keepsContentLeftToRight = withContent;
+    if (changed && rightToLeft) {
         PlaceAgainBelow(*this);
     }
 }

@@ -21,8 +21,10 @@ public:
     /// Whether it stands mirrored: in a right-to-left language, inside a parent's rectangle, and neither it
     /// nor anything above it keeps the places that it was given.
     bool IsMirrored() const;
-    /// For what must read from the left in every language: a map, a dial, a row of digits.
-    void SetKeepsLeftToRight(bool value);
+    /// For what must read from the left in every language: a map, a dial, a row of digits. With
+    /// `withContent` false it keeps only its own place, and what lies inside it is mirrored within it again:
+    /// a panel that stands beside a figure of the room, whose rows of buttons read in the language's order.
+    void SetKeepsLeftToRight(bool value, bool withContent = true);
 
     /// In its own space, whose origin is the pivot.
     const Rect& LocalRect() const { return rect; }
@@ -75,6 +77,7 @@ private:
     static bool rightToLeft;
 
     bool keepsLeftToRight = false;
+    bool keepsContentLeftToRight = true;  ///< Read only while `keepsLeftToRight`.
 
     Vector2 anchorMin{0.5f};
     Vector2 anchorMax{0.5f};

@@ -123,12 +123,14 @@ void LayoutElement::Describe(Type<LayoutElement>& type) {
 }
 REGISTER_TYPE(LayoutElement);
 
-void KeepLeftToRight::Describe(Type<KeepLeftToRight>&) {}
+void KeepLeftToRight::Describe(Type<KeepLeftToRight>& type) {
+    type.Field("onlyItsPlace", &KeepLeftToRight::onlyItsPlace);
+}
 REGISTER_TYPE(KeepLeftToRight);
 
 void KeepLeftToRight::OnLoaded() {
     if (const Ref<RectTransform> rect = GetRect()) {
-        rect->SetKeepsLeftToRight(true);
+        rect->SetKeepsLeftToRight(true, !onlyItsPlace);
     }
 }
 

@@ -66,13 +66,17 @@ private:
 };
 
 /// Keeps its object, and all below it, where they were placed, in a right-to-left language too: a map whose
-/// places are drawn on it, a dial, a row of digits.
+/// places are drawn on it, a dial, a row of digits. With `onlyItsPlace`, only the object keeps its place, and
+/// what it holds is mirrored within it.
 class KeepLeftToRight : public Component {
 public:
     static void Describe(Type<KeepLeftToRight>& type);
 
 protected:
     void OnLoaded() override;
+
+private:
+    bool onlyItsPlace = false;
 };
 
 /// The base of controllers that are redone whenever their rectangle changes.

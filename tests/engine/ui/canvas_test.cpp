@@ -188,16 +188,19 @@ TEST_F(CanvasTest, ALayoutFollowsItsChildren) {
 }
 
 TEST_F(CanvasTest, ARightToLeftLanguageMirrorsPlacesRowsBarsAndSlidersButNotWhatKeepsItsSide) {
-    LoadCanvas(Box("Row", 0, 400, R"("HorizontalLayoutGroup": {"alignment": "MiddleLeft", "spacing": 10})",
-                   Box("First", 0, 50, "") + "," + Box("Second", 0, 50, "")) +
-               "," + Box("Caption", 0, 100, R"("Label": {"text": "Hi", "alignment": "MiddleLeft"})") + "," +
-               Box("Bar", 0, 400, R"("Image": {"fill": "FromLeft", "fillAmount": 0.25})") + "," +
-               Box("Slider", 200, 400, R"("Image": {}, "Slider": {"handle": "Travel/Handle"})",
-                   Box("Travel", 0, 200, "", Box("Handle", 0, 2, ""))) +
-               "," + Box("Map", 0, 400, R"("KeepLeftToRight": {})", Box("Pin", 20, 60, "")));
+    LoadCanvas(
+        Box("Row", 0, 400, R"("HorizontalLayoutGroup": {"alignment": "MiddleLeft", "spacing": 10})",
+            Box("First", 0, 50, "") + "," + Box("Second", 0, 50, "")) +
+        "," + Box("Caption", 0, 100, R"("Label": {"text": "Hi", "alignment": "MiddleLeft"})") + "," +
+        Box("Bar", 0, 400, R"("Image": {"fill": "FromLeft", "fillAmount": 0.25})") + "," +
+        Box("Slider", 200, 400, R"("Image": {}, "Slider": {"handle": "Travel/Handle"})",
+            Box("Travel", 0, 200, "", Box("Handle", 0, 2, ""))) +
+        "," + Box("Map", 0, 400, R"("KeepLeftToRight": {})", Box("Pin", 20, 60, "")) + "," +
+        Box("Panel", 0, 200, R"("KeepLeftToRight": {"onlyItsPlace": true})", Box("Inner", 20, 60, "")));
     auto left = [](const char* name) { return Named<RectTransform>(name)->WorldCorners()[0].x; };
     auto places = [&] {
-        return std::vector{left("First"), left("Second"), left("Caption"), left("Slider"), left("Pin")};
+        return std::vector{left("First"), left("Second"), left("Caption"), left("Slider"),
+                           left("Pin"),   left("Panel"),  left("Inner")};
     };
     const Ref<Label> caption = Named<Label>("Caption");
     const Ref<Slider> slider = Named<Slider>("Slider");
@@ -207,13 +210,14 @@ TEST_F(CanvasTest, ARightToLeftLanguageMirrorsPlacesRowsBarsAndSlidersButNotWhat
         const Rect& box = caption->GetRect()->LocalRect();
         return std::pair(RoundToInt(text.x - box.x), RoundToInt(box.Max().x - text.Max().x));
     };
-    EXPECT_THAT(places(), testing::ElementsAre(0, 60, 0, 200, 20));
+    EXPECT_THAT(places(), testing::ElementsAre(0, 60, 0, 200, 20, 0, 20));
     EXPECT_EQ(margins().first, 0);
     EXPECT_GT(margins().second, 50);
 
     RectTransform::SetRightToLeft(true);
     RunFrames();
-    EXPECT_THAT(places(), testing::ElementsAre(350, 290, 300, 0, 20));
+    // A panel that keeps only its place holds its content mirrored.
+    EXPECT_THAT(places(), testing::ElementsAre(350, 290, 300, 0, 20, 0, 140));
     EXPECT_GT(margins().first, 50);
     EXPECT_EQ(margins().second, 0);
     caption->Owner()->SetActive(false);
@@ -230,7 +234,7 @@ TEST_F(CanvasTest, ARightToLeftLanguageMirrorsPlacesRowsBarsAndSlidersButNotWhat
     RectTransform::SetRightToLeft(false);
     caption->Owner()->SetActive(true);
     RunFrames();
-    EXPECT_THAT(places(), testing::ElementsAre(0, 60, 0, 200, 20));
+    EXPECT_THAT(places(), testing::ElementsAre(0, 60, 0, 200, 20, 0, 20));
     EXPECT_EQ(margins().first, 0);
 }
 

@@ -1,4 +1,5 @@
 #include "cinematic_test.h"
+#include "engine/data/content_check.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -255,7 +256,7 @@ TEST_F(PopupClipsTest, AClueHoldsTheCinematicUntilATapAndASkipDestroysIt) {
     EXPECT_EQ(order, "clueClosed");
 }
 
-TEST_F(PopupClipsTest, AClueWithoutItsClueClosesByItselfAndResumesTheCinematic) {
+TEST_F(PopupClipsTest, AClueWithoutItsClueClosesByItselfResumesTheCinematicAndIsToldToAuthors) {
     Overlay();
     Play(R"({"start": 0.5, "duration": 0.5, "popup": "@templates/test/clue", "pauseCinematic": true,
              "parameters": "@cine/clue:empty"},
@@ -268,6 +269,9 @@ TEST_F(PopupClipsTest, AClueWithoutItsClueClosesByItselfAndResumesTheCinematic) 
     EXPECT_FALSE(Shown<CluePopup>());
     EXPECT_EQ(State(), TimelineDirector::State::Playing);
     EXPECT_EQ(TakeErrors().size(), 2u);
+    ContentCheck::Run();
+    EXPECT_TRUE(TakeError("a clue's clip must hand it CluePopupParameters with a clue"));
+    EXPECT_TRUE(TakeError("a clue's clip must hand it CluePopupParameters with a clue")) << "both clips";
 }
 
 }  // namespace

@@ -72,15 +72,33 @@ Model Recorder() {
 Model TempleLamp() {
     const Color bronze = Rgb(0xB8743A);
     Model lamp;
-    lamp.AddTurned({{0, 0.09f}, {0.06f, 0.1f}, {0.13f, 0.07f}, {0.14f, 0.03f}, {0.09f, 0}, {0, 0}}, 1,
+    lamp.AddTurned({{0, 0.15f}, {0.06f, 0.16f}, {0.13f, 0.12f}, {0.14f, 0.06f}, {0.09f, 0}, {0, 0}}, 1,
                    Plain(bronze), 14);
-    lamp.AddLimb({0.1f, 0.05f, 0}, {0.24f, 0.07f, 0}, {0.04f, 0.03f}, Plain(bronze));
-    lamp.AddBall({0.25f, 0.075f, 0}, {0.02f, 0.015f, 0.02f}, Plain(Rgb(0x2B2330)));
-    lamp.AddBall({0, 0.1f, 0}, {0.035f, 0.02f, 0.035f}, Plain(Rgb(0xF2B63C)));
-    lamp.AddWire(
-        [](float t) { return Vector3(-0.15f + 0.045f * Around(t).x, 0.06f + 0.045f * Around(t).z, 0); },
-        0.014f, Plain(bronze), 8);
+    lamp.AddLimb({0.1f, 0.09f, 0}, {0.26f, 0.13f, 0}, {0.05f, 0.035f}, Plain(bronze));
+    lamp.AddBall({0.27f, 0.135f, 0}, {0.025f, 0.02f, 0.025f}, Plain(Rgb(0x2B2330)));
+    lamp.AddBall({0, 0.165f, 0}, {0.04f, 0.03f, 0.04f}, Plain(Rgb(0xF2B63C)));
+    lamp.AddWire([](float t) { return Vector3(-0.16f + 0.06f * Around(t).x, 0.1f + 0.06f * Around(t).z, 0); },
+                 0.016f, Plain(bronze), 8);
     return lamp;
+}
+
+/// A writer's notebook held open, its pages to the front, with a red ribbon.
+Model Notebook() {
+    Model notebook;
+    notebook.AddBall({-0.07f, 0, 0}, {0.08f, 0.11f, 0.012f}, Plain(kPlaster), {6, 4});
+    notebook.AddBall({0.07f, 0, 0}, {0.08f, 0.11f, 0.012f}, Plain(kPlaster), {6, 4});
+    notebook.AddBall({0, 0, -0.012f}, {0.16f, 0.12f, 0.01f}, Plain(Rgb(0x7C8F4B)), {6, 4});
+    notebook.AddLimb({0.01f, 0.1f, 0.015f}, {0.02f, -0.16f, 0.015f}, {0.008f, 0.004f}, Plain(Rgb(0xE2475B)));
+    return notebook;
+}
+
+/// A perfumer's little bottle: a round flask with a gold stopper.
+Model Vial() {
+    Model vial;
+    vial.AddTurned({{0, 0.12f}, {0.03f, 0.12f}, {0.035f, 0.09f}, {0.07f, 0.06f}, {0.065f, 0.01f}, {0, 0}}, 1,
+                   Plain(kSea), 12);
+    vial.AddBall({0, 0.14f, 0}, {0.03f, 0.03f, 0.03f}, Plain(Rgb(0xF2B63C)));
+    return vial;
 }
 
 /// It hangs from the origin, with its broad side to the front.
@@ -116,6 +134,8 @@ NamedModels MakeAccessories() {
             {"prop_cloth", Cloth()},
             {"prop_recorder", Recorder()},
             {"prop_lamp", TempleLamp()},
+            {"prop_notebook", Notebook()},
+            {"prop_vial", Vial()},
             {"suitcase_green", Suitcase(Rgb(0x7C8F4B))},
             {"suitcase_blue", Suitcase(kSea)},
             {"handle_up", SuitcaseHandle(0.11f)},

@@ -1,6 +1,7 @@
 #include "game/characters/balloons/dialog_balloon.h"
 
 #include "engine/data/describe.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr float kFitDelay = 0.05f;  // Seconds.
 constexpr float kExclamationFontSize = 100;
 constexpr float kExclamationWidth = 120;
+constexpr float kClearOfCover = 0.01f;  // Of the screen's height, between a lowered line and the cover.
 
 bool IsExclamation(std::string text) {
     std::erase(text, ' ');
@@ -66,6 +68,29 @@ void DialogBalloon::OnEnable() {
     if (pausesGame) {
         GameEventSystem::Events().dialogShown.Invoke();
     }
+}
+
+void DialogBalloon::OnLateUpdate() {
+    Balloon::OnLateUpdate();
+    KeepOutOfCoveredTop();
+}
+
+// The figure puts the balloon back on its anchor in every update, so the lowering is worked out afresh.
+void DialogBalloon::KeepOutOfCoveredTop() {
+    const Ref<Camera> camera = coveredTop > 0 && parentCanvas ? Camera::Main() : nullptr;
+    if (!camera) {
+        return;
+    }
+    const std::array<Vector3, 4> corners = GetRect()->WorldCorners();
+    const Vector3 highest = *std::ranges::max_element(
+        corners, {}, [&](Vector3 corner) { return camera->WorldToViewport(corner).y; });
+    const Vector3 seen = camera->WorldToViewport(highest);
+    const float limit = 1 - coveredTop - kClearOfCover;
+    if (seen.y <= limit) {
+        return;
+    }
+    Transform& canvas = *parentCanvas->GetTransform();
+    canvas.SetPosition(canvas.Position() + camera->ViewportToWorld({seen.x, limit, seen.z}) - highest);
 }
 
 void DialogBalloon::ScheduleFit() {

@@ -31,15 +31,23 @@ public:
     void OverrideDefaultWidth(float width);
     /// Hangs it below its anchor, with the text upright.
     void Flip();
+    /// The share of the screen's height that bars cover at its top: a line that would reach under them is
+    /// lowered until it can be read.
+    static void SetCoveredTop(float share) { coveredTop = share; }
 
     bool pausesGame = true;
 
 protected:
     Routine Init() override;
     void OnEnable() override;
+    void OnLateUpdate() override;
     void ScheduleFit();
 
 private:
+    void KeepOutOfCoveredTop();
+
+    static inline float coveredTop = 0;
+
     float WantedWidth();
     void ApplyWantedWidth();
     void RecenterOnPointer();

@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/rect_transform.h"
 #include "framework/core/events/game_event_system.h"
+#include "game/characters/balloons/dialog_balloon.h"
 
 void CineBlackBarManager::Describe(Type<CineBlackBarManager>& type) {
     type.Field("wantedRatio", &CineBlackBarManager::wantedRatio);
@@ -24,6 +25,8 @@ void CineBlackBarManager::OnEnable() {
 
 void CineBlackBarManager::OnDisable() {
     GameEventSystem::UnregisterFromAllEvents(this);
+    // The lines of what comes next are not kept out from under bars that are gone with the level.
+    DialogBalloon::SetCoveredTop(0);
 }
 
 void CineBlackBarManager::ApplyBarsIfNecessary() {
@@ -38,9 +41,12 @@ void CineBlackBarManager::ApplyBarsIfNecessary() {
 
 void CineBlackBarManager::SetBarSize(float size) {
     barSize = size;
+    const bool shown = std::abs(size) >= kLeastBar;
     for (const Ref<RectTransform>& bar : barRectTransforms) {
-        bar->Owner()->SetActive(std::abs(size) >= kLeastBar);
+        bar->Owner()->SetActive(shown);
     }
+    const float reference = selfRectTransform ? selfRectTransform->Size().y : 0;
+    DialogBalloon::SetCoveredTop(shown && reference > 0 ? std::max(size, 0.f) / reference : 0);
     ApplySize();
 }
 

@@ -38,6 +38,8 @@ Routine ClickToContinueCine::Init() {
     events->dialogShown.AddListener({this, &ClickToContinueCine::OnDialogShown});
     events->dialogSkipped.AddListener({this, &ClickToContinueCine::OnDialogSkipped});
     events->cinematicSkipped.AddListener({this, &ClickToContinueCine::OnCinematicSkipped});
+    // A tutorial's line waits for its own buttons, or for the thing that it points at, not for any tap.
+    events->tutorialBalloonOpened.AddListener({this, &ClickToContinueCine::HideLabel});
 }
 
 void ClickToContinueCine::OnDestroy() {
@@ -56,12 +58,16 @@ void ClickToContinueCine::OnDialogShown() {
 }
 
 void ClickToContinueCine::OnDialogSkipped() {
+    HideLabel();
+    Device::SetKeepAwake(true);
+}
+
+void ClickToContinueCine::HideLabel() {
     if (animator) {
         animator->ResetTrigger("reset");
         animator->ResetTrigger("show");
         animator->SetTrigger("hide");
     }
-    Device::SetKeepAwake(true);
 }
 
 void ClickToContinueCine::OnCinematicSkipped() {

@@ -34,6 +34,7 @@ private:
     void OnDialogShown();
     void OnDialogSkipped();
     void OnCinematicSkipped();
+    void HideLabel();
 
     Ref<Animator> animator;
 };

@@ -92,6 +92,7 @@ void Tip::Init(const std::string& message, const Ref<TipDefinition>& tip, const 
     }
     if (background) {
         PlaceBubble(corners);
+        KeepHintOffBubble();
     }
     if (onTargetFx) {
         onTargetFx->SetActive(tip->showTargetFx);
@@ -161,6 +162,20 @@ void Tip::PlaceBubble(const TipCorners& corners) {
                                      low.y + high.y < 0 ? high.y + half.y : low.y - half.y});
     if (arrow) {
         PlaceArrow();
+    }
+}
+
+void Tip::KeepHintOffBubble() {
+    if (!tapToContinue || !tapToContinue->IsActiveSelf()) {
+        return;
+    }
+    // The hint stands at the foot of the screen, where a bubble beside the tray would hide it: it goes to the
+    // top then.
+    const Ref<RectTransform> hint = tapToContinue->GetRect();
+    const Vector2 at = hint->AnchoredPosition();
+    if (background->LocalPosition().y < 0 && hint->AnchorMin().y == 0 && at.y > 0) {
+        hint->SetAnchors({hint->AnchorMin().x, 1}, {hint->AnchorMin().x, 1});
+        hint->SetAnchoredPosition({at.x, -at.y});
     }
 }
 

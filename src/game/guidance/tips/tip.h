@@ -57,6 +57,7 @@ private:
     void FollowMainCamera();
     void PlaceBubble(const TipCorners& corners);
     void PlaceArrow();
+    void KeepHintOffBubble();
     bool IsInClickZone(Vector2 point) const;
     Routine CloseAfterDuration();
     void UnblockPointer();

@@ -90,6 +90,27 @@ TEST_F(Tips, TheyShowOneAtATimeAndOnceForEachProfile) {
     EXPECT_EQ(OpenTip(), "A");
 }
 
+TEST_F(Tips, OneOpensWithinAFrameOfItsCauseAndTheNextWithinAFrameOfTheFirstsClose) {
+    Arm();
+    int shown = 0;
+    events.onShowTip.Observe([&shown] { ++shown; });
+    events.stationBreak.Invoke();
+    RunFrames(1);
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(FindOfType<Tip>());
+    RunSeconds(0.6f);
+    ASSERT_EQ(OpenTip(), "A");
+    Input::FeedPointer(Camera::Main()->WorldToScreen(kTarget));
+    Input::FeedButton(PointerButton::Primary, true);
+    Input::FeedButton(PointerButton::Primary, false);
+    int frames = 0;
+    while (shown < 2 && frames < 100) {
+        RunFrames(1);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 1);
+}
+
 TEST_F(Tips, ATeardownReleasesEverythingAndLeavesTheTipUnseen) {
     Arm();
     Trigger();

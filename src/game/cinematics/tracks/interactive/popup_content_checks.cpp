@@ -2,6 +2,8 @@
 
 #include "engine/data/content_check.h"
 #include "game/cinematics/popups/cine_multiple_choice_popup.h"
+#include "game/cinematics/popups/cine_popup_parameters.h"
+#include "game/cinematics/popups/clue_popup.h"
 #include "game/cinematics/tracks/interactive/cine_open_popup_track.h"
 
 namespace {
@@ -24,6 +26,26 @@ void CheckChoicesHoldTheCinematicThemselves() {
     }
 }
 
-const bool added = ContentCheck::Add(CheckChoicesHoldTheCinematicThemselves);
+/// A clue's pop-up shows the clue that its clip hands it; without one it would only close again.
+void CheckCluesHaveTheirClue() {
+    for (const Ref<Timeline>& timeline : Assets::LoadAll<Timeline>("")) {
+        for (const std::shared_ptr<TimelineTrack>& track : timeline->Tracks()) {
+            for (const TimelineClip& clip : track->Clips()) {
+                const auto popup = clip.AssetAs<CineOpenPopupClip>();
+                if (!popup || !popup->openPopup.popup || !popup->openPopup.popup.As<CluePopup>()) {
+                    continue;
+                }
+                const auto clue = popup->openPopup.parameters.As<CluePopupParameters>();
+                if (!clue || !clue->clueToUnlock) {
+                    ContentCheck::Report(*timeline,
+                                         "a clue's clip must hand it CluePopupParameters with a clue");
+                }
+            }
+        }
+    }
+}
+
+const bool added =
+    ContentCheck::Add(CheckChoicesHoldTheCinematicThemselves) && ContentCheck::Add(CheckCluesHaveTheirClue);
 
 }  // namespace

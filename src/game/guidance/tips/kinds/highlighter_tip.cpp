@@ -59,6 +59,8 @@ Ref<Tip> HighlighterTip::DoOpen(const TipCorners& corners) {
         const Ref<Image> image = mark->Add<Image>();
         image->SetSprite(exclamationMarkSprite);
         image->SetNativeSize();
+        // It stands on the lifted object, whose own tap it must not take.
+        image->SetCatchesPointer(false);
         mark->GetTransform()->SetPosition(corners[3]);
     }
     if (ToHighlight) {

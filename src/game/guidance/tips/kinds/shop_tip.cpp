@@ -54,6 +54,7 @@ Routine ShopTip::RequestAfterDelay() {
 
 Ref<Tip> ShopTip::DoOpen(const TipCorners& /*corners*/) {
     const Ref<Shop> shop = Shop::Instance();
+    // The counter's canvas, not a price tag's: a tap on the pop-up would also reach the tag behind it.
     const Ref<Canvas> canvas = shop ? shop->ShopCanvas() : nullptr;
     // Shopping may be over by now: a pop-up on the hidden shop could be neither seen nor tapped.
     const Ref<UnlockPopup> opened = canvas && canvas->IsActiveAndEnabled() && popup

@@ -1,0 +1,53 @@
+#include "cinematic_test.h"
+#include "framework/core/saves/saved_values.h"
+#include "game/characters/balloons/tutorial_balloon.h"
+
+namespace {
+
+/// An intro whose line at 1 s offers another timeline.
+class OfferTest : public CinematicTest {
+protected:
+    OfferTest() {
+        lesson = WriteTimeline("lesson", "");
+        WriteTimeline("intro", R"({"$class": "CinematicDialogTrack", "group": "Teo", "clips": [
+            {"start": 1, "localizationId": "offer", "overrideBalloonType": true, "balloonTemplateIndex": 1,
+             "timelineAsset": "cine/lesson"}]})",
+                      10);
+        Hold("intro");
+        Listen(events.tutorialNotStarted, "no");
+        Listen(events.tutorialStarted, "yes");
+    }
+
+    Ref<Timeline> lesson;
+};
+
+TEST_F(OfferTest, OnlyTheFirstPressAnswersAndTheAnswerIsKept) {
+    Request(eCinematicToPlay::intro);
+    RunSeconds(1.5f);
+    const Ref<TutorialBalloon> offer = FindOfType<TutorialBalloon>();
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(Director()->GetState(), TimelineDirector::State::Paused);
+    EXPECT_FALSE(TutorialBalloon::WasAnswered(lesson));
+    offer->OnNoButtonPressed();
+    offer->OnNoButtonPressed();
+    offer->OnYesButtonPressed();
+    EXPECT_EQ(order, "loaded introStarted close no")
+        << "a second press on the closing balloon answers nothing";
+    EXPECT_EQ(Director()->GetTimeline()->Name(), "intro");
+    EXPECT_TRUE(TutorialBalloon::WasAnswered(lesson));
+}
+
+TEST_F(OfferTest, AnAnsweredOfferIsPassedOverAndASkipGoesToTheEnd) {
+    PlayerData::ProfileBool("lesson_answered", false).SetValue(true);
+    Request(eCinematicToPlay::intro);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(FindOfType<TutorialBalloon>());
+    EXPECT_EQ(Director()->GetState(), TimelineDirector::State::Playing);
+    Director()->SetTime(0.3);
+    RunFrames();
+    events.cinematicSkipped.Invoke();
+    RunSeconds(1);
+    EXPECT_EQ(order, "loaded introStarted close introFinished");
+}
+
+}  // namespace
