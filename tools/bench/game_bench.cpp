@@ -218,20 +218,29 @@ void DrawMinigame(MeasuredGame& game, const std::string& minigame) {
 }
 
 /// Opening a minigame's window over the first day, by the clock: the launch, and the first frame after it,
-/// which draws it in the window. A frame of 60 Hz is the unit.
+/// which draws it in the window. A frame of 60 Hz is the unit. The first opening in the process also draws
+/// the window's pictures for the first time; the second, after that run has ended, shows what is left.
 void OpenMinigame(MeasuredGame& game, const std::string& minigame) {
     OpenShift(game, "Lobby1");
-    const double wallStart = WallTime();
-    const double start = ThreadTime();
-    // As a guest's service opens it; the debug menu's command would add its own lists.
-    Assets::Load<MiniGame>("investigation/minigames:" + minigame)->Run(nullptr, false);
-    const double launched = ThreadTime();
-    Frame::Run(Session::kFrameSeconds);
-    const double wall = WallTime() - wallStart;
-    Report("launchCpuMs", launched - start);
-    Report("frameCpuMs", ThreadTime() - launched);
-    Report("wallMs", wall);
-    Report("frames", wall / (1000 * Session::kFrameSeconds));
+    const Ref<MiniGame> opened = Assets::Load<MiniGame>("investigation/minigames:" + minigame);
+    const auto open = [&](const std::string& suffix) {
+        const double wallStart = WallTime();
+        const double start = ThreadTime();
+        // As a guest's service opens it; the debug menu's command would add its own lists.
+        opened->Run(nullptr, false);
+        const double launched = ThreadTime();
+        Frame::Run(Session::kFrameSeconds);
+        const double wall = WallTime() - wallStart;
+        Report("launchCpuMs" + suffix, launched - start);
+        Report("frameCpuMs" + suffix, ThreadTime() - launched);
+        Report("wallMs" + suffix, wall);
+        Report("frames" + suffix, wall / (1000 * Session::kFrameSeconds));
+    };
+    open("");
+    game.Do("wait 1");
+    game.Do("debug FinishMiniGame");
+    game.Do("wait 2");
+    open("Again");
 }
 
 /// Those yet to leave and those on their way out, who still walk and are drawn.
