@@ -343,7 +343,8 @@ protected:
     /// who sees nothing happen taps again, once.
     /// Taps each line of the opening scene away, as a reader does, until the shift shows.
     testing::AssertionResult ReadUntil(const Moment& wanted, Box box, const std::string& what) {
-        constexpr int kMostLines = 12;
+        // The game's opening and the first day's scene, and a click or two for the caption and the fades.
+        constexpr int kMostLines = 30;
         constexpr double kLineSeconds = 1.5;
         for (int line = 0; line < kMostLines; ++line) {
             if (Shows(wanted, box, what, kLineSeconds)) {
@@ -419,7 +420,7 @@ protected:
 // What a player taps, in order, and what they wait for before each tap; each moment adds to the one before.
 // A new profile's first guest comes with Yaya's tutorial: each step stops the clock and waits for a tap on
 // what it lights, and that tap acts on it.
-const std::string kOpened = "until event startOfShift 30\nwait 0.5\n";
+const std::string kOpened = "until event startOfShift 90\nwait 0.5\n";
 const std::string kShift = kOpened + "tip\nuntil event customerAskStation\nwait 0.5\n";
 const std::string kChosen = kShift + "tip\nwait 0.5\n";
 const std::string kSeated = kChosen + "tip\nuntil event customerAskService\nwait 0.5\n";
@@ -438,10 +439,10 @@ TEST_F(RealWindowTest, APlayerServesAGuestPausesResizesAndCloses) {
     const Moment story = Rehearse(folder, "story", "story off\nuntil event dialogShown 30\nwait 1\n");
     // Yaya offers her lesson at the end of the scene; the player turns it down, as a rehearsal's reader does.
     const Moment offer =
-        Rehearse(folder, "offer", "until event tutorialBalloonOpened 30\nstory off\nwait 1\n");
+        Rehearse(folder, "offer", "until event tutorialBalloonOpened 90\nstory off\nwait 1\n");
     const Moment declined = Rehearse(
         folder, "declined",
-        "until event tutorialBalloonOpened 30\nstory off\nwait 1\ntap "
+        "until event tutorialBalloonOpened 90\nstory off\nwait 1\ntap "
         "BalloonManager/DialogBalloonCanvas/TutorialBalloon/Bubble/No\nuntil event dialogShown 5\nwait 1\n");
     const Moment opened = Rehearse(folder, "opened", kOpened);
     const Moment shift = Rehearse(folder, "shift", kShift);
@@ -483,11 +484,11 @@ TEST_F(RealWindowTest, APlayerServesAGuestPausesResizesAndCloses) {
     window = display.FindWindow("Kessa");
     ASSERT_NE(window, 0u) << "no window showed:\n" << Printed();
 
-    // A tap on the splash leads into the first day's scene, and a tap on each of its lines, and on No to
-    // Yaya's offer, into the shift.
+    // A tap on the splash leads into the game's opening, and a tap on each line of it and of the first day's
+    // scene, and on No to Yaya's offer, into the shift.
     ASSERT_TRUE(Shows(splash, pauseButton, "the splash"));
     Click({kWideSize.x / 2, kWideSize.y / 2});
-    ASSERT_TRUE(Shows(story, line, "the first line of the story"));
+    ASSERT_TRUE(Shows(story, line, "the first line of the opening"));
     ASSERT_TRUE(ReadUntil(offer, no, "Yaya's offer"));
     ASSERT_TRUE(ClickUntil(no, declined, no, "the offer answered"));
     ASSERT_TRUE(ReadUntil(opened, pauseButton, "the shift"));

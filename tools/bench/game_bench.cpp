@@ -19,6 +19,7 @@ namespace {
 
 const std::vector<std::string> kLevels = {"Lobby1", "Lobby2", "Lobby3", "Lobby4", "Lobby5", "Bath1", "Bath2"};
 const std::string kBusiestLevel = "Lobby3";
+const std::string kOpening = "Prologue";
 /// The most guests that it has at once, as `Serve` reports.
 constexpr size_t kFullest = 6;
 
@@ -217,20 +218,29 @@ void DrawMinigame(MeasuredGame& game, const std::string& minigame) {
 }
 
 /// Opening a minigame's window over the first day, by the clock: the launch, and the first frame after it,
-/// which draws it in the window. A frame of 60 Hz is the unit.
+/// which draws it in the window. A frame of 60 Hz is the unit. The first opening in the process also draws
+/// the window's pictures for the first time; the second, after that run has ended, shows what is left.
 void OpenMinigame(MeasuredGame& game, const std::string& minigame) {
     OpenShift(game, "Lobby1");
-    const double wallStart = WallTime();
-    const double start = ThreadTime();
-    // As a guest's service opens it; the debug menu's command would add its own lists.
-    Assets::Load<MiniGame>("investigation/minigames:" + minigame)->Run(nullptr, false);
-    const double launched = ThreadTime();
-    Frame::Run(Session::kFrameSeconds);
-    const double wall = WallTime() - wallStart;
-    Report("launchCpuMs", launched - start);
-    Report("frameCpuMs", ThreadTime() - launched);
-    Report("wallMs", wall);
-    Report("frames", wall / (1000 * Session::kFrameSeconds));
+    const Ref<MiniGame> opened = Assets::Load<MiniGame>("investigation/minigames:" + minigame);
+    const auto open = [&](const std::string& suffix) {
+        const double wallStart = WallTime();
+        const double start = ThreadTime();
+        // As a guest's service opens it; the debug menu's command would add its own lists.
+        opened->Run(nullptr, false);
+        const double launched = ThreadTime();
+        Frame::Run(Session::kFrameSeconds);
+        const double wall = WallTime() - wallStart;
+        Report("launchCpuMs" + suffix, launched - start);
+        Report("frameCpuMs" + suffix, ThreadTime() - launched);
+        Report("wallMs" + suffix, wall);
+        Report("frames" + suffix, wall / (1000 * Session::kFrameSeconds));
+    };
+    open("");
+    game.Do("wait 1");
+    game.Do("debug FinishMiniGame");
+    game.Do("wait 2");
+    open("Again");
 }
 
 /// Those yet to leave and those on their way out, who still walk and are drawn.
@@ -382,9 +392,13 @@ void MeasureLoad(MeasuredGame& game) {
     Report("framesToReady", clock.framesToReady);
 }
 
-/// A fresh start leads into the first level, and any other is loaded from there.
+/// A fresh start leads into the game's opening, and the opening into the first day; any other level is loaded
+/// from that day.
 void LoadLevel(MeasuredGame& game, const std::string& level) {
-    if (level != kLevels.front()) {
+    if (level == kLevels.front()) {
+        game.Do("story read");
+        game.Do("until event introFinished 90");
+    } else if (level != kOpening) {
         game.Do("until event levelReady");
         game.GoTo(level);
     }
@@ -423,7 +437,7 @@ const bool added =
                    {"LockPicking", "Fingerprints", "UVLamp", "Footprints", "Chromatography", "Molecules"}) &&
     AddGameMeasure("Crowd", QuadrupleGuests, {kBusiestLevel}) &&
     AddGameMeasure("Start", ShowFirstFrame, {"Splash"}) &&
-    AddGameMeasure("Load", LoadLevel, {"Lobby1", kBusiestLevel, "Bath1"}) &&
+    AddGameMeasure("Load", LoadLevel, {kOpening, "Lobby1", kBusiestLevel, "Bath1"}) &&
     AddGameMeasure("Restarts", RestartFiftyTimes, {kBusiestLevel});
 
 // What a player waits for is measured by the clock, which other programs disturb: those take the median.

@@ -101,9 +101,9 @@ void MeasuredGame::Do(const std::string& text) {
 }
 
 void MeasuredGame::GoTo(const std::string& level) {
-    // A player reads the story's scenes on the way.
+    // A player reads the story's scenes on the way, the game's opening first.
     Do("story read");
-    Do("until event startOfShift");
+    Do("until event startOfShift 120");
     Do("debug GotoLevel " + level);
 }
 

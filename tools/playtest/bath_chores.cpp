@@ -1,8 +1,10 @@
 // What `serve` does in the bathhouse: making gestures, and taking payment at the seat.
 #include "engine/scene/rect_transform.h"
 #include "game/floor/customers/customer.h"
+#include "game/floor/customers/persistent_customer.h"
 #include "game/floor/customers/stationary_checkout.h"
 #include "game/floor/gestures/base_gesture.h"
+#include "game/floor/mood/customer_mood.h"
 #include "pointer.h"
 #include "serve.h"
 #include "session.h"
@@ -15,6 +17,8 @@ constexpr int kStepsInAStroke = 18;
 constexpr int kMostLaps = 6;
 /// How far a stroke goes to either side, as a share of the pop-up's width: a little past the arrow's ends.
 constexpr float kStrokeReach = 0.35f;
+constexpr int kMostTaps = 60;
+constexpr float kSecondsBetweenTaps = 0.2f;
 
 /// Where the finger is after that many frames, from the gesture's middle, if it began at `start`.
 Vector2 FingerAt(const BaseGesture& gesture, Vector2 start, int step) {
@@ -29,9 +33,32 @@ Vector2 FingerAt(const BaseGesture& gesture, Vector2 start, int step) {
     return AngleAxis(turn * step / kStepsInALap, kForward) * Vector3(start, 0);
 }
 
+std::shared_ptr<CustomerStationaryCheckoutState> PayingState(const Ref<Customer>& guest) {
+    return std::dynamic_pointer_cast<CustomerStationaryCheckoutState>(guest->CurrentState());
+}
+
+/// One who holds guests back for the combo takes them once enough wait, or one of them sulks, or nobody
+/// but the resident is in; and then all in a row. A golden guest never sulks.
+bool TimeToTakePayment() {
+    const auto waiting = std::ranges::count_if(Customer::customers, [](const Ref<Customer>& guest) {
+        const auto state = PayingState(guest);
+        return state && !state->IsSelected();
+    });
+    const bool someonePaying = std::ranges::any_of(Customer::customers, [](const Ref<Customer>& guest) {
+        const auto state = PayingState(guest);
+        return state && (state->IsSelected() || guest->mood->GetState() == CustomerMood::State::MoodDropping);
+    });
+    const auto guests = std::ranges::count_if(
+        Customer::customers, [](const Ref<Customer>& guest) { return !guest.As<PersistentCustomer>(); });
+    return waiting >= CheckoutBatch() || someonePaying || waiting == guests;
+}
+
 bool TakePayment(Session& session) {
+    if (!TimeToTakePayment()) {
+        return false;
+    }
     for (const Ref<Customer>& guest : Customer::customers) {
-        const auto state = std::dynamic_pointer_cast<CustomerStationaryCheckoutState>(guest->CurrentState());
+        const auto state = PayingState(guest);
         if (state && !state->IsSelected()) {
             return TapHitbox(session, guest->currentStation);
         }
@@ -52,8 +79,13 @@ bool MakeGesture(Session& session) {
     }
     const Ref<BaseGesture> gesture = *open;
     const Vector2 cursor = gesture->CursorPosition();
+    // Whatever kind of player it is, the taps of one gesture follow each other.
     if (gesture->Params().IsTouch()) {
-        TapAt(session, cursor);
+        for (int tap = 0; tap < kMostTaps && gesture && gesture->IsOpened() && !gesture->isComplete();
+             ++tap) {
+            TapAt(session, gesture->CursorPosition());
+            session.RunSeconds(kSecondsBetweenTaps);
+        }
         return true;
     }
     const Vector2 middle = gesture->GetTransform()->Position();

@@ -11,7 +11,8 @@ bool MixARecipe(Session& session) {
     for (const Ref<Product>& product : ProductsToFetch()) {
         for (const Ref<CompoundAssembler>& assembler : FindAllOfType<CompoundAssembler>()) {
             const auto steps = assembler->GetRequiredIngredientButtonsToLoot(product);
-            if (!steps.empty() &&
+            // A first step that is out until a restock lands would be a mistake at the shelf, over and over.
+            if (!steps.empty() && steps.front()->IsAvailable() &&
                 std::ranges::all_of(steps, [](const auto& step) { return step->WillBeAvailable(); })) {
                 return std::ranges::all_of(steps, [&](const auto& step) { return TapHitbox(session, step); });
             }

@@ -65,9 +65,17 @@ bool SeatAGuest(Session& session) {
     return false;
 }
 
-bool CheckOut(Session& session) {
+bool CheckOutNow(Session& session) {
     const Ref<CheckoutStation> desk = CheckoutStation::Instance();
     return HeroIsFree() && desk && desk->FirstCustomerIsReadyToCheckout() && TapHitbox(session, desk);
+}
+
+/// One who holds guests back for the combo takes them once enough queue, or when nobody else is in.
+bool CheckOut(Session& session) {
+    const Ref<CheckoutStation> desk = CheckoutStation::Instance();
+    const auto queued =
+        desk ? std::ranges::count_if(desk->Spots(), [](const auto& spot) { return spot->IsOccupied(); }) : 0;
+    return (queued >= CheckoutBatch() || queued == std::ssize(Customer::customers)) && CheckOutNow(session);
 }
 
 bool CheckOutInAHurry(Session& session) {
@@ -75,7 +83,7 @@ bool CheckOutInAHurry(Session& session) {
     const Ref<Customer> first = desk ? desk->GetFirstCustomerInQueue() : nullptr;
     return first &&
            (first->mood->GetState() == CustomerMood::State::MoodDropping || !desk->GetFirstFreeSpot()) &&
-           CheckOut(session);
+           CheckOutNow(session);
 }
 
 bool ServeAGuest(Session& session) {

@@ -12,6 +12,19 @@ using Chore = bool (*)(Session& session);
 /// `rank` first. Returns true, so that it can initialise a static.
 bool AddChore(int rank, Chore chore);
 
+/// How a kind of player whom `serve like` plays acts. The defaults are a good player's.
+struct PlayerKind {
+    /// Drawn between the two after each thing done, for the next look.
+    float ActSeconds() const;
+
+    int checkoutBatch = 1;     ///< Guests let wait to pay together.
+    float lookSeconds = 0.2f;  ///< Of the level clock, after a look that found nothing to do.
+    std::array<float, 2> actSeconds{0.2f, 0.2f};
+};
+
+/// How many guests the player lets wait to pay together, for the combo; 1 takes each at once.
+int CheckoutBatch();
+
 /// Plays the open gesture through, as the pop-up asks; false if none is open.
 bool MakeGesture(Session& session);
 /// Plays the open minigame to its end; false if none is open.

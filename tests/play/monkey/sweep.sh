@@ -8,10 +8,10 @@ steps=$(dirname "$(readlink -f "$0")")/steps
 places=(Boot MainMenu WorldMap Lobby1 Lobby2 Lobby3 Lobby4 Lobby5 Bath1 Bath2 Minigame:LockPicking Minigame:Fingerprints Minigame:UVLamp Minigame:Chromatography Minigame:Molecules Minigame:Footprints)
 
 way_to() {
-    # The way there reads the story's scenes; the monkey meets them as it comes.
+    # The way there reads the story's scenes, the game's opening first; the monkey meets them as it comes.
     echo "story read"
     [[ $1 == Boot ]] && echo "story off" && return
-    echo "until event startOfShift"
+    echo "until event startOfShift 120"
     case $1 in
         MainMenu) echo "debug GotoLocation MainMenu" ;;
         WorldMap) printf '%s\n' "back to Day1" "debug WinLevel Lobby/Lobby2" ;;

@@ -73,7 +73,7 @@ TEST_F(ProgramsTest, PlaytestCountsAndTracesEvents) {
 }
 
 TEST_F(ProgramsTest, TheSameSeedPlaysTheSameShift) {
-    WriteContent("s.play", "story read\nuntil event startOfShift 30\nserve\nuntil event onResultScreen");
+    WriteContent("s.play", "story read\nuntil event startOfShift 90\nserve\nuntil event onResultScreen");
     const Outcome outcome = Shell(
         "for run in a b; do playtest s.play --seed 7 --trace $run || exit; done; diff a b | head; cmp a b");
     EXPECT_EQ(outcome.status, 0) << outcome.output;

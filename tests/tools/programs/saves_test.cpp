@@ -25,6 +25,10 @@ namespace fs = std::filesystem;
 
 constexpr const char* kToTheMap =
     "until event mainMenuOpened\nwait 1\ntap Play\nuntil event worldMapOpened\nwait 6\n";
+/// Before the first day is won, Play shows the game's opening again and goes on to that day.
+constexpr const char* kThroughTheOpening =
+    "until event mainMenuOpened\nwait 1\ntap Play\nuntil event gameIntroStarted 5\n"
+    "until event startOfShift 90\nwait 6\n";
 
 /// Limits that the game meets as on a player's machine.
 struct Hardship {
@@ -270,7 +274,8 @@ protected:
         }
         const int selected = found["PROFILE_INDEX"];
         const std::string profile = selected > 0 ? Format("Profile_{:02}", selected) : "";
-        EXPECT_TRUE(Plays(found[profile + "startedIntro"] ? kToTheMap : "until event levelReady", left));
+        const char* fromTheMenu = found[profile + "stars"] > 0 ? kToTheMap : kThroughTheOpening;
+        EXPECT_TRUE(Plays(found[profile + "startedIntro"] ? fromTheMenu : "until event levelReady", left));
         ExpectNothingLost(found, ProgressIn(left));
         return found;
     }
@@ -298,8 +303,8 @@ TEST_F(SavesTest, AKillAtAnyMomentOfTheCampaignLosesNothing) {
                      "tap 640,305\nwait 0.6\ntype Ann\ntap GUI_ProfileMenu_Create\nwait 0.6\n"
                      "tap Ann/Rename\nwait 0.6\ntype a\ntap GUI_ProfileMenu_Rename\nwait 0.6\n"
                      "expect text Greeting Welcome, Anna!\nkey Escape\nwait 0.6\ntap Play\n"
-                     "until event worldMapOpened\nwait 1\ntap Day1\n" +
-                     steps("play_offered_day.play"));
+                     "until event gameIntroStarted 5\nuntil event introFinished 90\n" +
+                     steps("win_shift.play"));
     struct Run {
         fs::path script;
         std::chrono::microseconds length{};

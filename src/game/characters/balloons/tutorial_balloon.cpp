@@ -76,6 +76,13 @@ void TutorialBalloon::OnNoButtonPressed() {
     GameEventSystem::Events().tutorialNotStarted.Invoke();
 }
 
+void TutorialHintBalloon::OnEnable() {
+    DialogBalloon::OnEnable();
+    // Its line waits for the tap on the hinted button alone: from its first frame on, a tap elsewhere must
+    // not pass it, as it would while the balloon is still opening.
+    GameEventSystem::Events().tutorialBalloonOpened.Invoke();
+}
+
 void TutorialHintBalloon::OnOpened() {
     DialogBalloon::OnOpened();
     GameEventSystem::Events().tutorialBalloonOpened.Invoke();

@@ -43,4 +43,7 @@ public:
     void Close() override;
 
     std::string hintButtonName;
+
+protected:
+    void OnEnable() override;
 };

@@ -41,25 +41,38 @@ std::string SavesNotice::WithSavesFolder(std::string text) {
     return text;
 }
 
-void SavesNotice::ShowWhereTheSavesAre(const std::string& messageKey) {
-    const std::string text = Localization::Localize(messageKey);
-    const std::string shown = WithSavesFolder(text);
+Ref<PopupBaseWindow> SavesNotice::OpenDialog(const std::string& messageKey) {
     const auto& stack = PopupManager::stack();
     const auto dialog =
         std::ranges::find_if(stack.rbegin(), stack.rend(), [&](const Ref<PopupBaseWindow>& window) {
             return window && window->Name() == messageKey + "_Title";
         });
-    if (shown != text && dialog != stack.rend()) {
-        if (const Ref<TextPopupDialog> shownDialog = dialog->As<TextPopupDialog>();
-            shownDialog && shownDialog->message) {
-            shownDialog->message->FindInChildren<Label>(Search::All)->SetText(shown);
-        }
+    return dialog != stack.rend() ? *dialog : nullptr;
+}
+
+void SavesNotice::ShowWhereTheSavesAre(const std::string& messageKey) {
+    const std::string text = Localization::Localize(messageKey);
+    const std::string shown = WithSavesFolder(text);
+    if (shown == text) {
+        return;
+    }
+    if (const Ref<TextPopupDialog> shownDialog = OpenDialog(messageKey).As<TextPopupDialog>();
+        shownDialog && shownDialog->message) {
+        shownDialog->message->FindInChildren<Label>(Search::All)->SetText(shown);
     }
 }
 
 void SavesNotice::OnUpdate() {
     // A fade lets time run, so the dialog waits until the cover has gone.
-    if (waiting.empty() && !PopupManager::IsLoadingScreenUp() && !PopupManager::IsLoadingScreenFading()) {
+    const bool covered = PopupManager::IsLoadingScreenUp() || PopupManager::IsLoadingScreenFading();
+    if (!waiting.empty() && !OpenDialog(MessageKey(waiting.front()))) {
+        // Its dialog went, unanswered, with the screen that it stood on. A paused game could load nothing,
+        // so it runs on meanwhile, and the next screen tells the player again.
+        pause.Release();
+        if (!covered) {
+            ShowNext();
+        }
+    } else if (waiting.empty() && !covered) {
         waiting = Preferences::TakeProblems();
         if (!waiting.empty()) {
             ShowNext();

@@ -4,6 +4,8 @@
 #include "framework/core/components/singleton.h"
 #include "framework/core/time/time_scale.h"
 
+class PopupBaseWindow;
+
 /// Tells the player, in their language, what went wrong with the saves: one dialog for each problem, as soon
 /// as no loading screen hides the game, and the game paused behind them. Locations make it before their first
 /// load, so that nothing shows over the splash.
@@ -23,6 +25,8 @@ protected:
 
 private:
     void ShowNext();
+    /// The dialog of `messageKey` on the pop-up stack, or none.
+    static Ref<PopupBaseWindow> OpenDialog(const std::string& messageKey);
     /// In the dialog just opened for `messageKey`, if its text has a place for it.
     static void ShowWhereTheSavesAre(const std::string& messageKey);
 

@@ -18,6 +18,8 @@ class BaseObjective : public GameButton {
 public:
     /// What the level's end does to an unfinished objective.
     enum class AtLevelEnd { DoNothing, Succeed, Fail };
+    /// In this level no objective raises `objectiveEnded`, so none counts for a star.
+    static constexpr int kLevelWithoutRewards = 1;
     /// Progress events fire as their percentage is crossed, or one at each report.
     enum class ProgressType { Ratio, Sequential };
 
@@ -90,9 +92,6 @@ protected:
     void OnDisable() override;
 
 private:
-    /// In this level no objective raises `objectiveEnded`.
-    static constexpr int kLevelWithoutRewards = 1;
-
     void ExecuteAtLevelEnd() { End(atLevelEnd == AtLevelEnd::Succeed); }
     void InvokeRatioEvents(float progress);
     void InvokeSequentialEvent();

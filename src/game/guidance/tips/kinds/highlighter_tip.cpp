@@ -17,6 +17,13 @@ namespace {
 
 constexpr int kLiftedSiblingIndex = 1;  // Above the dimmer, which is the pop-up's first child.
 
+/// Shown and tappable: a button that is there but switched off (a letter box with no survey set) has nothing
+/// to be pointed at.
+bool IsOffered(const SceneObject& object) {
+    const Ref<Button> button = object.FindInChildren<Button>(Search::All);
+    return object.IsActive() && (!button || button->IsActiveAndEnabled());
+}
+
 }  // namespace
 
 void HighlighterTip::Describe(Type<HighlighterTip>& type) {
@@ -226,7 +233,10 @@ void HighlightButtonTip::OnUnlockedPlayed(Ref<WorldMapDayButton_UI> button) {
     if (hideButton && ToHighlight) {
         ToHighlight->SetActive(true);
     }
-    RequestOpen();
+    if (const Ref<SceneObject> shown = ToHighlight ? ToHighlight : GetHighlight();
+        shown && IsOffered(*shown)) {
+        RequestOpen();
+    }
 }
 
 Ref<SceneObject> HighlightButtonTip::GetHighlight() {
