@@ -39,6 +39,7 @@ struct Page {
 
 struct Atlas {
     std::deque<Page> pages;
+    size_t pagesAhead = 0;  ///< At the back of `pages`, made ahead and not yet drawn on.
     int generation = 1;
     AtlasSlot white;
     TextureRegion whiteCenter;
@@ -114,14 +115,21 @@ AtlasSlot AtlasSlot::Reserve(Vector2Int size) {
         return slot;
     }
     const Vector2Int padded = size + 2;
-    std::deque<Page>& pages = State().pages;
+    Atlas& atlas = State();
     // Only the newest page is tried, so that what appears together lies together.
-    std::optional<Vector2Int> at = pages.empty() ? std::nullopt : pages.back().Allocate(padded);
+    const auto newest = [&] { return atlas.pages.end() - 1 - static_cast<std::ptrdiff_t>(atlas.pagesAhead); };
+    std::optional<Vector2Int> at =
+        atlas.pages.size() > atlas.pagesAhead ? newest()->Allocate(padded) : std::nullopt;
     if (!at) {
-        at = pages.emplace_back().Allocate(padded);
+        if (atlas.pagesAhead > 0) {
+            --atlas.pagesAhead;
+        } else {
+            atlas.pages.emplace_back();
+        }
+        at = newest()->Allocate(padded);
     }
     slot.at = *at;
-    slot.region = {pages.back().texture.name, Vector2(*at + 1) / float{kPageSide},
+    slot.region = {newest()->texture.name, Vector2(*at + 1) / float{kPageSide},
                    Vector2(size) / float{kPageSide}};
     return slot;
 }
@@ -171,9 +179,19 @@ const TextureRegion& AtlasSlot::White() {
 }
 
 void AtlasSlot::MakeRoom() {
-    if (State().pages.size() > kMostPages) {
-        State().pages.clear();
-        ++State().generation;
+    Atlas& atlas = State();
+    if (atlas.pages.size() - atlas.pagesAhead > kMostPages) {
+        atlas.pages.clear();
+        atlas.pagesAhead = 0;
+        ++atlas.generation;
+    }
+}
+
+void AtlasSlot::MakePageAhead() {
+    Atlas& atlas = State();
+    if (atlas.pagesAhead == 0) {
+        atlas.pages.emplace_back();
+        atlas.pagesAhead = 1;
     }
 }
 
