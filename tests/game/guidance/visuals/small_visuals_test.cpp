@@ -1,4 +1,6 @@
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/guidance/visuals/designer_hooks.h"
 #include "game/guidance/visuals/simple_follow.h"
@@ -113,6 +115,22 @@ TEST_F(SmallVisualsTest, AFollowerKeepsToItsAxisAndTheHooksScaleMoveAndDestroy) 
     flare->Find<AutoDestruct>()->DestroyStep();
     RunFrames(1);
     EXPECT_FALSE(flare);
+}
+
+TEST_F(SmallVisualsTest, ACanvasDrawsThroughTheCameraItNamesAndAFacerTurnsToTheMainCamera) {
+    LoadObjects(
+        R"([{"name": "Main", "tag": "MainCamera", "position": [0, 0, -14], "components": {"Camera": {}}},
+        {"name": "Close", "position": [3, 0, -10], "components": {"Camera": {"orthographic": false}}},
+        {"name": "Stripes", "components": {"Canvas": {"mode": "Camera"}, "GetRenderCameraByName": {"cameraName": "Close"}}},
+        {"name": "Lost", "components": {"Canvas": {"mode": "Camera"}, "GetRenderCameraByName": {"cameraName": "Gone"}}},
+        {"name": "Lantern", "position": [4, 2, 0], "components": {"SnakeRing_FaceCam": {}}}])");
+    EXPECT_EQ(Named<Canvas>("Stripes")->camera, Named<Camera>("Close"));
+    EXPECT_FALSE(Named<Canvas>("Lost")->camera);
+    EXPECT_TRUE(TakeError("finds no camera named 'Gone'"));
+    RunFrames(1);
+    const Ref<Transform> lantern = FindObject("Lantern")->GetTransform();
+    const Vector3 toCamera = glm::normalize(Vector3(0, 0, -14) - lantern->Position());
+    EXPECT_NEAR(glm::dot(lantern->Forward(), toCamera), 1, 1e-4);
 }
 
 TEST_F(SmallVisualsTest, AResourceReferenceLoadsOnFirstUseAndNamesWhatItHolds) {
