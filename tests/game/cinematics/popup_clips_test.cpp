@@ -211,6 +211,23 @@ TEST_F(PopupClipsTest, AnAnswerWithoutItsSpeakerOrWithoutAChoiceStillLetsTheCine
     EXPECT_FALSE(SubtitleManager::Instance() && SubtitleManager::Instance()->IsOpened());
 }
 
+TEST_F(PopupClipsTest, AChoiceWithNothingToOfferClosesByItselfAndLetsTheCinematicGoOn) {
+    Overlay();
+    Play(
+        R"({"start": 0.5, "duration": 0.5, "popup": "@templates/test/choice", "parameters": "@cine/clue:found"},
+            {"start": 1.5, "duration": 0.5, "popup": "@templates/test/choice"})");
+    for (const char* given : {"another kind", "none"}) {
+        RunSeconds(1);
+        EXPECT_FALSE(Shown<CineMultipleChoicePopup>()) << given;
+        EXPECT_EQ(State(), TimelineDirector::State::Playing) << given;
+        EXPECT_TRUE(TakeError("offers no choice")) << given;
+        TakeErrors();
+    }
+    ContentCheck::Run();
+    EXPECT_TRUE(TakeError("must hand it CineMultipleChoicePopupParameters with choices"));
+    EXPECT_TRUE(TakeError("must hand it CineMultipleChoicePopupParameters with choices")) << "both clips";
+}
+
 TEST_F(PopupClipsTest, AChoiceClosedAfterItsCinematicStoppedStartsNothing) {
     Overlay();
     Play(
