@@ -17,8 +17,6 @@ constexpr int kStepsInAStroke = 18;
 constexpr int kMostLaps = 6;
 /// How far a stroke goes to either side, as a share of the pop-up's width: a little past the arrow's ends.
 constexpr float kStrokeReach = 0.35f;
-constexpr int kMostTaps = 60;
-constexpr float kSecondsBetweenTaps = 0.2f;
 
 /// Where the finger is after that many frames, from the gesture's middle, if it began at `start`.
 Vector2 FingerAt(const BaseGesture& gesture, Vector2 start, int step) {
@@ -70,22 +68,29 @@ const bool added = AddChore(5, MakeGesture) && AddChore(8, TakePayment);
 
 }  // namespace
 
-bool MakeGesture(Session& session) {
+namespace {
+
+Ref<BaseGesture> OpenGesture() {
     const std::vector<Ref<BaseGesture>> gestures = FindAllOfType<BaseGesture>();
     const auto open = std::ranges::find_if(
         gestures, [](const auto& it) { return it->IsOpened() && it->IsVisible() && !it->isComplete(); });
-    if (open == gestures.end()) {
+    return open == gestures.end() ? nullptr : *open;
+}
+
+}  // namespace
+
+bool GestureIsOpen() {
+    return static_cast<bool>(OpenGesture());
+}
+
+bool MakeGesture(Session& session) {
+    const Ref<BaseGesture> gesture = OpenGesture();
+    if (!gesture) {
         return false;
     }
-    const Ref<BaseGesture> gesture = *open;
     const Vector2 cursor = gesture->CursorPosition();
-    // Whatever kind of player it is, the taps of one gesture follow each other.
     if (gesture->Params().IsTouch()) {
-        for (int tap = 0; tap < kMostTaps && gesture && gesture->IsOpened() && !gesture->isComplete();
-             ++tap) {
-            TapAt(session, gesture->CursorPosition());
-            session.RunSeconds(kSecondsBetweenTaps);
-        }
+        TapAt(session, cursor);
         return true;
     }
     const Vector2 middle = gesture->GetTransform()->Position();

@@ -27,6 +27,7 @@ int CheckoutBatch();
 
 /// Plays the open gesture through, as the pop-up asks; false if none is open.
 bool MakeGesture(Session& session);
+bool GestureIsOpen();
 /// Plays the open minigame to its end; false if none is open.
 bool PlayMinigame(Session& session);
 

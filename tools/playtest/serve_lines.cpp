@@ -59,7 +59,10 @@ bool ServeWhile(Session& session, double seconds, const std::function<bool()>& s
         }
         const bool acted =
             std::ranges::any_of(Chores(), [&](const auto& chore) { return chore.second(session); });
-        session.RunSeconds(acted ? Player().ActSeconds() : Player().lookSeconds);
+        // Whatever kind of player it is, the taps of one gesture follow each other.
+        session.RunSeconds(GestureIsOpen() ? PlayerKind().lookSeconds
+                           : acted         ? Player().ActSeconds()
+                                           : Player().lookSeconds);
     }
     return true;
 }

@@ -113,11 +113,8 @@ void FTUETip::CheckExecute(Value payload) {
         LogInfo("CheckExecute " + Name());
     }
     param = std::move(payload);
-    // Marked done meanwhile, by itself or by another step (one that the intro's tutorial taught): it has
-    // nothing more to teach in this arming either.
-    if (Done()) {
-        return;
-    }
+    // A step marked done stays armed until the next arming, which leaves it out: what is already taught in
+    // this one is told by its condition.
     if (condition && !condition->Evaluate(*this)) {
         return;
     }
@@ -133,6 +130,8 @@ Routine FTUETip::Execute(ActionList list, bool closing) {
     // The switches of this run that took inputs away, and are still to give them back.
     std::vector<Ref<FTUE_InputsActivation>> switchedOff;
     bool endedEarly = false;
+    // A step that looked for something to light and found nothing: no seen will come for it either.
+    bool foundNoTarget = false;
     for (const Ref<FTUE_Action>& action : list) {
         while (!unPausable && pause) {
             co_await NextFrame();
@@ -143,6 +142,7 @@ Routine FTUETip::Execute(ActionList list, bool closing) {
             break;
         }
         bool failed = false;
+        const int openingsBeforeAction = openingsAsked;
         try {
             co_await action->Execute(this);
         } catch (const std::exception& error) {
@@ -159,13 +159,17 @@ Routine FTUETip::Execute(ActionList list, bool closing) {
             } else {
                 switchedOff.clear();
             }
+        } else if (action.As<FTUE_ActionWithOnSeen>() && openingsAsked == openingsBeforeAction) {
+            foundNoTarget = true;
         }
     }
-    // Without a pop-up there will be no seen to bring the inputs back; nor after a list that broke off.
+    // Without a pop-up there will be no seen to bring the inputs back; nor after a list that broke off. A run
+    // that meant to light something and lit nothing gives back even what it took away for good, or the shift
+    // would go on with no input at all.
     const bool opened = openingsAsked > openingsBefore;
     for (const Ref<FTUE_InputsActivation>& inputs : switchedOff) {
         if (endedEarly || !opened) {
-            inputs->GiveBack(endedEarly);
+            inputs->GiveBack(endedEarly || (foundNoTarget && !opened));
         }
     }
 }

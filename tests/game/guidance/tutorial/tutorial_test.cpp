@@ -17,6 +17,7 @@ namespace {
 /// screens for good.
 constexpr std::string_view kSteps = R"({"$assets": {
   "Off": {"$class": "FTUE_InputsActivation", "enablePointables": "TemporaryOff", "enableEventSystems": "Off"},
+  "AllOff": {"$class": "FTUE_InputsActivation", "enablePointables": "Off", "enableEventSystems": "Off"},
   "OnGuest": {"$class": "FTUE_OpenOnCustomer"},
   "OnSeat": {"$class": "FTUE_OpenOnWantedStation"},
   "OnShelf": {"$class": "FTUE_OpenOnWantedService"},
@@ -32,6 +33,8 @@ constexpr std::string_view kSteps = R"({"$assets": {
             "actions": [":Off", ":OnShelf", ":Done"]},
   "Lost": {"$class": "FTUETip", "eventName": "customerAskStation", "tipTemplate": "@templates/tips/tip",
            "actions": [":Off", ":OnNothing"]},
+  "Blind": {"$class": "FTUETip", "eventName": "customerAskStation", "tipTemplate": "@templates/tips/tip",
+            "actions": [":AllOff", ":OnNothing"]},
   "Twice": {"$class": "FTUETip", "eventName": "levelLeft", "repeat": 1, "actions": [":Wait"]},
   "Held": {"$class": "FTUETip", "eventName": "levelLeft", "actions": [":Hold", ":Wait", ":Done"]}
 }})";
@@ -122,7 +125,7 @@ TEST_P(InputsAfterAFailedStep, AreGivenBack) {
 INSTANTIATE_TEST_SUITE_P(Tutorial, InputsAfterAFailedStep,
                          testing::Values(InputsCase{"Shelf",
                                                     "Services of type Treatment are not managed yet"},
-                                         InputsCase{"Lost", ""}));
+                                         InputsCase{"Lost", ""}, InputsCase{"Blind", ""}));
 
 TEST_F(Tutorial, RepeatsCountSeensAndThePauseHoldsALaterAction) {
     const Ref<FTUETip> twice = Arm("Twice");
