@@ -92,7 +92,13 @@ void ScoreSystem::OnDestroy() {
 
 void ScoreSystem::Reinitialize(Ref<Level> level) {
     const Ref<CustomerLevel> shift = level.As<CustomerLevel>();
-    hasCompletedObjective.assign(shift ? std::max(shift->numberOfObjectives, 1) : 1, false);
+    // Where no objective reports its end, a slot would stay empty under a goal ticked on screen and block
+    // the first star that the bar lights: with no slot, the result, its words and the bar all go by score.
+    if (shift && shift->levelNumber == BaseObjective::kLevelWithoutRewards) {
+        hasCompletedObjective.clear();
+    } else {
+        hasCompletedObjective.assign(shift ? std::max(shift->numberOfObjectives, 1) : 1, false);
+    }
     quickAssignPoints = GameParameters::Instance()->quickAssignPoints;
     heartPoints = GameParameters::Instance()->heartPoints;
     hasFoundMouse = false;

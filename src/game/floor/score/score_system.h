@@ -67,7 +67,8 @@ public:
     int heartPoints = 0;
     int currentScore = 0;
     bool hasFoundMouse = false;
-    /// The objective slots. Each success fills the first empty one, whichever objective it was.
+    /// The objective slots. Each success fills the first empty one, whichever objective it was. None where
+    /// objectives count for no star.
     std::vector<bool> hasCompletedObjective{false};
 
 protected:

@@ -9,7 +9,6 @@
 #include "framework/services/audio/sfx_singleton_player.h"
 #include "game/floor/currency/currency.h"
 #include "game/flow/levels/customer_level.h"
-#include "game/flow/objectives/base_objective.h"
 #include "game/flow/parameters/sound_parameters.h"
 #include "game/flow/scheduling/level_scheduler.h"
 #include "game/frontend/results/end_of_shift_camera.h"
@@ -74,10 +73,8 @@ int ResultScreenPopup::CountStars(const Ref<Level>& level) const {
         LogError("I think we need another type of result screen for this kind of levels");
         return 0;
     }
-    // Where objectives count for no star, none can fill its slot: the stars go by score alone.
-    const std::vector<bool> objectives = shift->levelNumber == BaseObjective::kLevelWithoutRewards
-                                             ? std::vector<bool>()
-                                             : ScoreSystem::Instance()->hasCompletedObjective;
+    // A star past the objectives' slots goes by score; where objectives count for none, there are no slots.
+    const std::vector<bool>& objectives = ScoreSystem::Instance()->hasCompletedObjective;
     for (int i = shift->GetStarsCount() - 1; i >= 0; --i) {
         if (i < std::ssize(objectives) ? objectives[i] : playerScore >= shift->GetStarsScore(i)) {
             return i + 1;
