@@ -1,4 +1,5 @@
 #include "cinematic_test.h"
+#include "engine/render/screen.h"
 #include "game/cinematics/tracks/interactive/minigame_track.h"
 #include "game/investigation/minigames/mini_game.h"
 
@@ -67,6 +68,33 @@ TEST_F(MinigameClipTest, AGestureThatCannotOpenLetsTheCinematicGoOn) {
     RunSeconds(1);
     EXPECT_EQ(Director()->GetState(), TimelineDirector::State::Playing);
     EXPECT_TRUE(TakeError("gesture could not be opened"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MinigameClipTest, TheSceneWaitsForItsOwnGameAndNotForAnothersEnd) {
+    Screen::SetWindowSize({1920, 1080});
+    Scenes::LoadNow("MainFrame", LoadMode::Additive);  // The frame's canvases hold the game's window.
+    RunFrames();
+    TakeErrors();  // The frame brings its own managers over the fixture's.
+    const Ref<MiniGame> game = Assets::Load<MiniGame>("investigation/minigames:LockPicking");
+    game->SetTutorial(false);
+    WriteTimeline("intro", R"({"$class": "MinigameTrack", "clips": [
+        {"start": 0.5, "duration": 0.5, "minigame": "@investigation/minigames:LockPicking", "fixScore": 10}]})",
+                  2);
+    Hold("intro");
+    Request(eCinematicToPlay::intro);
+    RunSeconds(1);
+    ASSERT_EQ(Director()->GetState(), TimelineDirector::State::Paused);
+    events.miniGameFinished.Invoke(Assets::Load<MiniGame>("cine/games:Windowless"));
+    RunSeconds(0.5f);
+    EXPECT_EQ(Director()->GetState(), TimelineDirector::State::Paused) << "another game's end";
+    events.miniGameFinished.Invoke(game);
+    RunSeconds(2);
+    ASSERT_EQ(rewards.size(), 1u) << "its own end, once";
+    EXPECT_EQ(rewards[0].value, 10);
 }
 
 }  // namespace

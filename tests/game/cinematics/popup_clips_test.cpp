@@ -211,6 +211,41 @@ TEST_F(PopupClipsTest, AnAnswerWithoutItsSpeakerOrWithoutAChoiceStillLetsTheCine
     EXPECT_FALSE(SubtitleManager::Instance() && SubtitleManager::Instance()->IsOpened());
 }
 
+TEST_F(PopupClipsTest, AChoiceWithNothingToOfferClosesByItselfAndLetsTheCinematicGoOn) {
+    Overlay();
+    Play(
+        R"({"start": 0.5, "duration": 0.5, "popup": "@templates/test/choice", "parameters": "@cine/clue:found"},
+            {"start": 1.5, "duration": 0.5, "popup": "@templates/test/choice"})");
+    for (const char* given : {"another kind", "none"}) {
+        RunSeconds(1);
+        EXPECT_FALSE(Shown<CineMultipleChoicePopup>()) << given;
+        EXPECT_EQ(State(), TimelineDirector::State::Playing) << given;
+        EXPECT_TRUE(TakeError("offers no choice")) << given;
+        TakeErrors();
+    }
+    ContentCheck::Run();
+    EXPECT_TRUE(TakeError("must hand it CineMultipleChoicePopupParameters with choices"));
+    EXPECT_TRUE(TakeError("must hand it CineMultipleChoicePopupParameters with choices")) << "both clips";
+}
+
+TEST_F(PopupClipsTest, AChoiceInAStoryHoldsThatStoryAndLeavesTheIdleCinematicAlone) {
+    Overlay();
+    const Ref<Timeline> story = WriteTimeline("story", R"({"$class": "CineOpenPopupTrack", "clips": [
+        {"start": 0.5, "duration": 1, "popup": "@templates/test/choice", "parameters": "@cine/answers"}]})",
+                                              4);
+    const Ref<TimelineDirector> teller = SceneObject::Create("Story")->Add<TimelineDirector>();
+    teller->SetTimeline(story);
+    teller->Play();
+    RunSeconds(1);
+    const Ref<CineMultipleChoicePopup> choice = Shown<CineMultipleChoicePopup>();
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(teller->GetState(), TimelineDirector::State::Paused);
+    choice->Close();  // As the back key does.
+    RunSeconds(0.5f);
+    EXPECT_EQ(teller->GetState(), TimelineDirector::State::Playing);
+    EXPECT_EQ(State(), TimelineDirector::State::Stopped) << "the cinematic's own director stays idle";
+}
+
 TEST_F(PopupClipsTest, AChoiceClosedAfterItsCinematicStoppedStartsNothing) {
     Overlay();
     Play(

@@ -177,6 +177,16 @@ void CineMultipleChoicePopup::Open() {
         paused->Pause();
     }
     CinePopupWindow::Open();
+    StartRoutine(CloseIfNothingOffered());
+}
+
+Routine CineMultipleChoicePopup::CloseIfNothingOffered() {
+    // The answers come just after the opening; without any, no tap could ever close it and go on.
+    co_await NextFrame();
+    if (ChoiceCount() == 0 && selectedButtonIndex == -1 && IsShown()) {
+        LogError("The multiple choice offers no choice: its clip hands it no answers");
+        Close();
+    }
 }
 
 void CineMultipleChoicePopup::OnButtonPressed(int buttonIndex) {

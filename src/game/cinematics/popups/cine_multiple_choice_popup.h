@@ -65,6 +65,7 @@ private:
     void ShowOffered();
     void SpeakChoice();
     void ResumeIfPaused();
+    Routine CloseIfNothingOffered();
 
     Ref<TimelineDirector> paused;
 };

@@ -15,11 +15,20 @@ void CheckChoicesHoldTheCinematicThemselves() {
         for (const std::shared_ptr<TimelineTrack>& track : timeline->Tracks()) {
             for (const TimelineClip& clip : track->Clips()) {
                 const auto popup = clip.AssetAs<CineOpenPopupClip>();
-                if (popup && popup->openPopup.pauseCinematic && popup->openPopup.popup &&
-                    popup->openPopup.popup.As<CineMultipleChoicePopup>()) {
+                if (!popup || !popup->openPopup.popup ||
+                    !popup->openPopup.popup.As<CineMultipleChoicePopup>()) {
+                    continue;
+                }
+                if (popup->openPopup.pauseCinematic) {
                     ContentCheck::Report(*timeline,
                                          "a multiple choice's clip must not set pauseCinematic: the "
                                          "choice holds the cinematic itself");
+                }
+                const auto answers = popup->openPopup.parameters.As<CineMultipleChoicePopupParameters>();
+                if (!answers || answers->choices.empty()) {
+                    ContentCheck::Report(*timeline,
+                                         "a multiple choice's clip must hand it "
+                                         "CineMultipleChoicePopupParameters with choices");
                 }
             }
         }
