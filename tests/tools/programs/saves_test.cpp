@@ -472,7 +472,10 @@ TEST_F(SavesTest, AKillDuringOrRightAfterAGameLosesNothing) {
         fs::create_directory(saves);
         fs::remove(trace);
         RunningGame game(folder / "game.play", saves, trace);
-        const long moment = std::uniform_int_distribution<long>(before, whole)(draw);
+        // On a busy machine the opening alone may take longer than the whole did, and a range that runs
+        // backwards draws any moment at all, hours away.
+        const long moment =
+            std::uniform_int_distribution<long>(std::min(before, whole), std::max(before, whole))(draw);
         usleep(static_cast<useconds_t>(moment));
         if (!game.Kill()) {
             EXPECT_TRUE(game.Succeeds());
