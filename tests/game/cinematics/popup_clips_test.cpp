@@ -223,9 +223,13 @@ TEST_F(PopupClipsTest, AChoiceWithNothingToOfferClosesByItselfAndLetsTheCinemati
         EXPECT_TRUE(TakeError("offers no choice")) << given;
         TakeErrors();
     }
+    // A clip that also held the cinematic would play it again the moment the choice closed, over the answer.
+    WriteTimeline("held", R"({"$class": "CineOpenPopupTrack", "clips": [{"start": 0.5, "duration": 1,
+        "popup": "@templates/test/choice", "parameters": "@cine/answers", "pauseCinematic": true}]})");
     ContentCheck::Run();
     EXPECT_TRUE(TakeError("must hand it CineMultipleChoicePopupParameters with choices"));
     EXPECT_TRUE(TakeError("must hand it CineMultipleChoicePopupParameters with choices")) << "both clips";
+    EXPECT_TRUE(TakeError("a multiple choice's clip must not set pauseCinematic"));
 }
 
 TEST_F(PopupClipsTest, AChoiceInAStoryHoldsThatStoryAndLeavesTheIdleCinematicAlone) {

@@ -8,6 +8,7 @@
 #include "game/cinematics/tracks/character/cine_character_tracks.h"
 #include "game/cinematics/tracks/material/timeline_material_tracks.h"
 #include "game/cinematics/tracks/navigation/nav_mesh_character_control_track.h"
+#include "game/flow/parameters/game_parameters.h"
 #include "platform/ratio/camera_group.h"
 
 namespace {
@@ -233,6 +234,26 @@ TEST_F(StagingTest, PropsComeAtFullWeightAndTheFirstOfBackToBackClipsStays) {
     EXPECT_EQ(figure->leftHand->ChildCount(), 1);
     PlayAt(3.5);
     EXPECT_EQ(figure->leftHand->ChildCount(), 0);
+}
+
+TEST_F(StagingTest, AnUnflattenedShotDrawsTheFigureWholeAndTheTracksLastClipDecidesBlinking) {
+    ASSERT_TRUE(GameParameters::HasAsset());
+    const float flat = GameParameters::Instance()->defaultCharacterZSize;
+    Play(R"({"$class": "CineUnflattenTrack", "clips": [
+        {"start": 0, "duration": 1, "isUnflatten": true, "placeHolderAutoBlink": true},
+        {"start": 2, "duration": 1, "placeHolderAutoBlink": false}]})",
+         walker);
+    PlayAt(0.5);
+    EXPECT_FLOAT_EQ(figure->GetTransform()->LocalScale().z, 1);
+    EXPECT_FALSE(figure->autoEyeBlinkEnabled) << "the last clip of the track, though it has not begun";
+    PlayAt(1.5);
+    EXPECT_FLOAT_EQ(figure->GetTransform()->LocalScale().z, flat);
+    EXPECT_TRUE(figure->autoEyeBlinkEnabled) << "no clip has weight";
+    PlayAt(2.5);
+    EXPECT_FALSE(figure->autoEyeBlinkEnabled);
+    events.cinematicSkipped.Invoke();
+    EXPECT_FLOAT_EQ(figure->GetTransform()->LocalScale().z, flat);
+    EXPECT_TRUE(figure->autoEyeBlinkEnabled) << "a skip gives the figure back as the floor draws it";
 }
 
 /// A walk's clip, played by hand.

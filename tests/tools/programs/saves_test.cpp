@@ -472,10 +472,9 @@ TEST_F(SavesTest, AKillDuringOrRightAfterAGameLosesNothing) {
         fs::create_directory(saves);
         fs::remove(trace);
         RunningGame game(folder / "game.play", saves, trace);
-        // On a busy machine the opening alone may take longer than the whole did, and a range that runs
-        // backwards draws any moment at all, hours away.
-        const long moment =
-            std::uniform_int_distribution<long>(std::min(before, whole), std::max(before, whole))(draw);
+        // On a busy machine the run up to the game can take longer than the one through it.
+        const auto [earliest, latest] = std::minmax(before, whole);
+        const long moment = std::uniform_int_distribution<long>(earliest, latest)(draw);
         usleep(static_cast<useconds_t>(moment));
         if (!game.Kill()) {
             EXPECT_TRUE(game.Succeeds());

@@ -26,10 +26,19 @@ PlayerData::ProfileBool Answered(const Timeline& offered) {
     return {offered.Name() + "_answered", false};
 }
 
+/// Whether the answer was yes, under the offered timeline's name with "_taken".
+PlayerData::ProfileBool Taken(const Timeline& offered) {
+    return {offered.Name() + "_taken", false};
+}
+
 }  // namespace
 
 bool TutorialBalloon::WasAnswered(const Ref<Timeline>& offered) {
     return offered && Answered(*offered).Value();
+}
+
+bool TutorialBalloon::WasTaken(const Ref<Timeline>& offered) {
+    return offered && Taken(*offered).Value();
 }
 
 void TutorialBalloon::KeepAnswer() {
@@ -56,6 +65,9 @@ void TutorialBalloon::OnYesButtonPressed() {
         return;
     }
     KeepAnswer();
+    if (timelineAsset) {
+        Taken(*timelineAsset).SetValue(true);
+    }
     const Ref<CineDirectorController> controller = CineDirectorController::Instance();
     const Ref<TimelineDirector> director = controller->Director();
     director->Stop();

@@ -14,6 +14,8 @@ public:
 
     /// Whether the player of this profile has answered the offer of that timeline.
     static bool WasAnswered(const Ref<Timeline>& offered);
+    /// Whether that answer was yes.
+    static bool WasTaken(const Ref<Timeline>& offered);
 
     Vector2 TextOffset() const override { return textOffset; }
     void Close() override;

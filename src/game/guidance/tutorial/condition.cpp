@@ -3,6 +3,8 @@
 #include <regex>
 
 #include "engine/data/describe.h"
+#include "engine/timeline/timeline.h"
+#include "game/characters/balloons/tutorial_balloon.h"
 #include "game/floor/customers/customer.h"
 #include "game/floor/services/service.h"
 #include "game/floor/stations/station_parameters.h"
@@ -184,6 +186,15 @@ REGISTER_TYPE(Condition_Level);
 bool Condition_Level::Evaluate(const IParameterProvider& provider) const {
     const Ref<Level> level = provider.Get<Level>();
     return level && std::ranges::find(levels, level) != levels.end();
+}
+
+void Condition_TutorialTaken::Describe(Type<Condition_TutorialTaken>& type) {
+    type.Field("tutorial", &Condition_TutorialTaken::tutorial);
+}
+REGISTER_TYPE(Condition_TutorialTaken);
+
+bool Condition_TutorialTaken::Evaluate(const IParameterProvider& /*provider*/) const {
+    return TutorialBalloon::WasTaken(tutorial);
 }
 
 void Condition_ObjectIsNamed::Describe(Type<Condition_ObjectIsNamed>& type) {

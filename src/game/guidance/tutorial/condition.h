@@ -9,6 +9,9 @@ class Product;
 class Service;
 class StationParameters;
 class Level;
+namespace engine {
+class Timeline;
+}
 
 /// A test of the event that a step of the tutorial answers. Conditions are shared, and combine into trees.
 class Condition : public Asset {
@@ -105,6 +108,17 @@ public:
     bool Evaluate(const IParameterProvider& provider) const override;
 
     std::vector<Ref<Level>> levels;
+};
+
+/// The player took the tutorial that a cinematic offered, on this profile: the scripted steps that it taught
+/// can stand back.
+class Condition_TutorialTaken : public Condition {
+public:
+    static void Describe(Type<Condition_TutorialTaken>& type);
+
+    bool Evaluate(const IParameterProvider& provider) const override;
+
+    Ref<Timeline> tutorial;  ///< The offered timeline.
 };
 
 /// A part of the payload's name matches this regular expression.

@@ -113,11 +113,8 @@ void FTUETip::CheckExecute(Value payload) {
         LogInfo("CheckExecute " + Name());
     }
     param = std::move(payload);
-    // Marked done meanwhile, by itself or by another step (one that the intro's tutorial taught): it has
-    // nothing more to teach in this arming either.
-    if (Done()) {
-        return;
-    }
+    // A step marked done stays armed until the next arming, which leaves it out: what is already taught in
+    // this one is told by its condition.
     if (condition && !condition->Evaluate(*this)) {
         return;
     }
