@@ -1,9 +1,13 @@
+#include <fcntl.h>
 #include <linux/capability.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -11,6 +15,7 @@
 #include <numeric>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "engine/data/node.h"
 #include "engine/device/preferences.h"
@@ -36,6 +41,9 @@ struct Hardship {
     bool isBoundByPermissions = false;
     /// Bytes that a file may reach, as on a full disk; further writes fail.
     rlim_t largestFile = RLIM_INFINITY;
+    /// A line of the log after which the disk is full, at a moment that the script chooses rather than at a
+    /// count of bytes that the content moves: no file may then grow past the largest of the saves.
+    std::string fillsAfter;
 };
 
 /// A `playtest` that runs beside the test, and is killed with it.
@@ -52,6 +60,16 @@ public:
         rlimit limit{};
         getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = std::min(limit.rlim_max, hardship.largestFile);
+        if (!hardship.fillsAfter.empty()) {
+            // Told through a pipe, which no limit on files binds, and read as the game goes.
+            fs::remove(trace);
+            told = mkfifo(trace.c_str(), S_IRUSR | S_IWUSR) == 0
+                       ? open(trace.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)
+                       : -1;
+            if (told < 0) {
+                throw std::runtime_error("cannot make a pipe for the trace");
+            }
+        }
         id = fork();
         if (id < 0) {
             throw std::runtime_error("cannot start playtest");
@@ -71,8 +89,16 @@ public:
             }
             _exit(127);
         }
+        if (told >= 0) {
+            watcher = std::thread([this, saves, marker = hardship.fillsAfter] { FillAfter(marker, saves); });
+        }
     }
-    ~RunningGame() { Kill(); }
+    RunningGame(const RunningGame&) = delete;
+    RunningGame& operator=(const RunningGame&) = delete;
+    ~RunningGame() {
+        Kill();
+        StopWatching();
+    }
 
     /// False if it had ended already.
     bool Kill() {
@@ -85,6 +111,7 @@ public:
             waitpid(id, &status, 0);
         }
         hasEnded = true;
+        StopWatching();
         return wasRunning;
     }
 
@@ -93,13 +120,60 @@ public:
             waitpid(id, &status, 0);
             hasEnded = true;
         }
+        StopWatching();
         return testing::AssertionResult(status == 0) << "its wait status is " << status;
     }
 
 private:
+    /// Reads the trace as it comes, and once `marker` is told fills the disk. The script holds the game still
+    /// after it, so that the game writes nothing more before the disk is full.
+    void FillAfter(const std::string& marker, const fs::path& saves) const {
+        std::string unread;
+        std::array<char, 4096> bytes{};
+        bool isFull = false;
+        while (!hasEnded) {
+            pollfd ready{.fd = told, .events = POLLIN, .revents = 0};
+            if (poll(&ready, 1, 100) <= 0) {
+                continue;
+            }
+            const ssize_t count = read(told, bytes.data(), bytes.size());
+            if (count == 0) {
+                return;  // the game has closed its trace
+            }
+            if (count < 0 || isFull) {
+                continue;
+            }
+            unread.append(bytes.data(), static_cast<size_t>(count));
+            if (unread.find(marker) == std::string::npos) {
+                unread.erase(0, unread.size() - std::min(unread.size(), marker.size()));
+                continue;
+            }
+            uintmax_t largest = 0;
+            for (const fs::directory_entry& file : fs::directory_iterator(saves)) {
+                largest = std::max(largest, file.is_regular_file() ? file.file_size() : 0);
+            }
+            rlimit limit{};
+            prlimit(id, RLIMIT_FSIZE, nullptr, &limit);
+            limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, largest);
+            isFull = prlimit(id, RLIMIT_FSIZE, &limit, nullptr) == 0;
+        }
+    }
+
+    void StopWatching() {
+        if (watcher.joinable()) {
+            watcher.join();
+        }
+        if (told >= 0) {
+            close(told);
+            told = -1;
+        }
+    }
+
     pid_t id = 0;
     int status = 0;
-    bool hasEnded = false;
+    std::atomic<bool> hasEnded = false;
+    int told = -1;  ///< The trace's pipe, where the disk fills after a line.
+    std::thread watcher;
 };
 
 /// Saved values as text, as the log tells them.
@@ -256,7 +330,8 @@ protected:
                                    Hardship hardship = {}) const {
         // A player reads the scenes of the story through.
         WriteContent("script.play", "story read\n" + script);
-        return RunningGame(folder / "script.play", data, {}, hardship).Succeeds();
+        const fs::path trace = hardship.fillsAfter.empty() ? fs::path() : folder / "trace";
+        return RunningGame(folder / "script.play", data, trace, hardship).Succeeds();
     }
 
     /// Starts the game on exactly what a kill left, and checks that it kept all that it was told.
@@ -431,13 +506,17 @@ TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
             "until visible Day1/Star3 2\nexpect error cannot be saved\n",
             isToldOnTheMenu ? cannotSave + "wait 1\n" : "", isToldOnTheMenu ? "" : cannotSave + "wait 1\n");
     };
-    // The index beside the file takes 32 KB at once, and the log, which also takes every flag of the first
-    // days' tips, then fills as the second day ends: the day's purchases are saved, and its result is not.
+    // The day's purchases are saved in its shop, and the disk fills in the pause once the music's volume is
+    // saved: the sound's is not, nor the day's result.
     const std::string fillsInPlay =
         "story read\ninclude " + fs::absolute("tests/play/steps/menu_to_map.play").native() +
-        // The shift stands still behind the dialog, so that serving stops there for the player to answer it.
-        "\nuntil visible Play\nwait 0.5\ntap Play\nuntil event levelReady\nserve 150\n" + cannotSave +
-        "serve\n" +
+        "\nuntil visible Play\nwait 0.5\ntap Play\nuntil event levelReady\nserve until startOfShift\n"
+        // The day's new treat is shown as its shift begins.
+        "tip\n"
+        "key Escape\nwait 0.6\ntap Settings\nwait 0.6\ntap Music\n"
+        // The game stands still in the pause while the disk fills.
+        "wait 100\ntap Sounds\n" +
+        cannotSave + "wait 0.6\nkey Escape\nwait 0.6\nserve\n" +
         "until visible ResultScreen/Panel/ScoreBar/Star3/Lit\n"
         "tap ResultScreen/Panel/ScoreBar/Score\n"
         "wait 1\n"
@@ -514,7 +593,11 @@ TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
          kAsItWas,
          {.isBoundByPermissions = true}},
         {"a full disk", [] {}, unsaved(true), kAsItWas, {.largestFile = 16384}},
-        {"a disk that fills in play", [] {}, fillsInPlay, kKept, {.largestFile = 114688}},
+        {"a disk that fills in play",
+         [] {},
+         fillsInPlay,
+         kKept,
+         {.fillsAfter = "Saved GlobalMusicVolume = "}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
@@ -561,6 +644,8 @@ TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
                 EXPECT_GT(kept["prices"], 0);
                 EXPECT_EQ(kept["PlayerMoney_spent"], kept["prices"]);
                 EXPECT_EQ(kept["MaxLevelFinished"], 1);
+                EXPECT_TRUE(ShownIn(saves).contains("GlobalMusicVolume"));
+                EXPECT_FALSE(ShownIn(saves).contains("GlobalSFXVolume"));
                 break;
             }
         }
