@@ -39,7 +39,6 @@ struct Page {
 
 struct Atlas {
     std::deque<Page> pages;
-    size_t pagesAhead = 0;  ///< At the back of `pages`, made ahead and not yet drawn on.
     int generation = 1;
     AtlasSlot white;
     TextureRegion whiteCenter;
@@ -115,21 +114,14 @@ AtlasSlot AtlasSlot::Reserve(Vector2Int size) {
         return slot;
     }
     const Vector2Int padded = size + 2;
-    Atlas& atlas = State();
+    std::deque<Page>& pages = State().pages;
     // Only the newest page is tried, so that what appears together lies together.
-    const auto newest = [&] { return atlas.pages.end() - 1 - static_cast<std::ptrdiff_t>(atlas.pagesAhead); };
-    std::optional<Vector2Int> at =
-        atlas.pages.size() > atlas.pagesAhead ? newest()->Allocate(padded) : std::nullopt;
+    std::optional<Vector2Int> at = pages.empty() ? std::nullopt : pages.back().Allocate(padded);
     if (!at) {
-        if (atlas.pagesAhead > 0) {
-            --atlas.pagesAhead;
-        } else {
-            atlas.pages.emplace_back();
-        }
-        at = newest()->Allocate(padded);
+        at = pages.emplace_back().Allocate(padded);
     }
     slot.at = *at;
-    slot.region = {newest()->texture.name, Vector2(*at + 1) / float{kPageSide},
+    slot.region = {pages.back().texture.name, Vector2(*at + 1) / float{kPageSide},
                    Vector2(size) / float{kPageSide}};
     return slot;
 }
@@ -179,19 +171,9 @@ const TextureRegion& AtlasSlot::White() {
 }
 
 void AtlasSlot::MakeRoom() {
-    Atlas& atlas = State();
-    if (atlas.pages.size() - atlas.pagesAhead > kMostPages) {
-        atlas.pages.clear();
-        atlas.pagesAhead = 0;
-        ++atlas.generation;
-    }
-}
-
-void AtlasSlot::MakePageAhead() {
-    Atlas& atlas = State();
-    if (atlas.pagesAhead == 0) {
-        atlas.pages.emplace_back();
-        atlas.pagesAhead = 1;
+    if (State().pages.size() > kMostPages) {
+        State().pages.clear();
+        ++State().generation;
     }
 }
 

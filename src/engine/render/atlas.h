@@ -68,11 +68,6 @@ public:
     static const TextureRegion& White();
     /// Between frames: empties the atlas if it has grown too large.
     static void MakeRoom();
-    /// Between frames, at a quiet moment: makes the page that the atlas will need next, unless one is
-    /// waiting already. A software device takes longer to make a page than to draw a frame, so a window whose
-    /// pictures overflow the newest page would otherwise wait for it. Pictures go on to fill the newest page
-    /// first.
-    static void MakePageAhead();
 
 private:
     TextureRegion region;

@@ -221,22 +221,4 @@ TEST_F(DrawingTest, ADamagedFileIsOneErrorThatNamesIt) {
 }
 
 }  // namespace
-// A page made ahead takes no room from the newest page: pictures go on filling that one, and move to the page
-// made ahead, from its corner, only once it is full.
-TEST_F(DrawingTest, APageMadeAheadIsDrawnOnOnlyOnceTheNewestPageIsFull) {
-    Graphics::Capture();
-    const unsigned newest = AtlasSlot::Reserve({8, 8}).Region().texture;
-    AtlasSlot::MakePageAhead();
-    AtlasSlot::MakePageAhead();
-    EXPECT_EQ(AtlasSlot::Reserve({8, 8}).Region().texture, newest);
-    std::vector<AtlasSlot> filling;
-    for (int i = 0; i < 64 && (filling.empty() || filling.back().Region().texture == newest); ++i) {
-        filling.push_back(AtlasSlot::Reserve({600, 600}));
-    }
-    const TextureRegion next = filling.back().Region();
-    ASSERT_NE(next.texture, newest);
-    EXPECT_EQ(next.origin, next.size / 600.f);
-    EXPECT_EQ(AtlasSlot::Reserve({8, 8}).Region().texture, next.texture);
-}
-
 }  // namespace engine
