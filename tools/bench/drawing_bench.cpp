@@ -14,6 +14,22 @@
 
 using namespace engine;
 
+namespace {
+
+/// Draws the scene's first frame once, off the clock, then as often as the benchmark asks, and drops the
+/// scene.
+void DrawRepeatedly(benchmark::State& state, const Ref<Scene>& scene) {
+    Frame::Run(1.f / 60);
+    Graphics::DrawOffScreen();
+    for (auto _ : state) {
+        Graphics::DrawOffScreen();
+    }
+    state.counters["drawCalls"] = Graphics::DrawCallCount();
+    DestroyNow(scene);
+}
+
+}  // namespace
+
 static void Draw2000SpritesAnd200Labels(benchmark::State& state) {
     const Ref<Scene> scene = Scenes::CreateEmpty("Drawing");
     Scenes::SetActive(scene);
@@ -31,13 +47,7 @@ static void Draw2000SpritesAnd200Labels(benchmark::State& state) {
         label->SetText("Room " + std::to_string(i));
         label->GetRect()->SetAnchoredPosition(Random().InsideUnitCircle() * 350.f);
     }
-    Frame::Run(1.f / 60);
-    Graphics::DrawOffScreen();
-    for (auto _ : state) {
-        Graphics::DrawOffScreen();
-    }
-    state.counters["drawCalls"] = Graphics::DrawCallCount();
-    DestroyNow(scene);
+    DrawRepeatedly(state, scene);
 }
 BENCHMARK(Draw2000SpritesAnd200Labels)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -58,13 +68,7 @@ void DrawDimmer(benchmark::State& state, bool holed) {
         hole->SetVector("_Hole", {0, 0, 120, 30});
         dimmer->SetMaterial(hole);
     }
-    Frame::Run(1.f / 60);
-    Graphics::DrawOffScreen();
-    for (auto _ : state) {
-        Graphics::DrawOffScreen();
-    }
-    state.counters["drawCalls"] = Graphics::DrawCallCount();
-    DestroyNow(scene);
+    DrawRepeatedly(state, scene);
 }
 
 }  // namespace

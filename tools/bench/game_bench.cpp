@@ -163,8 +163,8 @@ void DrawShift(MeasuredGame& game, const std::string& level) {
     Report("wallTimesQuads", shift.wall / quads.wall);
 }
 
-/// One frame of a cinematic, beside the three blended quads.
-void ReportScene() {
+/// One drawn frame, beside the three blended quads.
+void ReportPicture() {
     const PictureCost scene = MeasurePicture();
     Report("drawCalls", Graphics::DrawCallCount());
     const PictureCost quads = MeasureThreeQuads();
@@ -183,7 +183,7 @@ void DrawCinematic(MeasuredGame& game, const std::string& level) {
     if (level == "Bath1") {
         game.Do("story off");
         game.Do("wait 0.8");
-        ReportScene();
+        ReportPicture();
         return;
     }
     game.Do("until event startOfShift");
@@ -200,7 +200,7 @@ void DrawCinematic(MeasuredGame& game, const std::string& level) {
     game.Do("until visible Shot3D 60");
     game.Do("story off");
     game.Do("wait 0.3");
-    ReportScene();
+    ReportPicture();
 }
 
 /// A minigame's window over the first day, with its tutorial, beside the three blended quads.
@@ -208,13 +208,7 @@ void DrawMinigame(MeasuredGame& game, const std::string& minigame) {
     OpenShift(game, "Lobby1");
     game.Do("debug CheatLaunchMiniGame " + minigame + "/<none>");
     game.Do("wait 1");
-    const PictureCost picture = MeasurePicture();
-    Report("drawCalls", Graphics::DrawCallCount());
-    const PictureCost quads = MeasureThreeQuads();
-    Report("cpuMs", picture.processor);
-    Report("cpuTimesQuads", picture.processor / quads.processor);
-    Report("wallMs", picture.wall);
-    Report("wallTimesQuads", picture.wall / quads.wall);
+    ReportPicture();
 }
 
 /// Opening a minigame's window over the first day, by the clock: the launch, and the first frame after it,

@@ -13,12 +13,13 @@
 #include "game/floor/mood/heart_ui.h"
 #include "game/floor/mood/tutorial_mood.h"
 #include "support/parlour_test.h"
+#include "track_stage.h"
 
 namespace {
 
 /// A shift in the parlour with a lesson's guest beside the first table, and a director of its own that plays
 /// one track at a time, bound to what the test gives.
-class CueTest : public ParlourTest {
+class CueTest : public TrackStage<ParlourTest> {
 protected:
     CueTest() {
         WriteContent("templates/test/lesson_guest.template.json",
@@ -26,7 +27,6 @@ protected:
             "name": "LessonGuest", "components": {"TutorialMood": {"tutorialMaxHearts": 4, "startHearts": 2},
             "CustomerMoodUI": {}}})");
         guest = NewGuest();
-        stage = SceneObject::Create("Stage")->Add<TimelineDirector>();
     }
 
     static Ref<TutorialMood> NewGuest(const std::string& kind = "lesson_guest") {
@@ -37,18 +37,6 @@ protected:
         return figure->Find<TutorialMood>();
     }
 
-    void Play(const std::string& track, const Ref<Object>& bound, double duration = 4) {
-        WriteContent(Format("cue/t{}.asset.json", ++count),
-                     Format(R"({{"$class": "Timeline", "duration": {}, "tracks": [{}]}})", duration, track));
-        const Ref<Timeline> timeline = Assets::Load<Timeline>(Format("cue/t{}", count));
-        stage->SetTimeline(timeline);
-        stage->SetBinding(*timeline->Tracks().at(0), bound);
-        stage->Play();
-    }
-    void PlayAt(double time) {
-        stage->SetTime(time);
-        RunFrames();
-    }
     Ref<Object> Actor(const Ref<TutorialMood>& mood) const { return mood->Find<CharacterBehaviour>(); }
     /// Hearts of that bar still shown.
     static int Shown(const Ref<CustomerMoodUI>& bar) {
@@ -60,8 +48,6 @@ protected:
     }
 
     Ref<TutorialMood> guest;
-    Ref<TimelineDirector> stage;
-    int count = 0;
 };
 
 TEST_F(CueTest, ABalloonOpensAtFullWeightOnlyAndTheStationGoesFirst) {

@@ -10,15 +10,15 @@
 #include "game/cinematics/tracks/navigation/nav_mesh_character_control_track.h"
 #include "game/flow/parameters/game_parameters.h"
 #include "platform/ratio/camera_group.h"
+#include "track_stage.h"
 
 namespace {
 
 /// A director of its own that plays one track bound to what the test gives, in running time.
-class StagingTest : public CinematicTest {
+class StagingTest : public TrackStage<CinematicTest> {
 protected:
     StagingTest() {
         Time::SetScale(1);
-        stage = SceneObject::Create("Stage")->Add<TimelineDirector>();
         LoadObjects(R"([{"name": "Rig", "children": [{"name": "Main Camera", "components": {
             "Camera": {"orthographicSize": 6}, "CameraGroup": {"cameras": ["."], "cameraMask": "Mask"}},
             "children": [{"name": "Mask", "components": {"Image": {}}}]}]},
@@ -28,26 +28,12 @@ protected:
         group->SetOrthographicSize(6);
     }
 
-    /// Plays one track and binds it.
-    void Play(const std::string& track, const Ref<Object>& bound, double duration = 4) {
-        const Ref<Timeline> timeline = WriteTimeline(Format("staging{}", ++count), track, duration);
-        stage->SetTimeline(timeline);
-        stage->SetBinding(*timeline->Tracks().at(0), bound);
-        stage->Play();
-    }
-    void PlayAt(double time) {
-        stage->SetTime(time);
-        RunFrames();
-    }
-
     /// The weight that the engine gives a clip of the playing timeline at a time.
     float WeightAt(int clip, double time) const {
         return stage->GetTimeline()->Tracks().at(0)->Clips().at(clip).WeightAt(time);
     }
 
-    Ref<TimelineDirector> stage;
     Ref<CameraGroup> group;
-    int count = 0;
 };
 
 float Zoom(const Ref<CameraGroup>& group) {
