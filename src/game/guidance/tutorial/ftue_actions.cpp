@@ -131,13 +131,14 @@ void FTUE_PlayAnim::Describe(Type<FTUE_PlayAnim>& type) {
 REGISTER_TYPE(FTUE_PlayAnim);
 
 Routine FTUE_PlayAnim::Execute(Ref<FTUETip> tip) {
-    const Ref<Hero> hero = Hero::Instance();
-    if (animToPlay.HasClip() && hero) {
-        animToPlay.StartPlayOn(hero->GetCharacter());
-    } else {
+    if (!animToPlay.HasClip()) {
         tip->MarkAsDone();
+        co_return;
     }
-    co_return;
+    // Off the floor there is nobody to play it: the step is not done for that.
+    if (const Ref<Hero> hero = Hero::Instance()) {
+        animToPlay.StartPlayOn(hero->GetCharacter());
+    }
 }
 
 void FTUE_TellStory::Describe(Type<FTUE_TellStory>& type) {
@@ -379,7 +380,10 @@ REGISTER_TYPE(FTUE_OpenOnWantedService);
 Routine FTUE_OpenOnWantedService::Execute(Ref<FTUETip> tip) {
     co_await FTUE_OpenOnButton::Execute(tip);
     const Ref<Customer> customer = tip->Get<Customer>();
-    const Customer::Order order = customer ? customer->currentOrder() : nullptr;
+    if (!customer) {
+        co_return;
+    }
+    const Customer::Order order = customer->currentOrder();
     const Ref<Service> service = order ? order->service : nullptr;
     const Ref<ProductRequest> request = service.As<ProductRequest>();
     if (!request) {
