@@ -2,9 +2,11 @@
 #include "engine/render/camera.h"
 #include "engine/ui/ui_dispatcher.h"
 #include "framework/services/pointer/pointer_manager.h"
+#include "framework/services/windows/popup_manager.h"
 #include "game/floor/hero/hero.h"
 #include "game/floor/stations/station.h"
 #include "game/flow/levels/level.h"
+#include "game/frontend/pause/pause_menu.h"
 #include "game/guidance/tips/tip.h"
 #include "game/guidance/tips/tips_tracker.h"
 #include "game/guidance/tutorial/condition.h"
@@ -28,6 +30,7 @@ constexpr std::string_view kSteps = R"({"$assets": {
   "Wait": {"$class": "FTUE_Delay", "duration": 2},
   "Cheer": {"$class": "FTUE_PlayAnim", "animToPlay": {"duration": 500, "clip": "figures/clips:talk", "speed": 1}},
   "Still": {"$class": "FTUE_PlayAnim"},
+  "OnPause": {"$class": "FTUE_OpenOnSceneObject", "sceneObjectName": "PauseButton", "clickOnThose": ["PauseButton"]},
   "Greet": {"$class": "FTUETip", "eventName": "customerAskStation", "tipTemplate": "@templates/tips/tip",
             "message": "GUI_Tip_Tap", "actions": [":Off", ":OnGuest", ":Done"]},
   "Seat": {"$class": "FTUETip", "eventName": "customerAskStation", "tipTemplate": "@templates/tips/tip",
@@ -42,6 +45,8 @@ constexpr std::string_view kSteps = R"({"$assets": {
               "actions": [":Off", ":OnShelf", ":Done"]},
   "Cheered": {"$class": "FTUETip", "eventName": "levelLeft", "actions": [":Cheer"]},
   "Stood": {"$class": "FTUETip", "eventName": "levelLeft", "actions": [":Still"]},
+  "ToPause": {"$class": "FTUETip", "eventName": "customerAskStation", "tipTemplate": "@templates/tips/tip",
+              "actions": [":OnPause"]},
   "Twice": {"$class": "FTUETip", "eventName": "levelLeft", "repeat": 1, "actions": [":Wait"]},
   "Held": {"$class": "FTUETip", "eventName": "levelLeft", "actions": [":Hold", ":Wait", ":Done"]}
 }})";
@@ -157,6 +162,19 @@ TEST_F(Tutorial, OnlyAStepWithoutAClipIsDoneByPlayingIt) {
     events.levelLeft.Invoke();
     RunFrames(3);
     EXPECT_FALSE(cheered->Done());
+}
+
+TEST_F(Tutorial, AWindowThatTheClosingTapOpensIsTheOneOnTop) {
+    Arm("ToPause");
+    Seated();
+    RunSeconds(0.6f);
+    ASSERT_TRUE(OpenTip());
+    Tap(FindObject("PauseButton")->GetTransform()->Position());
+    EXPECT_FALSE(OpenTip());
+    const Ref<PauseMenu> menu = FindOfType<PauseMenu>();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(PopupManager::stack().back(), Ref<PopupBaseWindow>(menu));
+    EXPECT_FALSE(Logged("that is not on top of the stack"));
 }
 
 TEST_F(Tutorial, RepeatsCountSeensAndThePauseHoldsALaterAction) {
