@@ -30,6 +30,7 @@ constexpr std::string_view kSteps = R"({"$assets": {
   "Wait": {"$class": "FTUE_Delay", "duration": 2},
   "Cheer": {"$class": "FTUE_PlayAnim", "animToPlay": {"duration": 500, "clip": "figures/clips:talk", "speed": 1}},
   "Still": {"$class": "FTUE_PlayAnim"},
+  "TellTheSecond": {"$class": "FTUE_TellStory", "tellStoryIndex": 2},
   "OnPause": {"$class": "FTUE_OpenOnSceneObject", "sceneObjectName": "PauseButton", "clickOnThose": ["PauseButton"]},
   "Greet": {"$class": "FTUETip", "eventName": "customerAskStation", "tipTemplate": "@templates/tips/tip",
             "message": "GUI_Tip_Tap", "actions": [":Off", ":OnGuest", ":Done"]},
@@ -47,6 +48,7 @@ constexpr std::string_view kSteps = R"({"$assets": {
   "Stood": {"$class": "FTUETip", "eventName": "levelLeft", "actions": [":Still"]},
   "ToPause": {"$class": "FTUETip", "eventName": "customerAskStation", "tipTemplate": "@templates/tips/tip",
               "actions": [":OnPause"]},
+  "Story": {"$class": "FTUETip", "eventName": "levelLeft", "actions": [":TellTheSecond"], "closeActions": [":Done"]},
   "Twice": {"$class": "FTUETip", "eventName": "levelLeft", "repeat": 1, "actions": [":Wait"]},
   "Held": {"$class": "FTUETip", "eventName": "levelLeft", "actions": [":Hold", ":Wait", ":Done"]}
 }})";
@@ -175,6 +177,24 @@ TEST_F(Tutorial, AWindowThatTheClosingTapOpensIsTheOneOnTop) {
     ASSERT_TRUE(menu);
     EXPECT_EQ(PopupManager::stack().back(), Ref<PopupBaseWindow>(menu));
     EXPECT_FALSE(Logged("that is not on top of the stack"));
+}
+
+TEST_F(Tutorial, AToldStoryIsAskedForByItsIndexAndItsEndRunsTheCloseActions) {
+    Tracked ear;
+    std::vector<int> asked;
+    events.requestTellStory.AddListener({&ear, [&](int index) { asked.push_back(index); }}, &ear);
+    const Ref<FTUETip> tip = Arm("Story");
+    events.levelLeft.Invoke();
+    RunFrames(3);
+    EXPECT_THAT(asked, testing::ElementsAre(2));
+    // The list has ended; the close actions wait for the story.
+    EXPECT_FALSE(tip->Done());
+    const auto action = Assets::Load<FTUE_TellStory>("tutorial_steps:TellTheSecond");
+    EXPECT_EQ(GameEventSystem::Instance().SubscriptionCount(action.Get()), 1);
+    events.tellStoryFinished.Invoke();
+    RunFrames(3);
+    EXPECT_TRUE(tip->Done());
+    EXPECT_EQ(GameEventSystem::Instance().SubscriptionCount(action.Get()), 0);
 }
 
 TEST_F(Tutorial, RepeatsCountSeensAndThePauseHoldsALaterAction) {
