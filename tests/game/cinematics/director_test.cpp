@@ -13,6 +13,7 @@ constexpr const char* kTwoLines = R"({"$class": "CinematicDialogTrack", "group":
     {"start": 1, "duration": 0.5, "localizationId": "Teo coffee", "doesntPause": true}]})";
 
 TEST_F(CinematicTest, AnIntroPlaysItsLinesWaitsForTheTapAndEnds) {
+    level->allowCineSkip = Level::AllowSkip::AfterFirstTime;
     WriteTimeline("intro", kTwoLines, 2);
     // It wants bars, which these scenes cannot give: it plays without them.
     Hold("intro")->Intro().displayBlackBars = true;
@@ -35,6 +36,8 @@ TEST_F(CinematicTest, AnIntroPlaysItsLinesWaitsForTheTapAndEnds) {
     EXPECT_EQ(order, "loaded introStarted close dialogShown introFinished");
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(LevelScheduler::IsPlayingCinematic());
+    EXPECT_TRUE(SeenCineLevels::WasIntroSeen(level->levelNumber)) << "tried again, it offers its skip";
+    EXPECT_FALSE(SeenCineLevels::WasCineSeen(level->levelNumber)) << "but the outro is still to be seen";
 }
 
 TEST_F(CinematicTest, ALevelWithNothingToPlayGoesOnAtOnce) {

@@ -43,27 +43,38 @@ protected:
 };
 
 TEST_F(SkipTest, TheSkipButtonComesAfterItsDelayWhereTheLevelAllowsIt) {
+    enum class Seen { Nothing, Intro, Outro };
     const struct {
         Level::AllowSkip rule;
-        bool seen;
-        bool offered;
-    } cases[] = {{Level::AllowSkip::Always, false, true},
-                 {Level::AllowSkip::AfterFirstTime, false, false},
-                 {Level::AllowSkip::AfterFirstTime, true, true},
-                 {Level::AllowSkip::Never, true, false}};
+        Seen seen;
+        bool introOffered;
+        bool outroOffered;
+    } cases[] = {{Level::AllowSkip::Always, Seen::Nothing, true, true},
+                 {Level::AllowSkip::AfterFirstTime, Seen::Nothing, false, false},
+                 // A lost day tried again: the intro was seen, its outro never was.
+                 {Level::AllowSkip::AfterFirstTime, Seen::Intro, true, false},
+                 {Level::AllowSkip::AfterFirstTime, Seen::Outro, true, true},
+                 {Level::AllowSkip::Never, Seen::Outro, false, false}};
+    int number = 0;
     for (const auto& test : cases) {
         level->allowCineSkip = test.rule;
-        if (test.seen) {
+        level->levelNumber = ++number;
+        if (test.seen == Seen::Intro) {
+            SeenCineLevels::AddToSeenIntros(level->levelNumber);
+        } else if (test.seen == Seen::Outro) {
             SeenCineLevels::AddToSeenList(level->levelNumber);
         }
-        events.introStarted.Invoke();
-        RunSeconds(2.4f);
-        EXPECT_TRUE(Shown("Panel"));
-        EXPECT_FALSE(Shown("SkipScene"));
-        RunSeconds(0.2f);
-        EXPECT_EQ(Shown("SkipScene"), test.offered) << static_cast<int>(test.rule) << test.seen;
-        events.introFinished.Invoke();
-        EXPECT_FALSE(Shown("Panel"));
+        for (const bool intro : {true, false}) {
+            (intro ? events.introStarted : events.outroStarted).Invoke();
+            RunSeconds(2.4f);
+            EXPECT_TRUE(Shown("Panel"));
+            EXPECT_FALSE(Shown("SkipScene"));
+            RunSeconds(0.2f);
+            EXPECT_EQ(Shown("SkipScene"), intro ? test.introOffered : test.outroOffered)
+                << static_cast<int>(test.rule) << static_cast<int>(test.seen) << intro;
+            (intro ? events.introFinished : events.outroFinished).Invoke();
+            EXPECT_FALSE(Shown("Panel"));
+        }
     }
 }
 

@@ -336,6 +336,10 @@ void CineDirectorController::SendCinematicFinishedEvent() {
         }
     } else if (playedCinematic == eCinematicToPlay::intro) {
         events.introFinished.Invoke();
+        const Ref<Level> current = LevelScheduler::CurrentLevel();
+        if (current && current->allowCineSkip == Level::AllowSkip::AfterFirstTime) {
+            SeenCineLevels::AddToSeenIntros(current->levelNumber);
+        }
     }
     playedCinematic = eCinematicToPlay::none;
     SetKeepAwake(false);

@@ -12,6 +12,26 @@ PlayerData::ProfileString& Saved() {
     return saved;
 }
 
+PlayerData::ProfileString& SavedIntros() {
+    static PlayerData::ProfileString saved("seenIntrosSaved", "");
+    return saved;
+}
+
+bool Contains(PlayerData::ProfileString& saved, int levelNumber) {
+    const std::vector<int> levels = SeenCineLevels::Parse(saved.Value());
+    return std::ranges::find(levels, levelNumber) != levels.end();
+}
+
+bool Add(PlayerData::ProfileString& saved, int levelNumber) {
+    std::vector<int> levels = SeenCineLevels::Parse(saved.Value());
+    if (std::ranges::find(levels, levelNumber) != levels.end()) {
+        return true;
+    }
+    levels.push_back(levelNumber);
+    saved.SetValue(SeenCineLevels::Join(levels));
+    return false;
+}
+
 std::string_view Trimmed(std::string_view text) {
     constexpr std::string_view kSpaces = " \t\n\v\f\r";
     const size_t first = text.find_first_not_of(kSpaces);
@@ -55,16 +75,17 @@ std::vector<int> SeenCineLevels::SeenList() {
 }
 
 bool SeenCineLevels::WasCineSeen(int levelNumber) {
-    const std::vector<int> levels = SeenList();
-    return std::ranges::find(levels, levelNumber) != levels.end();
+    return Contains(Saved(), levelNumber);
 }
 
 bool SeenCineLevels::AddToSeenList(int levelNumber) {
-    std::vector<int> levels = SeenList();
-    if (std::ranges::find(levels, levelNumber) != levels.end()) {
-        return true;
-    }
-    levels.push_back(levelNumber);
-    Saved().SetValue(Join(levels));
-    return false;
+    return Add(Saved(), levelNumber);
+}
+
+bool SeenCineLevels::WasIntroSeen(int levelNumber) {
+    return Contains(SavedIntros(), levelNumber);
+}
+
+bool SeenCineLevels::AddToSeenIntros(int levelNumber) {
+    return Add(SavedIntros(), levelNumber);
 }

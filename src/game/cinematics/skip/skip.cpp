@@ -16,7 +16,7 @@ void Skip::Describe(Type<Skip>& type) {
 }
 REGISTER_TYPE(Skip);
 
-bool Skip::ShouldShow() {
+bool Skip::ShouldShow(bool intro) {
     const Ref<Level> level = LevelScheduler::CurrentLevel();
     if (!level) {
         return true;
@@ -25,7 +25,8 @@ bool Skip::ShouldShow() {
         case Level::AllowSkip::Always:
             return true;
         case Level::AllowSkip::AfterFirstTime:
-            return SeenCineLevels::WasCineSeen(level->levelNumber);
+            return SeenCineLevels::WasCineSeen(level->levelNumber) ||
+                   (intro && SeenCineLevels::WasIntroSeen(level->levelNumber));
         default:
             return false;
     }
@@ -33,8 +34,8 @@ bool Skip::ShouldShow() {
 
 void Skip::OnEnable() {
     const auto events = GameEventSystem::Context(this);
-    events->introStarted.AddListener({this, &Skip::OnCinematicStarted});
-    events->outroStarted.AddListener({this, &Skip::OnCinematicStarted});
+    events->introStarted.AddListener({this, &Skip::OnIntroStarted});
+    events->outroStarted.AddListener({this, &Skip::OnOutroStarted});
     for (GameEvent<>* ended : {&events->introFinished, &events->outroFinished, &events->tellStoryFinished}) {
         ended->AddListener({this, &Skip::HidePanel});
     }
@@ -66,7 +67,11 @@ void Skip::OnDisable() {
     }
 }
 
-void Skip::OnCinematicStarted() {
+void Skip::OnIntroStarted() {
+    ShowPanel(ShouldShow(true) ? SkipButton::Show : SkipButton::Hide);
+}
+
+void Skip::OnOutroStarted() {
     ShowPanel(ShouldShow() ? SkipButton::Show : SkipButton::Hide);
 }
 

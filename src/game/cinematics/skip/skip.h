@@ -16,8 +16,9 @@ public:
     enum class SkipButton { Show, Hide };
 
     static void Describe(Type<Skip>& type);
-    /// The level's rule: always, only once its outro was seen, or never.
-    static bool ShouldShow();
+    /// The level's rule: always, only once seen, or never. An intro counts as seen once it or the level's
+    /// outro has ended; an outro once it has.
+    static bool ShouldShow(bool intro = false);
 
     void SetSkipPanel(bool shown);
     /// The panel, with the cinematic skip button shown after a delay or not at all.
@@ -32,7 +33,8 @@ protected:
     void OnDisable() override;
 
 private:
-    void OnCinematicStarted();
+    void OnIntroStarted();
+    void OnOutroStarted();
     void OnSkipCutScene();
     void OnSkipDialog();
     void ShowDialogButton(bool shown);
