@@ -12,6 +12,7 @@
 #include "game/floor/buttons/product_button.h"
 #include "game/floor/buttons/restock_button.h"
 #include "game/floor/compounds/compound_assembler.h"
+#include "game/floor/customers/checkout_states.h"
 #include "game/floor/customers/customer.h"
 #include "game/floor/customers/customer_spawner.h"
 #include "game/floor/hero/hero.h"
@@ -99,6 +100,17 @@ REGISTER_TYPE(FTUE_Delay);
 
 Routine FTUE_Delay::Execute(Ref<FTUETip> /*tip*/) {
     co_await RealSeconds(duration);
+}
+
+void FTUE_WaitForCustomerAtCheckout::Describe(Type<FTUE_WaitForCustomerAtCheckout>& /*type*/) {}
+REGISTER_TYPE(FTUE_WaitForCustomerAtCheckout);
+
+Routine FTUE_WaitForCustomerAtCheckout::Execute(Ref<FTUETip> tip) {
+    const Ref<Customer> customer = tip->Get<Customer>();
+    while (customer && !customer->IsInState<CustomerCheckoutState>() &&
+           !customer->IsInState<AskForCheckoutState>()) {
+        co_await NextFrame();
+    }
 }
 
 void FTUE_SetPause::Describe(Type<FTUE_SetPause>& type) {

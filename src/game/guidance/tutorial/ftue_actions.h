@@ -44,6 +44,14 @@ public:
     float duration = 0;  ///< Real seconds.
 };
 
+/// Holds the list back while the tip's guest walks to the checkout desk, so that what comes next speaks of a
+/// guest who stands there. It goes on at once without a guest, or when the guest is gone.
+class FTUE_WaitForCustomerAtCheckout : public FTUE_Action {
+public:
+    static void Describe(Type<FTUE_WaitForCustomerAtCheckout>& type);
+    Routine Execute(Ref<FTUETip> tip) override;
+};
+
 /// Holds back, or lets go, every list that is not unpausable.
 class FTUE_SetPause : public FTUE_Action {
 public:
