@@ -1,3 +1,4 @@
+#include "engine/ui/selectable.h"
 #include "game/floor/currency/currency.h"
 #include "game/floor/shop/shop.h"
 #include "game/floor/shop/shop_button.h"
@@ -30,8 +31,10 @@ bool Shopping(Session& session) {
     if (!Shop::Instance()) {
         return false;
     }
-    if (TapIfVisible(session, "Panel/Buy")) {
-        return true;
+    // A purchase that the coins do not allow is looked at and put back.
+    if (const Ref<SceneObject> buy = FindObject("Panel/Buy")) {
+        const Ref<Button> button = buy->Find<Button>();
+        return TapIfVisible(session, button && !button->IsInteractable() ? "Panel/Close" : "Panel/Buy");
     }
     for (const Ref<ShopButton>& tag : FindAllOfType<ShopButton>()) {
         const Ref<ShopUpgrade> upgrade = tag->NextUpgrade();

@@ -1,6 +1,7 @@
 #include "cinematic_test.h"
 #include "engine/data/content_check.h"
 #include "engine/device/device.h"
+#include "engine/navigation/navigation.h"
 #include "game/characters/balloons/dialog_balloon.h"
 #include "game/cinematics/skip/seen_cine_levels.h"
 
@@ -177,6 +178,33 @@ TEST_F(CinematicTest, EachCinematicLeavesTheRoomAsTheShiftLeftIt) {
     controller->SpreadLocations();
     EXPECT_THAT(cart->Position(), IsAt(Vector3(7, 3, 0)));
     EXPECT_THAT(FindObject("Desk")->GetTransform()->Position(), IsAt(Vector3(5, 0, 0)));
+}
+
+TEST_F(CinematicTest, AWalkwayOfTheSceneLeavesTheFloorWithTheScene) {
+    WriteContent("templates/test/walkway.template.json", R"({"name": "Walkway", "components": {
+        "NavigationSurface": {"standalone": true},
+        "ProjectedNavmesh": {"vertices": [[10, -1], [15, -1], [15, 1], [10, 1]]}}})");
+    const Ref<Scene> room =
+        LoadObjects(R"([{"name": "CINE_NAV", "components": {"CinematicWaypointHolder": {}}}])");
+    WriteTimeline("intro", kTwoLines, 2);
+    Hold("intro")->Intro().navMeshPoints.push_back(
+        {room->Name(), Assets::Load<SceneObject>("templates/test/walkway")});
+    const auto floorPoint = [&](Vector2 screen) {
+        return projection->WorldToNavmesh(projection->ScreenToWorld(screen));
+    };
+    const Vector3 desk = floorPoint({0, 0});
+    const Vector3 offTheRoom = floorPoint({13, 0});
+    ASSERT_FALSE(Navigation::FindPath(desk, offTheRoom).IsValid()) << "the room's own floor ends at 8";
+    Request(eCinematicToPlay::intro);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Navigation::FindPath(floorPoint({11, 0}), offTheRoom).IsValid()) << "the scene walks there";
+
+    events.dialogSkipped.Invoke();
+    RunSeconds(3);
+    ASSERT_EQ(order, "loaded introStarted close dialogShown introFinished");
+    EXPECT_FALSE(Navigation::FindPath(desk, offTheRoom).IsValid());
+    EXPECT_FALSE(Navigation::FindPath(floorPoint({11, 0}), offTheRoom).IsValid())
+        << "no floor path of the shift runs on the scene's walkway";
 }
 
 TEST_F(CinematicTest, CharacterTracksBindTheFirstActiveFigureUnderTheirGroup) {

@@ -135,13 +135,15 @@ TEST_F(PopupClipsTest, ACaptionIsTypedLetterByLetterAndFitsALongClip) {
     const std::string early = caption->downLeftText->Text();
     EXPECT_FALSE(early.empty());
     EXPECT_LT(early.size(), 5u);
-    // It types and closes on the real clock, while the game's time stands still.
-    Time::SetScale(0);
+    // It types on the game's clock: while a pause stops that clock the caption stands still with the scene.
+    TimeScale::Pause();
+    RunSeconds(3);
+    EXPECT_EQ(caption->downLeftText->Text(), early);
+    TimeScale::Play();
     RunSeconds(2);
     EXPECT_EQ(caption->downLeftText->Text(), "Lobby\nMonday\n9:00");
     RunSeconds(1.5f);
     EXPECT_FALSE(Shown<TypewriterPopup>());
-    Time::SetScale(1);
     RunSeconds(0.1f);
     EXPECT_EQ(State(), TimelineDirector::State::Playing);
 
@@ -169,10 +171,17 @@ TEST_F(PopupClipsTest, TheChosenAnswerIsSpokenAndOnlyOfferedButtonsTakeATap) {
     LoadObjects(R"([{"template": "templates/balloons/subtitles"}])");
     Play(
         R"({"start": 0.5, "duration": 1, "popup": "@templates/test/choice", "parameters": "@cine/answers"})");
-    RunSeconds(1);
+    RunSeconds(0.55f);
     const Ref<CineMultipleChoicePopup> choice = Shown<CineMultipleChoicePopup>();
     ASSERT_TRUE(choice);
     EXPECT_EQ(State(), TimelineDirector::State::Paused);
+    // Each answer comes in after the one above it, counted on the game's clock.
+    TimeScale::Pause();
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(choice->choiceButtons[1]->canvasGroup->Alpha(), 0)
+        << "a pause holds the second answer back";
+    TimeScale::Play();
+    RunSeconds(0.5f);
     EXPECT_TRUE(choice->choiceButtons[1]->button->IsInteractable());
     EXPECT_FALSE(choice->choiceButtons[2]->button->IsInteractable()) << "two answers, three buttons";
     EXPECT_EQ(choice->choiceButtons[0]->text->Text(), "yes");

@@ -1,4 +1,5 @@
 #include "cinematic_test.h"
+#include "engine/animation/clip_player.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
@@ -240,6 +241,49 @@ TEST_F(StagingTest, AnUnflattenedShotDrawsTheFigureWholeAndTheTracksLastClipDeci
     events.cinematicSkipped.Invoke();
     EXPECT_FLOAT_EQ(figure->GetTransform()->LocalScale().z, flat);
     EXPECT_TRUE(figure->autoEyeBlinkEnabled) << "a skip gives the figure back as the floor draws it";
+}
+
+TEST_F(StagingTest, TheHeaviestPauseClipPlaysItsListAtItsWeightAndTheLastListStays) {
+    Play(R"({"$class": "PauseAnimationSetterTrack", "clips": [
+        {"start": 0, "duration": 2, "easeOut": 1.5, "AnimationToPlay": "test/clips:serve_LEFT"},
+        {"start": 1, "duration": 2, "easeIn": 1.5, "AnimationToPlay": "test/clips:reach",
+         "extraAnimations": ["test/clips:serve_right"]}]})",
+         walker);
+    const auto player = [&] { return figure->Owner()->FindInChildren<ClipPlayer>(); };
+    const auto leading = [&] {
+        std::string name;
+        float most = 0;
+        for (const Ref<ClipState>& state : player()->States()) {
+            if (state->Weight() > most) {
+                most = state->Weight();
+                name = state->Name();
+            }
+        }
+        return name;
+    };
+    PlayAt(0.5);
+    RunFrames(20);
+    ASSERT_TRUE(player());
+    EXPECT_EQ(leading(), "serve_LEFT");
+    EXPECT_FLOAT_EQ(player()->OutputWeight(), 1);
+    // The first clip eases out as the second eases in: the heavier one's list, at its own weight.
+    PlayAt(1.3);
+    const float first = WeightAt(0, stage->Time());
+    const float second = WeightAt(1, stage->Time());
+    ASSERT_GT(first, second);
+    EXPECT_FLOAT_EQ(player()->OutputWeight(), first);
+    PlayAt(1.9);
+    ASSERT_GT(WeightAt(1, stage->Time()), WeightAt(0, stage->Time()));
+    EXPECT_FLOAT_EQ(player()->OutputWeight(), WeightAt(1, stage->Time()));
+    RunFrames(20);
+    EXPECT_EQ(leading(), "reach") << "the first of the second clip's list";
+    // No clip has weight any more: the last list plays on, at the last weight it was given.
+    const float last = player()->OutputWeight();
+    PlayAt(3.5);
+    RunFrames(5);
+    EXPECT_FLOAT_EQ(player()->OutputWeight(), last);
+    EXPECT_TRUE(player()->FindState("reach") || player()->FindState("serve_right"));
+    EXPECT_NE(leading(), "serve_LEFT");
 }
 
 /// A walk's clip, played by hand.

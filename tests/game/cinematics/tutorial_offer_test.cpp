@@ -1,4 +1,5 @@
 #include "cinematic_test.h"
+#include "engine/data/content_check.h"
 #include "framework/core/saves/saved_values.h"
 #include "game/characters/balloons/tutorial_balloon.h"
 
@@ -48,6 +49,30 @@ TEST_F(OfferTest, AnAnsweredOfferIsPassedOverAndASkipGoesToTheEnd) {
     events.cinematicSkipped.Invoke();
     RunSeconds(1);
     EXPECT_EQ(order, "loaded introStarted close introFinished");
+}
+
+TEST_F(CinematicTest, CheckcontentRefusesAnOfferWhoseActorsTheIntroDoesNotBring) {
+    WriteContent("templates/test/teo.template.json", R"({"name": "Teo"})");
+    WriteContent("cine/day.asset.json", R"({"$assets": {
+        "lesson": {"$class": "Timeline", "duration": 2, "tracks": [
+            {"$class": "CineLookAtTrack", "group": "Teo", "clips": [{"start": 0}]},
+            {"$class": "CineLookAtTrack", "group": "Desk", "clips": [{"start": 0}]},
+            {"$class": "CineCameraControllerTrack", "group": "Main Camera", "clips": [{"start": 0}]},
+            {"$class": "CinematicDialogTrack", "group": "Mira", "clips": [{"start": 0.5}]}]},
+        "intro": {"$class": "Timeline", "duration": 4, "tracks": [
+            {"$class": "CineLookAtTrack", "group": "Desk", "clips": [{"start": 0.5}]},
+            {"$class": "CinematicDialogTrack", "group": "Teo", "clips": [
+                {"start": 1, "overrideBalloonType": true, "balloonTemplateIndex": 1, "timelineAsset": ":lesson"}]}]}}})");
+    WriteContent("scenes/Offers.scene.json", R"({"objects": [{"name": "Cinematics", "components": {
+        "CinematicsHolder": {"introData": {"asset": "cine/day:intro", "characters": ["@templates/test/teo"]}}}}]})");
+    ContentCheck::Run();
+    // Teo comes with the intro and the desk is the intro's own; nobody brings Mira, and the camera is no
+    // actor.
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+    EXPECT_THAT(errors[0], ::testing::HasSubstr("scenes/Offers.scene.json"));
+    EXPECT_THAT(errors[0], ::testing::HasSubstr("Cinematics"));
+    EXPECT_THAT(errors[0], ::testing::HasSubstr("offers lesson, whose figure Mira is not loaded with intro"));
 }
 
 }  // namespace

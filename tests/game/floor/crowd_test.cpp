@@ -49,6 +49,24 @@ TEST_F(CrowdTest, TheHeroIsDrawnOverAGuestWhoStandsInFrontOfIt) {
     EXPECT_EQ(DrawOrderOf(hero->GetCharacter()), PlaneProj::Instance()->GetSortingOrder(seat.z + 0.5f));
 }
 
+TEST_F(CrowdTest, AGuestsHeartsThatWouldLieOverTheHeroAreDrawnUnderIt) {
+    const Ref<Customer> guest = Seat("Tea");
+    const Vector3 seat = guest->GetTransform()->Position();
+    // Behind the guest and a little higher on screen, so that the row over the guest's head meets the hero's
+    // body, as at a bar behind a queue.
+    hero->GetTransform()->SetPosition({seat.x + 0.3f, seat.y + 0.6f, seat.z + 0.6f});
+    RunFrames();
+    ASSERT_GT(hero->InSightLift(), 0);
+    EXPECT_LT(MoodOrderOf(guest), DrawOrderOf(hero->GetCharacter()));
+    // Still over the guest's own figure, and so over the guest's seat.
+    EXPECT_GE(MoodOrderOf(guest), DrawOrderOf(guest->GetCharacter()));
+
+    // Once the hero has gone, the row is over every figure again.
+    hero->GetTransform()->SetPosition({seat.x + 6, seat.y + 0.6f, seat.z + 0.6f});
+    RunFrames();
+    EXPECT_GE(MoodOrderOf(guest), PlaneProjHelper::MOOD_CANVAS_SORTING_ORDER);
+}
+
 TEST_F(CrowdTest, AWalkingGuestsHeartsAreOverThoseOfASeatedOneAndUnderEveryBalloon) {
     const Ref<Customer> seated = Seat("Tea");
     ASSERT_TRUE(seated->GetCharacter()->HasBalloon());

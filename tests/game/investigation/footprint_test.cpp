@@ -19,6 +19,16 @@ protected:
         PointerManager::Instance()->UnBlockAll();
     }
 
+    /// What a rectangle covers, in world units.
+    static Rect OnPlane(const Ref<RectTransform>& rect) {
+        const std::array<Vector3, 4> corners = rect->WorldCorners();
+        Bounds seen{corners[0], corners[0]};
+        for (const Vector3& corner : corners) {
+            seen.Encapsulate(corner);
+        }
+        return Rect::FromCorners(Vector2(seen.min), Vector2(seen.max));
+    }
+
     Ref<FootprintMinigameWindow> Open(const std::string& preset) {
         const Ref<MiniGame> minigame = Assets::Load<MiniGame>("investigation/minigames:Footprints");
         minigame->SetTutorial(false);
@@ -31,12 +41,18 @@ protected:
     }
 };
 
-TEST_F(FootprintTest, TheSheetStartsInItsRingWithAWrongSoleAndTheRightOneOffered) {
+TEST_F(FootprintTest, TheSheetStartsWholeOnTheOpenFloorWithAWrongSoleAndTheRightOneOffered) {
     for (int run = 0; run < 8; ++run) {
         const Ref<FootprintMinigameWindow> window = Open("investigation/footprints:BeachDoor");
         const float away = Length(Vector2(window->Ground()->GetTransform()->Position()));
         EXPECT_GE(away, Footprint_Ground::kNearest - 1e-4f);
         EXPECT_LE(away, Footprint_Ground::kFarthest + 1e-4f);
+        // Whole on the open floor: not over the bar, the soles or the how-to, nor off the panel.
+        const Rect sheet = OnPlane(Named<RectTransform>("Footprints/Sheet"));
+        const Rect floor = OnPlane(Named<RectTransform>("Footprints/Panel/Floor"));
+        EXPECT_TRUE(floor.Contains(sheet.Min()) && floor.Contains(sheet.Max())) << run;
+        EXPECT_GE(sheet.x, OnPlane(Named<RectTransform>("Footprints/Panel/Side")).Max().x) << run;
+        EXPECT_LE(sheet.Max().x, OnPlane(Named<RectTransform>("Footprints/Panel/Soles")).x) << run;
         const Ref<Sprite> slipper = Assets::Load<Sprite>("art/investigation/sole_slipper.svg");
         EXPECT_EQ(std::ranges::count(window->ButtonsImage(), slipper, &Image::GetSprite), 1);
         EXPECT_NE(window->Shape()->OverrideSprite(), slipper);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "game/characters/balloons/balloon_manager.h"
+#include "game/characters/space/kept_on_screen.h"
 #include "game/characters/space/plane_proj.h"
 #include "game/flow/objectives/tell_story_ui_fader.h"
 
@@ -103,5 +104,6 @@ Ref<Canvas> PlaneProjHelper::AddTextVFXCanvas(Vector3 position) {
     canvas->SetName("VFXTextCanvas");
     canvas->GetRect()->SetPivot(Vector2(0.5f));
     BringToFront(*canvas, SFX_CAMERA_OFFSET, TEXT_CANVAS_SORTING_ORDER);
+    canvas->Owner()->Add<KeptOnScreen>();
     return canvas;
 }

@@ -69,7 +69,8 @@ void InterrogationChoiceButton::AnimateIn(float distance, float delay, float dur
     if (canvasGroup) {
         canvasGroup->SetAlpha(0);
     }
-    TweenSequence(this).Wait(delay).Call({this, &InterrogationChoiceButton::DisplayChoice}).Unscaled();
+    // The wait is on the game's clock, the slide itself on the pop-up's real one.
+    TweenSequence(this).Wait(delay).Call({this, &InterrogationChoiceButton::DisplayChoice});
 }
 
 void InterrogationChoiceButton::DisplayChoice() {

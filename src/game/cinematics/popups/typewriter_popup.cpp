@@ -87,20 +87,20 @@ Routine TypewriterPopup::CloseNextFrame() {
 }
 
 Routine TypewriterPopup::TypeAll() {
-    co_await RealSeconds(startDelay);
+    co_await Seconds(startDelay);
     const Ref<TypewriterParameters> data = typeData;
     if (!data->place.empty()) {
         co_await TypeLine(data->place);
     }
-    co_await RealSeconds(lineDelay);
+    co_await Seconds(lineDelay);
     if (!data->date.empty()) {
         co_await TypeLine(data->date);
     }
-    co_await RealSeconds(lineDelay);
+    co_await Seconds(lineDelay);
     if (!data->hour.empty()) {
         co_await TypeLine(data->hour);
     }
-    co_await RealSeconds(closeTime);
+    co_await Seconds(closeTime);
     Close();
 }
 
@@ -126,7 +126,7 @@ Routine TypewriterPopup::TypeLine(std::string key) {
         if (displayedText) {
             displayedText->SetText(before + EncodeUtf8(letters.substr(0, i)));
         }
-        co_await RealSeconds(letterDelay);
+        co_await Seconds(letterDelay);
     }
     ++line;
 }

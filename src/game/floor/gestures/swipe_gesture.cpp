@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/data/describe.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/image.h"
 
 namespace {
@@ -67,7 +68,11 @@ void SwipeGesture::SwipeGestureAction::InitSwipe(const Ref<SwipeGesture>& gestur
     BaseInit(gesture, parameters);
     Transform& arrow = *gesture->arrow->GetTransform();
     arrow.Owner()->SetActive(!parameters.IsTouch());
-    arrow.SetLocalScale({1, parameters.swipeDirection == SwipeDirection::Right ? 1 : -1, 1});
+    const bool across = parameters.swipeDirection == SwipeDirection::Right ||
+                        parameters.swipeDirection == SwipeDirection::Left;
+    mirrored = across && FollowsReading() && RectTransform::RightToLeft();
+    arrow.SetLocalScale(
+        {mirrored ? -1.f : 1.f, parameters.swipeDirection == SwipeDirection::Right ? 1.f : -1.f, 1});
     arrow.SetLocalEuler({0, 0, static_cast<int>(parameters.swipeDirection) * 90});
     if (gesture->arrowFill) {
         gesture->arrowFill->GetTransform()->SetLocalScale(Vector3(1));
@@ -118,7 +123,8 @@ void SwipeGesture::LoopSwipeGestureAction::InitSwipe(const Ref<SwipeGesture>& ge
     SwipeGestureAction::InitSwipe(gesture, parameters);
     gesture->arrow->SetSprite(gesture->loopSwipeArrow);
     if (gesture->gameplayAnimator) {
-        gesture->gameplayAnimator->SetFloat("direction", parameters.swipeDirection != SwipeDirection::Right);
+        const bool leftward = (parameters.swipeDirection != SwipeDirection::Right) != Mirrored();
+        gesture->gameplayAnimator->SetFloat("direction", leftward);
     }
 }
 

@@ -42,8 +42,12 @@ public:
     Vector3 GetAntPos(float f) const override { return PointAt(f); }
 
 protected:
+    /// Whether the stroke begins on the side where reading begins, rather than going one way on the picture.
+    virtual bool FollowsReading() const { return false; }
     /// 0 at the start and 1 at the end, and outside that beyond them.
     float GetFingerProgress() const;
+    /// The arrow was turned round so that a right-to-left reader starts on the right.
+    bool Mirrored() const { return mirrored; }
     Vector3 PointAt(float share) const { return {startPosition + startToEnd * share, z}; }
     void SetFill(float amount) const;
     void MovePath(Vector2 from, Vector2 to, float growth) override;
@@ -53,6 +57,7 @@ private:
     Vector2 startToEnd;
     float startToEndSquareMagniture = 0;
     float z = 0;
+    bool mirrored = false;
 };
 
 /// One stroke, which never goes back.
@@ -78,6 +83,8 @@ public:
 
 protected:
     using GestureAction::OnDrag;
+    /// To and fro, the stroke has no way of its own: it only starts on one side.
+    bool FollowsReading() const override { return true; }
     void ForceProgress(float delta) override;
     void OnDrag() override { Move(GetFingerProgress()); }
 

@@ -2,6 +2,7 @@
 
 #include "engine/device/preferences.h"
 #include "engine/navigation/navigation.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scenes.h"
 #include "framework/core/events/game_event_system.h"
@@ -240,6 +241,30 @@ void Hero::KeepInSight() {
         }
     }
     inSight.Apply(*GetCharacter(), here.z, showOver);
+}
+
+int Hero::DrawnOrder() const {
+    return PlaneProj::Exists()
+               ? PlaneProj::Instance()->GetSortingOrder(GetTransform()->Position().z) + inSight.Lift()
+               : 0;
+}
+
+bool Hero::FigureMeets(const Rect& area) {
+    const Ref<Character> figure = GetCharacter();
+    if (!figure) {
+        return false;
+    }
+    for (const Ref<MeshRenderer>& renderer : figure->FindAllInChildren<MeshRenderer>()) {
+        if (!renderer->IsEnabled()) {
+            continue;
+        }
+        const Bounds drawn = renderer->WorldBounds();
+        if (drawn.min.x < area.Max().x && area.x < drawn.max.x && drawn.min.y < area.Max().y &&
+            area.y < drawn.max.y) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void Hero::OnHeroStartsMoving(const Ref<ICharacterDestination>& destination) {

@@ -43,6 +43,10 @@ public:
     static inline float speedBonus = 1;
     /// Sorting orders by which the figure is drawn nearer than it stands; 0 when no guest hides it.
     int InSightLift() const { return inSight.Lift(); }
+    /// The sorting order at which the figure is drawn among the sprites of the room.
+    int DrawnOrder() const;
+    /// Whether the figure, as it is drawn, meets that rectangle of the room's plane (world units).
+    bool FigureMeets(const Rect& area);
     bool aCustomerIsSelected = false;  ///< The next tap on a station is meant for that customer.
 
 protected:

@@ -1,6 +1,7 @@
 #include "game/floor/shop/buyable_object.h"
 
 #include "engine/data/describe.h"
+#include "engine/navigation/navigation_surface.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/core/events/game_event_system.h"
 #include "game/floor/shop/shop_upgrade.h"
@@ -57,6 +58,10 @@ void BuyableObject::ShowSprite(const Ref<Sprite>& sprite) {
 void BuyableObject::DisplayUpgradable(bool display) {
     if (!keepInScene) {
         spriteRenderer->SetEnabled(display);
+        // What is not there is not in anybody's way; the floor is built again at the start of the shift.
+        if (const Ref<NavigationGeometry> footprint = Find<NavigationGeometry>()) {
+            footprint->SetEnabled(display);
+        }
     }
 }
 

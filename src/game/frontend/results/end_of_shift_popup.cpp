@@ -18,6 +18,7 @@
 #include "game/flow/parameters/sound_parameters.h"
 #include "game/flow/scheduling/level_scheduler.h"
 #include "game/frontend/pieces/tap_caption.h"
+#include "game/frontend/results/goal_diamond.h"
 #include "game/frontend/results/level_title.h"
 
 namespace {
@@ -135,6 +136,10 @@ void EndOfShiftPopup::Initialize() {
     // Stars that were saved without their coins would never be paid for.
     const Preferences::Transaction together;
     ResultScreenPopup::Initialize();
+    // A day whose goal wins nothing has no greyed diamond that would ask for it.
+    if (challengeReward) {
+        challengeReward->SetActive(GoalWinsADiamond(LevelScheduler::CurrentLevel()));
+    }
     if (!hadCompletedObjective && ScoreSystem::Instance()->HasCompletedObjective()) {
         Currency::Earn(eCurrency::diamond, 1);
     }

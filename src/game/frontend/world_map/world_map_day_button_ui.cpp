@@ -13,6 +13,7 @@
 #include "game/floor/currency/currency.h"
 #include "game/flow/levels/customer_level.h"
 #include "game/flow/parameters/sound_parameters.h"
+#include "game/frontend/results/goal_diamond.h"
 #include "game/frontend/world_map/world_map_level_popup.h"
 #include "game/frontend/world_map/world_map_ui.h"
 #include "game/guidance/tips/unlock_popup.h"
@@ -131,7 +132,7 @@ void WorldMapDayButton_UI::ShowSavedResult() {
     SetForUnlockedLevel(result.starsPreviouslyReached);
     SetShown(mouseFound, result.mouseDisplayedOnMap);
     if (!level->IsChallenge()) {
-        SetShown(diamondFound, result.objectiveDisplayedOnMap);
+        SetShown(diamondFound, result.objectiveDisplayedOnMap && GoalWinsADiamond(level));
     }
     const bool mouseIsNew = result.mouseFound != result.mouseDisplayedOnMap && !level->IsChallenge();
     if (mouseIsNew && result.mouseFound) {
@@ -305,7 +306,8 @@ Routine WorldMapDayButton_UI::ButtonAnimation() {
         levelResult->mouseDisplayedOnMap = true;
         save = true;
     }
-    if (diamondFound && levelResult->objectiveCompleted != levelResult->objectiveDisplayedOnMap) {
+    if (diamondFound && GoalWinsADiamond(level) &&
+        levelResult->objectiveCompleted != levelResult->objectiveDisplayedOnMap) {
         co_await PlayDiamondUnlockAnimation();
         levelResult->objectiveDisplayedOnMap = true;
         save = true;

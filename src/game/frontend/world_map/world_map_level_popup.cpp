@@ -8,6 +8,7 @@
 #include "game/flow/levels/customer_level.h"
 #include "game/flow/levels/levels_manifest.h"
 #include "game/flow/levels/location.h"
+#include "game/frontend/results/goal_diamond.h"
 #include "game/frontend/results/level_title.h"
 #include "game/frontend/results/score_bar_ui.h"
 #include "game/frontend/world_map/world_map_day_button_ui.h"
@@ -33,6 +34,7 @@ REGISTER_TYPE(WorldMapLevelPopup::SpriteForLocation);
 void WorldMapLevelPopup::Describe(Type<WorldMapLevelPopup>& type) {
     type.Field("foundMouse", &WorldMapLevelPopup::foundMouse);
     type.Field("challengeCompleted", &WorldMapLevelPopup::challengeCompleted);
+    type.Field("objectiveSlot", &WorldMapLevelPopup::objectiveSlot);
     type.Field("levelNumberText", &WorldMapLevelPopup::levelNumberText);
     type.Field("levelTitleText", &WorldMapLevelPopup::levelTitleText);
     type.Field("objectiveDescriptionText", &WorldMapLevelPopup::objectiveDescriptionText);
@@ -58,7 +60,10 @@ void WorldMapLevelPopup::InitWithLevel(const Ref<Level>& shown, const std::optio
         foundMouse->SetActive(result && result->mouseFound);
     }
     if (challengeCompleted && !level->IsChallenge()) {
-        challengeCompleted->SetActive(result && result->objectiveCompleted);
+        challengeCompleted->SetActive(result && result->objectiveCompleted && GoalWinsADiamond(level));
+    }
+    if (objectiveSlot && !level->IsChallenge()) {
+        objectiveSlot->SetActive(GoalWinsADiamond(level));
     }
     InitInfos(level);
     StartRoutine(SuicideIfForbidden());

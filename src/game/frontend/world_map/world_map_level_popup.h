@@ -38,6 +38,7 @@ private:
 
     Ref<SceneObject> foundMouse;
     Ref<SceneObject> challengeCompleted;
+    Ref<SceneObject> objectiveSlot;  ///< The greyed diamond under the badge; hidden where the goal wins none.
     Ref<Label> objectiveDescriptionText;
     Ref<ScoreBar_WorldMap> scoreBar;
     std::vector<SpriteForLocation> spriteForLocations;

@@ -8,6 +8,7 @@
 #include "framework/core/events/game_event_system.h"
 #include "framework/services/pointer/pointable.h"
 #include "framework/services/pointer/pointer_manager.h"
+#include "framework/services/windows/popup_manager.h"
 #include "game/floor/buttons/product_button.h"
 #include "game/floor/buttons/restock_button.h"
 #include "game/floor/compounds/compound_assembler.h"
@@ -19,7 +20,9 @@
 #include "game/floor/stations/station.h"
 #include "game/floor/tray/inventory.h"
 #include "game/floor/tray/tray_item_ui.h"
+#include "game/guidance/tips/tip.h"
 #include "game/guidance/tips/tips_pointer_release.h"
+#include "game/guidance/tutorial/tutorial_routines.h"
 
 namespace {
 
@@ -131,13 +134,14 @@ void FTUE_PlayAnim::Describe(Type<FTUE_PlayAnim>& type) {
 REGISTER_TYPE(FTUE_PlayAnim);
 
 Routine FTUE_PlayAnim::Execute(Ref<FTUETip> tip) {
-    const Ref<Hero> hero = Hero::Instance();
-    if (animToPlay.HasClip() && hero) {
-        animToPlay.StartPlayOn(hero->GetCharacter());
-    } else {
+    if (!animToPlay.HasClip()) {
         tip->MarkAsDone();
+        co_return;
     }
-    co_return;
+    // Off the floor there is nobody to play it: the step is not done for that.
+    if (const Ref<Hero> hero = Hero::Instance()) {
+        animToPlay.StartPlayOn(hero->GetCharacter());
+    }
 }
 
 void FTUE_TellStory::Describe(Type<FTUE_TellStory>& type) {
@@ -322,6 +326,14 @@ Routine FTUE_OpenOnSceneObject::Execute(Ref<FTUETip> tip) {
 }
 
 void FTUE_OpenOnSceneObject::OnSeen() {
+    // Seen as its pop-up starts to close: a window that a click opens now would go under it on the stack.
+    TutorialRoutines::Start(ClickOnThoseOnceClosed(FindOfType<Tip>()));
+}
+
+Routine FTUE_OpenOnSceneObject::ClickOnThoseOnceClosed(Ref<Tip> closing) {
+    co_await Until([closing] {
+        return !closing || std::ranges::find(PopupManager::stack(), closing) == PopupManager::stack().end();
+    });
     for (const std::string& name : clickOnThose) {
         const Ref<SceneObject> target = FindObject(name);
         if (!target) {
@@ -379,7 +391,10 @@ REGISTER_TYPE(FTUE_OpenOnWantedService);
 Routine FTUE_OpenOnWantedService::Execute(Ref<FTUETip> tip) {
     co_await FTUE_OpenOnButton::Execute(tip);
     const Ref<Customer> customer = tip->Get<Customer>();
-    const Customer::Order order = customer ? customer->currentOrder() : nullptr;
+    if (!customer) {
+        co_return;
+    }
+    const Customer::Order order = customer->currentOrder();
     const Ref<Service> service = order ? order->service : nullptr;
     const Ref<ProductRequest> request = service.As<ProductRequest>();
     if (!request) {

@@ -6,6 +6,7 @@
 class Customer;
 class ItemButton;
 class Station;
+class Tip;
 
 /// One step of a scripted tip's list: the list waits for its routine. Actions are shared, and so is what
 /// they remember of their last run.
@@ -162,6 +163,9 @@ public:
 
     std::string sceneObjectName;
     std::vector<std::string> clickOnThose;
+
+private:
+    Routine ClickOnThoseOnceClosed(Ref<Tip> closing);
 };
 
 class FTUE_OpenOnButton : public FTUE_ActionWithOnSeen {

@@ -3,6 +3,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "game/characters/space/navmesh_point.h"
 #include "game/characters/space/plane_proj_helper.h"
 #include "room_test.h"
@@ -110,6 +111,26 @@ TEST_F(PlaneProjTest, WorldCanvasesStandInFrontOfTheRoom) {
         EXPECT_EQ(IsShown(*canvas), !fades);
     }
     EXPECT_THAT(Named<Transform>("HeartParent")->Position(), IsAt(Vector3(1, 2, -33.9f)));
+}
+
+TEST_F(PlaneProjTest, AMessageEarnedAtTheEdgeOfANarrowScreenIsMovedUntilItIsWhole) {
+    LoadObjects(R"([{"name": "Balloons", "components": {"BalloonManager": {}}}])");
+    const auto textSpan = [](float x) {
+        const Ref<Canvas> canvas = PlaneProjHelper::AddTextVFXCanvas({x, 5.6f, 0});
+        const Ref<SceneObject> text = SceneObject::CreateRect("Text", canvas->GetTransform());
+        text->Add<Label>();
+        // Four units wide, as a combo's line is.
+        text->GetRect()->SetSize({512, 70});
+        RunFrames(2);
+        const std::array<Vector3, 4> corners = text->GetRect()->WorldCorners();
+        return std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    };
+    // 4:3 shows 16 units across, 21:9 28.
+    Screen::SetWindowSize({1440, 1080});
+    EXPECT_GE(textSpan(-7.9f).first, -8);
+    EXPECT_LE(textSpan(7.9f).second, 8);
+    Screen::SetWindowSize({2520, 1080});
+    EXPECT_NEAR(textSpan(-7.9f).first, -9.9f, 0.01f);
 }
 
 }  // namespace

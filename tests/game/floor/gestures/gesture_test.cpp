@@ -1,8 +1,10 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/core/events/game_event_system.h"
+#include "framework/services/localization/localization.h"
 #include "framework/services/pointer/pointer_manager.h"
 #include "framework/services/windows/popup_manager.h"
 #include "game/floor/gestures/base_gesture.h"
@@ -174,6 +176,38 @@ TEST_F(GestureTest, TheCountShowsTheTapsLeftAsTheGaugeDrains) {
     DestroyNow(gesture->Owner());
     Open(SingleSwipe);
     EXPECT_FALSE(Named<Label>("Count")->IsEnabled());
+}
+
+TEST_F(GestureTest, InARightToLeftLanguageStrokesToAndFroStartOnTheRightAndOthersKeepTheirWay) {
+    Localization::Instance()->SetCurrentLanguage(SystemLanguage::Hebrew);
+    ASSERT_TRUE(RectTransform::RightToLeft());
+    struct Case {
+        GestureType type;
+        SwipeDirection direction;
+        float startX;  ///< Where the cursor waits, from the middle.
+    };
+    // A stroke back and forth only starts on the side where reading starts; a single stroke is a motion on
+    // the picture, and a stroke up and down has no side.
+    for (const Case& test :
+         {Case{LoopSwipe, SwipeDirection::Right, kReach}, Case{GaugeSwipe, SwipeDirection::Right, kReach},
+          Case{LoopSwipe, SwipeDirection::Left, -kReach}, Case{SingleSwipe, SwipeDirection::Right, -kReach},
+          Case{LoopSwipe, SwipeDirection::Up, 0}}) {
+        Open(test.type, [&](auto& it) {
+            it.repeatCount = 2;
+            it.swipeDirection = test.direction;
+        });
+        EXPECT_NEAR(gesture->CursorPosition().x, kMiddle.x + test.startX, 1)
+            << static_cast<int>(test.type) << " " << static_cast<int>(test.direction);
+        DestroyNow(gesture->Owner());
+    }
+    // The mirrored strokes count as the others do: right to left, back, and done.
+    Open(LoopSwipe, [](auto& it) { it.repeatCount = 2; });
+    Grab();
+    Stroke({0.5f, -0.1f});
+    EXPECT_EQ(Count(), "x1");
+    Stroke({0.5f, 1.1f});
+    EXPECT_TRUE(gesture->isComplete());
+    Localization::Instance()->SetCurrentLanguage(SystemLanguage::English);
 }
 
 TEST_F(GestureTest, AStuckGestureFinishesItself) {

@@ -1,7 +1,9 @@
 #include "game/floor/shop/shop.h"
 
+#include "engine/navigation/navigation.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/core/saves/player_data.h"
+#include "game/characters/space/plane_proj.h"
 #include "game/floor/cookers/self_cooking_item_button.h"
 #include "game/floor/currency/currency.h"
 #include "game/floor/hero/hero.h"
@@ -29,6 +31,8 @@ protected:
                       "bonuses": [{"$class": "BonusGlobalMoodDropTime", "bonusValue": 2}]}}})");
         WriteContent("MainFrame.scene.json", R"({"objects": [
             {"name": "Camera", "tag": "MainCamera", "components": {"Camera": {}, "PlaneProj": {}}},
+            {"name": "Floor", "components": {"NavmeshGround": {}, "NavigationSurface": {},
+             "ProjectedNavmesh": {"vertices": [[-6, -3], [6, -3], [6, 3], [-6, 3]]}}},
             {"name": "Sofa", "components": {"Station": {"parameters": "floor:Sofa"}}},
             {"name": "Stool", "components": {"Station": {"parameters": "floor:Stool"}}},
             {"name": "Fern", "template": "templates/shop/decoration",
@@ -145,6 +149,22 @@ TEST_F(ShopTest, APurchaseIsPaidAppliedAndSavedBesideThoseOfAbsentObjects) {
     EXPECT_EQ(Hero::speedBonus, 1);
     // The tags are gone, and must not hear of the result's coins.
     Currency::Earn(eCurrency::coin, 1);
+}
+
+TEST_F(ShopTest, ABoughtDecorationStandsInTheWayAndOneNotBoughtDoesNot) {
+    const auto walkPast = [this] {
+        RunFrames();
+        events.locationLayoutModified.Invoke();
+        const PlaneProj& plane = *PlaneProj::Instance();
+        return Navigation::FindPath(plane.ScreenToNavmesh({-4, 0}), plane.ScreenToNavmesh({4, 0}));
+    };
+    // Both stand in the middle of the floor.
+    EXPECT_EQ(walkPast().corners.size(), 2u);
+    PlayerData::SaveString("Inn_Purchases", "Fern;1");
+    Shop::LoadAndApplyLocationPurchases("Inn");
+    const NavigationPath path = walkPast();
+    ASSERT_EQ(path.status, NavigationPath::Status::Complete);
+    EXPECT_GT(path.corners.size(), 2u);
 }
 
 TEST_F(ShopTest, DamagedPurchasesAreDroppedOrClampedAndNothingLeftMeansNoVisit) {

@@ -11,6 +11,7 @@
 #include "game/floor/hud/call_customer_ui.h"
 #include "game/floor/stations/checkout_station.h"
 #include "game/flow/levels/level_customer_list.h"
+#include "game/flow/levels/location.h"
 #include "game/guidance/tips/kinds/floor_tips.h"
 #include "game/guidance/tips/kinds/highlighter_tip.h"
 #include "game/guidance/tips/kinds/shop_tip.h"
@@ -37,7 +38,10 @@ constexpr std::string_view kTips = R"({"$assets": {
   "Counter": {"$class": "CheckoutFull", "tipTemplate": "@templates/tips/tip", "message": "Spots %clients%"},
   "Series": {"$class": "MultipleCheckout", "tipTemplate": "@templates/tips/tip"},
   "Shop": {"$class": "ShopTip", "level": "parlour:Closed", "popup": "@templates/map/unlock_popup"},
-  "Call": {"$class": "NextCustomerTip", "tipTemplate": "@templates/tips/tip", "delayAfterStartOfShift": 1000}
+  "Call": {"$class": "NextCustomerTip", "tipTemplate": "@templates/tips/tip", "delayAfterStartOfShift": 1000},
+  "Challenge": {"$class": "UnlockedChallenge", "tipTemplate": "@templates/tips/tip", "waitForTip": ":Series",
+                "worldMap": "parlour:Parlour", "unlockedLevel": "parlour:OneGuest"},
+  "Elsewhere": {"$class": "Location"}
 }})";
 
 class TipKinds : public ParlourTest {
@@ -158,6 +162,50 @@ TEST_F(TipKinds, TheEarlyCallTipWaitsForItsButtonToSlideBackIntoSight) {
     const Vector2 screen = OnScreen(button);
     EXPECT_GT(screen.y, 0.f);
     EXPECT_LT(screen.y, static_cast<float>(Screen::Size().y));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TipKinds, AnUnlockedChallengeIsPointedAtOnTheMapOnceItsEarlierTipIsDone) {
+    LoadObjects(R"([{"name": "Days", "layer": "UI", "rect": "fill", "children": [
+        {"name": "Other", "template": "templates/map/day", "rect": {"position": [-300, 0]},
+         "components": {"WorldMapDayButton_UI": {"level": "parlour:Line"}}},
+        {"name": "Wanted", "template": "templates/map/day", "rect": {"position": [300, 0]},
+         "components": {"WorldMapDayButton_UI": {"level": "parlour:OneGuest"}}}]}])");
+    FindObject("Days")->GetTransform()->SetParent(FindObject("MainCanvas")->GetTransform(), Keep::Local);
+    RunFrames();
+    const Ref<TipDefinition> earlier = Assets::Load<TipDefinition>("kind_tips:Series");
+    earlier->SetDone(false);
+    const Ref<TipDefinition> tip = Arm("Challenge");
+    const Ref<Location> map = Assets::Load<Location>("parlour:Parlour");
+    events.finishedLocationLoad.Invoke(map);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(OpenTip());
+    earlier->SetDone(true);
+    events.finishedLocationLoad.Invoke(Assets::Load<Location>("kind_tips:Elsewhere"));
+    RunSeconds(0.6f);
+    EXPECT_FALSE(OpenTip());
+    // Raised twice before its pop-up opens, it opens twice: it stays subscribed until seen.
+    events.finishedLocationLoad.Invoke(map);
+    events.finishedLocationLoad.Invoke(map);
+    RunSeconds(0.6f);
+    ASSERT_TRUE(OpenTip());
+    EXPECT_LT(glm::distance(OpenTip()->TargetOnScreen(), OnScreen(FindObject("Wanted"))), 2.f);
+    OpenTip()->Close();
+    RunSeconds(0.6f);
+    ASSERT_TRUE(OpenTip());
+    OpenTip()->Close();
+    RunSeconds(0.6f);
+    EXPECT_TRUE(tip->Done());
+    // Without a button of that level on the map, nothing is asked for.
+    tip->Reset();
+    tip->Init(TipsTracker::Instance());
+    DestroyNow(FindObject("Wanted"));
+    events.finishedLocationLoad.Invoke(map);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(OpenTip());
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 #include "engine/render/camera.h"
 #include "engine/ui/ui_dispatcher.h"
 #include "framework/services/pointer/pointer_manager.h"
+#include "framework/services/windows/popup_manager.h"
+#include "game/floor/hero/hero.h"
 #include "game/floor/stations/station.h"
 #include "game/flow/levels/level.h"
+#include "game/frontend/pause/pause_menu.h"
 #include "game/guidance/tips/tip.h"
 #include "game/guidance/tips/tips_tracker.h"
 #include "game/guidance/tutorial/condition.h"
@@ -25,6 +28,10 @@ constexpr std::string_view kSteps = R"({"$assets": {
   "Done": {"$class": "FTUE_MarkAsDone"},
   "Hold": {"$class": "FTUE_SetPause", "pause": true},
   "Wait": {"$class": "FTUE_Delay", "duration": 2},
+  "Cheer": {"$class": "FTUE_PlayAnim", "animToPlay": {"duration": 500, "clip": "figures/clips:talk", "speed": 1}},
+  "Still": {"$class": "FTUE_PlayAnim"},
+  "TellTheSecond": {"$class": "FTUE_TellStory", "tellStoryIndex": 2},
+  "OnPause": {"$class": "FTUE_OpenOnSceneObject", "sceneObjectName": "PauseButton", "clickOnThose": ["PauseButton"]},
   "Greet": {"$class": "FTUETip", "eventName": "customerAskStation", "tipTemplate": "@templates/tips/tip",
             "message": "GUI_Tip_Tap", "actions": [":Off", ":OnGuest", ":Done"]},
   "Seat": {"$class": "FTUETip", "eventName": "customerAskStation", "tipTemplate": "@templates/tips/tip",
@@ -35,6 +42,13 @@ constexpr std::string_view kSteps = R"({"$assets": {
            "actions": [":Off", ":OnNothing"]},
   "Blind": {"$class": "FTUETip", "eventName": "customerAskStation", "tipTemplate": "@templates/tips/tip",
             "actions": [":AllOff", ":OnNothing"]},
+  "NoGuest": {"$class": "FTUETip", "eventName": "levelLeft", "tipTemplate": "@templates/tips/tip",
+              "actions": [":Off", ":OnShelf", ":Done"]},
+  "Cheered": {"$class": "FTUETip", "eventName": "levelLeft", "actions": [":Cheer"]},
+  "Stood": {"$class": "FTUETip", "eventName": "levelLeft", "actions": [":Still"]},
+  "ToPause": {"$class": "FTUETip", "eventName": "customerAskStation", "tipTemplate": "@templates/tips/tip",
+              "actions": [":OnPause"]},
+  "Story": {"$class": "FTUETip", "eventName": "levelLeft", "actions": [":TellTheSecond"], "closeActions": [":Done"]},
   "Twice": {"$class": "FTUETip", "eventName": "levelLeft", "repeat": 1, "actions": [":Wait"]},
   "Held": {"$class": "FTUETip", "eventName": "levelLeft", "actions": [":Hold", ":Wait", ":Done"]}
 }})";
@@ -126,6 +140,62 @@ INSTANTIATE_TEST_SUITE_P(Tutorial, InputsAfterAFailedStep,
                          testing::Values(InputsCase{"Shelf",
                                                     "Services of type Treatment are not managed yet"},
                                          InputsCase{"Lost", ""}, InputsCase{"Blind", ""}));
+
+TEST_F(Tutorial, AShelfStepWithNoGuestToServeLightsNothingAndTheListGoesOn) {
+    const Ref<FTUETip> tip = Arm("NoGuest");
+    events.levelLeft.Invoke();
+    RunSeconds(0.6f);
+    EXPECT_FALSE(OpenTip());
+    EXPECT_TRUE(tip->Done());
+    EXPECT_FALSE(WorldIsBlocked());
+    EXPECT_TRUE(ScreensAreOn());
+}
+
+TEST_F(Tutorial, OnlyAStepWithoutAClipIsDoneByPlayingIt) {
+    const Ref<FTUETip> cheered = Arm("Cheered");
+    const Ref<FTUETip> stood = Arm("Stood");
+    events.levelLeft.Invoke();
+    RunFrames(3);
+    EXPECT_FALSE(cheered->Done());
+    EXPECT_TRUE(stood->Done());
+    // Off the floor there is no hero to play it on, and the step is still not done.
+    DestroyNow(Hero::Instance()->Owner());
+    Arm("Cheered");
+    events.levelLeft.Invoke();
+    RunFrames(3);
+    EXPECT_FALSE(cheered->Done());
+}
+
+TEST_F(Tutorial, AWindowThatTheClosingTapOpensIsTheOneOnTop) {
+    Arm("ToPause");
+    Seated();
+    RunSeconds(0.6f);
+    ASSERT_TRUE(OpenTip());
+    Tap(FindObject("PauseButton")->GetTransform()->Position());
+    EXPECT_FALSE(OpenTip());
+    const Ref<PauseMenu> menu = FindOfType<PauseMenu>();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(PopupManager::stack().back(), Ref<PopupBaseWindow>(menu));
+    EXPECT_FALSE(Logged("that is not on top of the stack"));
+}
+
+TEST_F(Tutorial, AToldStoryIsAskedForByItsIndexAndItsEndRunsTheCloseActions) {
+    Tracked ear;
+    std::vector<int> asked;
+    events.requestTellStory.AddListener({&ear, [&](int index) { asked.push_back(index); }}, &ear);
+    const Ref<FTUETip> tip = Arm("Story");
+    events.levelLeft.Invoke();
+    RunFrames(3);
+    EXPECT_THAT(asked, testing::ElementsAre(2));
+    // The list has ended; the close actions wait for the story.
+    EXPECT_FALSE(tip->Done());
+    const auto action = Assets::Load<FTUE_TellStory>("tutorial_steps:TellTheSecond");
+    EXPECT_EQ(GameEventSystem::Instance().SubscriptionCount(action.Get()), 1);
+    events.tellStoryFinished.Invoke();
+    RunFrames(3);
+    EXPECT_TRUE(tip->Done());
+    EXPECT_EQ(GameEventSystem::Instance().SubscriptionCount(action.Get()), 0);
+}
 
 TEST_F(Tutorial, RepeatsCountSeensAndThePauseHoldsALaterAction) {
     const Ref<FTUETip> twice = Arm("Twice");

@@ -156,10 +156,8 @@ void Footprint_Ground::Init(const Ref<FootprintMinigameWindow>& window) {
 void Footprint_Ground::RandomPosition() {
     Vector2 place;
     do {
-        place = {Random().Range(-kFarthest, kFarthest), Random().Range(-kFarthest, kFarthest)};
-        if (Length(place) > kFarthest) {
-            place = Normalized(place) * kFarthest;
-        }
+        place = {Random().Range(kStartArea.x, kStartArea.Max().x),
+                 Random().Range(kStartArea.y, kStartArea.Max().y)};
     } while (Length(place) < kNearest);
     PlaceAt(place);
 }

@@ -64,6 +64,9 @@ class Footprint_Ground : public Component, public DragHandler {
 public:
     static constexpr float kFarthest = 6;  ///< World units from the origin.
     static constexpr float kNearest = 2;
+    /// Where the sheet may start, in world units: on the open floor between the how-to and the soles, under
+    /// the bar, whole.
+    static constexpr Rect kStartArea{-1.7f, -3.2f, 5.9f, 4.6f};
     static constexpr float kRegrip = 5.9f;
 
     static void Describe(Type<Footprint_Ground>& type);

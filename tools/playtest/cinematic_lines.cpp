@@ -1,0 +1,171 @@
+// What a scene does with its cast and its camera: where a figure faces, which face it makes, where the camera
+// looks and whether it shakes.
+
+#include <charconv>
+
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "game/characters/character.h"
+#include "game/characters/faces/facial_expression.h"
+#include "game/cinematics/camera/vrax_camera_shakers.h"
+#include "platform/ratio/camera_group.h"
+#include "session.h"
+#include "targets.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kShapeTolerance = 0.5f;  ///< Of a blend shape's 0 to 100.
+constexpr float kCameraTolerance = 0.02f;
+
+Ref<Character> FigureOf(const std::string& target) {
+    const std::vector<Ref<SceneObject>> objects = VisibleObjects(target);
+    if (objects.size() != 1) {
+        throw Failure(Format("{} objects of that name are on screen", objects.size()));
+    }
+    const Ref<Character> figure = objects[0]->FindInChildren<Character>();
+    if (!figure || !figure->characterTransform) {
+        throw Failure("it is no figure");
+    }
+    return figure;
+}
+
+/// The side of the room that a figure turns its face to: "left", "right", "front" (toward the player) or
+/// "back", whichever its facing is nearest.
+std::string FacingOf(const Character& figure) {
+    const Vector3 forward = figure.characterTransform->Forward();
+    if (std::abs(forward.x) > std::abs(forward.z)) {
+        return forward.x > 0 ? "right" : "left";
+    }
+    return forward.z > 0 ? "back" : "front";
+}
+
+void ExpectFacing(Session&, const Line& line) {
+    const std::string facing = FacingOf(*FigureOf(line.arguments[0]));
+    if (facing != line.arguments[1]) {
+        throw Failure("it faces " + facing);
+    }
+}
+
+/// The figure makes the face of that expression asset, or with "none" no face of a scene's own.
+void ExpectFace(Session&, const Line& line) {
+    const auto face = FigureOf(line.arguments[0])->GetCurrentFacialExpressionSettings();
+    if (line.arguments[1] == "none") {
+        if (face) {
+            throw Failure("it makes a face: " + face->ToString());
+        }
+        return;
+    }
+    const Ref<FacialExpression> expected = Assets::Load<FacialExpression>(line.arguments[1]);
+    if (!face) {
+        throw Failure("it makes no face of its own");
+    }
+    const FacialExpression::Settings& wanted = *expected->settings;
+    float off = 0;
+#define SHAPE(field, index) off = std::max(off, std::abs(face->field - wanted.field));
+#include "game/characters/faces/face_shapes.inc"
+#undef SHAPE
+    if (off > kShapeTolerance) {
+        throw Failure("it makes another face: " + face->ToString());
+    }
+}
+
+Ref<CameraGroup> Cameras() {
+    const Ref<CameraGroup> group = FindOfType<CameraGroup>();
+    if (!group || group->cameras.empty() || !group->cameras[0]) {
+        throw Failure("there is no camera group");
+    }
+    return group;
+}
+
+/// A place may lie left of or below the origin.
+float Coordinate(const std::string& word) {
+    float number = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(number)) {
+        throw BadLine(Format("'{}' is no number", word));
+    }
+    return number;
+}
+
+/// The camera group stands at X, Y and zooms by ZOOM (2 is twice as close).
+void ExpectCamera(Session&, const Line& line) {
+    const Ref<CameraGroup> group = Cameras();
+    const Vector3 at = group->GetTransform()->LocalPosition();
+    const float zoom = group->orthographicSize / group->cameras[0]->orthographicSize;
+    if (std::abs(at.x - Coordinate(line.arguments[0])) > kCameraTolerance ||
+        std::abs(at.y - Coordinate(line.arguments[1])) > kCameraTolerance ||
+        std::abs(zoom - Coordinate(line.arguments[2])) > kCameraTolerance) {
+        throw Failure(Format("it stands at {:.2f}, {:.2f} and zooms by {:.2f}", at.x, at.y, zoom));
+    }
+}
+
+template <bool kShaking>
+void ExpectShaking(Session&, const Line&) {
+    const Ref<VRAXCineCameraShaker> shaker = FindOfType<VRAXCineCameraShaker>();
+    if (static_cast<bool>(shaker && shaker->IsEnabled()) != kShaking) {
+        throw Failure(kShaking ? "no scene shakes the camera" : "a scene shakes the camera");
+    }
+}
+
+/// The perspective camera of a close shot, while one is shown.
+Ref<Camera> ShotCamera() {
+    const Ref<SceneObject> object = FindObject("Cine3D_Camera");
+    const Ref<Camera> lens = object ? object->Find<Camera>() : nullptr;
+    if (!lens || !lens->IsEnabled()) {
+        throw Failure("no close shot is shown");
+    }
+    return lens;
+}
+
+/// The close shot's field of view, in degrees, as it was fitted to the screen's shape.
+void ExpectLens(Session&, const Line& line) {
+    constexpr float kDegrees = 0.05f;
+    const float degrees = ShotCamera()->fieldOfView;
+    if (std::abs(degrees - Coordinate(line.arguments[0])) > kDegrees) {
+        throw Failure(Format("it sees {:.2f} degrees", degrees));
+    }
+}
+
+/// Everything drawn of the target is whole within the close shot's frame.
+void ExpectInShot(Session&, const Line& line) {
+    const Ref<Camera> lens = ShotCamera();
+    const std::vector<Ref<SceneObject>> objects = VisibleObjects(line.arguments[0]);
+    if (objects.size() != 1) {
+        throw Failure(Format("{} objects of that name are on screen", objects.size()));
+    }
+    std::optional<Bounds> seen;
+    for (const Ref<Renderer>& renderer : objects[0]->FindAllInChildren<Renderer>()) {
+        if (!renderer->IsEnabled()) {
+            continue;
+        }
+        const Bounds world = renderer->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 point{corner & 1 ? world.max.x : world.min.x,
+                                corner & 2 ? world.max.y : world.min.y,
+                                corner & 4 ? world.max.z : world.min.z};
+            const Vector3 viewed = lens->WorldToViewport(point);
+            if (!seen) {
+                seen = Bounds{viewed, viewed};
+            }
+            seen->Encapsulate(viewed);
+        }
+    }
+    if (!seen) {
+        throw Failure("it draws nothing");
+    }
+    if (seen->min.x < 0 || seen->min.y < 0 || seen->max.x > 1 || seen->max.y > 1) {
+        throw Failure(
+            Format("it spans {:.2f} to {:.2f} of the shot's width and {:.2f} to {:.2f} of its height",
+                   seen->min.x, seen->max.x, seen->min.y, seen->max.y));
+    }
+}
+
+const bool added =
+    AddVerb("expect facing TARGET SIDE", ExpectFacing) &&
+    AddVerb("expect face TARGET EXPRESSION", ExpectFace) && AddVerb("expect camera X Y ZOOM", ExpectCamera) &&
+    AddVerb("expect lens DEGREES", ExpectLens) && AddVerb("expect in shot TARGET", ExpectInShot) &&
+    AddVerb("expect shaking", ExpectShaking<true>) && AddVerb("expect steady", ExpectShaking<false>);
+
+}  // namespace
