@@ -226,19 +226,22 @@ void Graphics::GatherScreen() {
     GatherPass(nullptr);
 }
 
-void Graphics::SubmitTextures(size_t passes) {
-    // Every picture and glyph that the passes show is in place by now: one put on the device between two
-    // draw calls of the same picture would make a software device finish the first before taking it.
-    Texture::FinishRasters();
+void Graphics::SubmitTextures(size_t passes, size_t pictures) {
+    Texture::FinishRasters(pictures);
     for (size_t i = 0; i < passes; ++i) {
         Painter& painter = State().painters[i];
         painter.GetCamera()->target->Target().Bind();
         ClearFor(*painter.GetCamera());
         State().drawCalls += painter.Finish();
     }
+    if (passes > 0) {
+        // The device draws them while the workers finish the screen's pictures.
+        glFlush();
+    }
 }
 
 void Graphics::SubmitScreen(size_t firstPass) {
+    Texture::FinishRasters();
     // For what no camera covers.
     Clear(Rect::FromCorners({}, Screen::Size()),
           GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, Color::Black());
@@ -253,14 +256,15 @@ void Graphics::SubmitScreen(size_t firstPass) {
 
 void Graphics::DrawInto(RenderTexture& texture) {
     BeginPicture();
-    SubmitTextures(GatherTextures(&texture));
+    SubmitTextures(GatherTextures(&texture), Texture::RastersPending());
 }
 
 void Graphics::DrawOffScreen() {
     BeginPicture();
     const size_t textures = GatherTextures(nullptr);
+    const size_t texturePictures = Texture::RastersPending();
     GatherScreen();
-    SubmitTextures(textures);
+    SubmitTextures(textures, texturePictures);
     OffScreen().Bind();
     SubmitScreen(textures);
     glFinish();
@@ -274,8 +278,9 @@ Bitmap Graphics::Capture() {
 void Graphics::DrawToWindow() {
     BeginPicture();
     const size_t textures = GatherTextures(nullptr);
+    const size_t texturePictures = Texture::RastersPending();
     GatherScreen();
-    SubmitTextures(textures);
+    SubmitTextures(textures, texturePictures);
     if (DrawsDirectly()) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         SubmitScreen(textures);

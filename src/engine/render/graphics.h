@@ -33,14 +33,17 @@ public:
     static void PrepareAhead();
 
 private:
-    // A picture's passes are all gathered before any is drawn.
+    // A picture's passes are all gathered before any is drawn, so that the glyphs and pictures that they put
+    // on the device as they go are there before its first draw call: one put there between two draw calls
+    // that show the same page of the atlas would make a software device finish the first before taking it.
     /// Returns the number of passes gathered so far.
     static size_t GatherTextures(const RenderTexture* only);
     static void GatherScreen();
     /// With no camera, the overlays.
     static void GatherPass(Camera* camera);
-    /// The first `passes`, which draw into textures.
-    static void SubmitTextures(size_t passes);
+    /// The first `passes`, which draw into textures, once the first `pictures` drawn on the workers, which
+    /// they asked for, are in place.
+    static void SubmitTextures(size_t passes, size_t pictures);
     /// Into the target bound, from `firstPass` on.
     static void SubmitScreen(size_t firstPass);
     static void PrepareWay(int way);
