@@ -91,6 +91,10 @@ std::shared_ptr<SceneLoad> Scenes::Unload(const Ref<Scene>& scene) {
     return State().loads.emplace_back(load);
 }
 
+void Scenes::UnloadNow(const Ref<Scene>& scene) {
+    DestroyNow(scene);
+}
+
 Ref<Scene> Scenes::CreateEmpty(std::string name) {
     const Ref<Scene> scene = State().all.emplace_back(NewScene(std::move(name)));
     scene->loaded = true;

@@ -39,8 +39,14 @@ public:
 
     float Progress() const { return progress; }
     bool IsDone() const { return progress >= 1; }
-    /// While this is off, a load stops at `kHeldProgress`, before any of its objects exists.
-    void SetAllowActivation(bool allow) { allowActivation = allow; }
+    /// While this is off, a load stops at `kHeldProgress`, before any of its objects exists. Nothing is read
+    /// ahead of the activation, so a load that is held from the start is there at once.
+    void SetAllowActivation(bool allow) {
+        allowActivation = allow;
+        if (!allow && scene && progress < kHeldProgress) {
+            progress = kHeldProgress;
+        }
+    }
     const Ref<Scene>& GetScene() const { return scene; }
     bool keepWaiting() override { return !IsDone(); }
 
@@ -62,6 +68,8 @@ public:
     /// Loads inside the call. Empty if it fails.
     static Ref<Scene> LoadNow(std::string_view nameOrPath, LoadMode mode = LoadMode::Single);
     static std::shared_ptr<SceneLoad> Unload(const Ref<Scene>& scene);
+    /// Unloads inside the call, for a change of scenes that waits for each unload before the next.
+    static void UnloadNow(const Ref<Scene>& scene);
     static Ref<Scene> CreateEmpty(std::string name);
 
     /// In the order in which they were asked for, those still loading included.

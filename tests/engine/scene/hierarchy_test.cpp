@@ -83,6 +83,8 @@ TEST_F(HierarchyTest, HeldLoadsAreActivatedOneByOneEvenAtScaleZero) {
     const auto two = Scenes::Load("places/Two", LoadMode::Additive);
     one->SetAllowActivation(false);
     two->SetAllowActivation(false);
+    // Nothing is read ahead of the activation: a held load is as far as it goes at once.
+    EXPECT_EQ(two->Progress(), 0.9f);
     RunFrames(3);
     EXPECT_EQ(one->Progress(), 0.9f);
     EXPECT_FALSE(Scenes::Find("One")->IsLoaded());
@@ -95,6 +97,10 @@ TEST_F(HierarchyTest, HeldLoadsAreActivatedOneByOneEvenAtScaleZero) {
     RunFrames();
     EXPECT_THAT(Scenes::All(), testing::ElementsAre(one->GetScene()));
     EXPECT_EQ(Scenes::Active()->BuildIndex(), 0);
+    Probe::Take();
+    Scenes::UnloadNow(one->GetScene());
+    EXPECT_EQ(Probe::Take(), "One.disable One.destroy");
+    EXPECT_TRUE(Scenes::All().empty());
 }
 
 TEST_F(HierarchyTest, ASingleLoadLeavesOnlyKeptObjectsAndReadsItsDataAfresh) {

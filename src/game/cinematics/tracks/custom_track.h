@@ -30,6 +30,22 @@ public:
     std::shared_ptr<TimelineBehaviour> CreateBehaviour(const Ref<TimelineDirector>& director) override;
 };
 
+/// A clip whose behaviour, for each playing of its timeline, is a copy of the settings that it was authored
+/// with. The settings themselves never play, so what a behaviour keeps at run time starts from its defaults.
+template <class Behaviour, class Base = ClipAsset>
+class SettingsClip : public Base {
+public:
+    std::shared_ptr<TimelineBehaviour> CreateBehaviour(const Ref<TimelineDirector>& /*director*/) override {
+        return CopyOfSettings();
+    }
+    TimelineBehaviour* Template() override { return &settings; }
+
+protected:
+    std::shared_ptr<Behaviour> CopyOfSettings() const { return std::make_shared<Behaviour>(settings); }
+
+    Behaviour settings;
+};
+
 /// A clip's behaviour that knows its own place on the track: its mixer hands it over when the graph is made.
 class CineClipBehaviour : public TimelineBehaviour {
 public:

@@ -6,17 +6,18 @@ namespace {
 
 int loadCount = 0;
 
-Routine UnloadAllBut(Ref<Scene> kept) {
+/// Each scene is gone before the next one goes, and none of them costs a frame.
+void UnloadAllBut(const Ref<Scene>& kept) {
     const std::vector<Ref<Scene>> scenes = Scenes::All();
     for (auto scene = scenes.rbegin(); scene != scenes.rend(); ++scene) {
         if (*scene && *scene != kept) {
-            co_await Scenes::Unload(*scene);
+            Scenes::UnloadNow(*scene);
         }
     }
 }
 
 Routine ReplaceScenes(std::vector<ScenePath> paths, std::string levelName) {
-    co_await UnloadAllBut(Scenes::CreateEmpty(Format("{} {}", levelName, ++loadCount)));
+    UnloadAllBut(Scenes::CreateEmpty(Format("{} {}", levelName, ++loadCount)));
     std::vector<std::shared_ptr<SceneLoad>> loads;
     for (const ScenePath& path : paths) {
         loads.emplace_back(path.Load(LoadMode::Additive))->SetAllowActivation(false);

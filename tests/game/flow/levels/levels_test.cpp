@@ -38,6 +38,26 @@ TEST_F(LevelsTest, ALevelReplacesTheScenesAndIsAnnouncedInOrder) {
     EXPECT_EQ(FindObject("Yard")->GetTransform()->Position().x, 3);
 }
 
+TEST_F(LevelsTest, AChangeOfScenesSpendsAFrameOnEachSceneThatWakesAndNoneOnThoseThatGo) {
+    Boot();
+    int frame = 0;
+    std::vector<std::string> heard;
+    Scenes::Loaded().AddListener(
+        [&](const Ref<Scene>& scene) { heard.push_back(Format("{} {}", scene->Name(), frame)); });
+    GameEventSystem::Events().levelReady.Observe([&] { heard.push_back(Format("ready {}", frame)); });
+    LevelsManifest::StartLevel(Day(2));
+    // The old scenes are gone, one by one, inside the call that began the load.
+    EXPECT_THAT(LoadedScenes(), ElementsAre("Day2 2", "Hall", "Yard"));
+    EXPECT_FALSE(Scenes::Find("Hall")->IsLoaded());
+    for (frame = 1; frame <= 6; ++frame) {
+        RunFrames();
+    }
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_THAT(std::vector(heard.begin(), heard.begin() + 2), ElementsAre("Hall 1", "Yard 2"));
+    // Then the two waits for a fixed step.
+    EXPECT_THAT(heard[2], testing::AnyOf("ready 4", "ready 5"));
+}
+
 TEST_F(LevelsTest, ALocationIsFinishedOnceWhenTheLoadingScreenHasClosed) {
     Boot();
     int finished = 0;

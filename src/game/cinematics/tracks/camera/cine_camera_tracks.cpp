@@ -44,15 +44,6 @@ REGISTER_TYPE(CineCameraShakerTrack);
 
 // Camera controller
 
-std::shared_ptr<TimelineBehaviour> CineCameraControllerClip::CreateBehaviour(
-    const Ref<TimelineDirector>& /*director*/) {
-    auto made = std::make_shared<CineCameraControllerBehaviour>();
-    made->position = settings.position;
-    made->zoomFactor = settings.zoomFactor;
-    made->sceneIndex = settings.sceneIndex;
-    return made;
-}
-
 Vector2 CineCameraControllerBehaviour::GetPosition() {
     if (!_cineDirector) {
         _cineDirector = CineDirectorController::Instance();
@@ -131,13 +122,6 @@ void CineCameraControllerMixerBehaviour::OnIntroFinished() {
 
 // Camera fader
 
-std::shared_ptr<TimelineBehaviour> CineCameraFaderClip::CreateBehaviour(
-    const Ref<TimelineDirector>& /*director*/) {
-    auto made = std::make_shared<CineCameraFaderBehaviour>();
-    made->color = settings.color;
-    return made;
-}
-
 const TypeInfo& CineCameraFaderTrack::ClipType() const {
     return TypeOf<CineCameraFaderClip>();
 }
@@ -166,14 +150,6 @@ void CineCameraFaderMixerBehaviour::OnFrame(const TimelineFrame& frame) {
 }
 
 // Camera shaker
-
-std::shared_ptr<TimelineBehaviour> CineCameraShakerClip::CreateBehaviour(
-    const Ref<TimelineDirector>& /*director*/) {
-    auto made = std::make_shared<CineCameraShakerBehaviour>();
-    made->ShakeParameters = settings.ShakeParameters;
-    made->shake3D = settings.shake3D;
-    return made;
-}
 
 const TypeInfo& CineCameraShakerTrack::ClipType() const {
     return TypeOf<CineCameraShakerClip>();

@@ -22,14 +22,7 @@ public:
     Ref<CineDirectorController> _cineDirector;
 };
 
-class CineCameraControllerClip : public ClipAsset {
-public:
-    std::shared_ptr<TimelineBehaviour> CreateBehaviour(const Ref<TimelineDirector>& director) override;
-    TimelineBehaviour* Template() override { return &settings; }
-
-private:
-    CineCameraControllerBehaviour settings;
-};
+class CineCameraControllerClip : public SettingsClip<CineCameraControllerBehaviour, ClipAsset> {};
 
 /// Pans and zooms the camera group by the clips' weights, until the intro ends; with no clip on, it holds the
 /// camera at zoom 1 on the origin. Positions are not divided by the total weight: a clip easing in travels
@@ -62,15 +55,12 @@ public:
     Color color = Color::Black();
 };
 
-class CineCameraFaderClip : public ClipAsset {
+class CineCameraFaderClip : public SettingsClip<CineCameraFaderBehaviour, ClipAsset> {
 public:
-    std::shared_ptr<TimelineBehaviour> CreateBehaviour(const Ref<TimelineDirector>& director) override;
-    TimelineBehaviour* Template() override { return &settings; }
     double DefaultDuration() const override { return kDefaultLength; }
 
 private:
     static constexpr double kDefaultLength = 0.5;  // Seconds.
-    CineCameraFaderBehaviour settings;
 };
 
 /// Tints the camera group's mask with the weighted clip colours over transparent black.
@@ -97,14 +87,7 @@ public:
     bool shake3D = false;  ///< Turns a 3D camera instead of moving a flat one.
 };
 
-class CineCameraShakerClip : public ClipAsset {
-public:
-    std::shared_ptr<TimelineBehaviour> CreateBehaviour(const Ref<TimelineDirector>& director) override;
-    TimelineBehaviour* Template() override { return &settings; }
-
-private:
-    CineCameraShakerBehaviour settings;
-};
+class CineCameraShakerClip : public SettingsClip<CineCameraShakerBehaviour, ClipAsset> {};
 
 /// Owns at most one shaker on the bound camera: from the frame a clip reaches full weight to the first frame
 /// at which none is, or to a skip or the end of the intro or outro. Back-to-back clips keep the first shake.

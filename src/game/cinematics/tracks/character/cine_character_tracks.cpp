@@ -81,13 +81,6 @@ Ref<Character> CharacterOf(Ref<CharacterBehaviour>& kept, const Ref<Object>& bou
 
 // Expression
 
-std::shared_ptr<TimelineBehaviour> CineCharacterExpressionClip::CreateBehaviour(
-    const Ref<TimelineDirector>& /*director*/) {
-    auto made = std::make_shared<CineCharacterExpressionBehaviour>();
-    made->facialExpression = settings.facialExpression;
-    return made;
-}
-
 const TypeInfo& CineCharacterExpressionTrack::ClipType() const {
     return TypeOf<CineCharacterExpressionClip>();
 }
@@ -158,14 +151,6 @@ void CineCharacterExpressionMixerBehaviour::OnFrame(const TimelineFrame& frame) 
 }
 
 // Props
-
-std::shared_ptr<TimelineBehaviour> CineCharacterPropsClip::CreateBehaviour(
-    const Ref<TimelineDirector>& /*director*/) {
-    auto made = std::make_shared<CineCharacterPropsBehaviour>();
-    made->leftHandProp = settings.leftHandProp;
-    made->rightHandProp = settings.rightHandProp;
-    return made;
-}
 
 const TypeInfo& CineCharacterPropsTrack::ClipType() const {
     return TypeOf<CineCharacterPropsClip>();
@@ -348,18 +333,6 @@ void CineLookAtMixerBehaviour::FindPreviousClipLookAt(double time) {
 }
 
 // Unflatten
-
-std::shared_ptr<TimelineBehaviour> CineUnflattenClip::CreateBehaviour(
-    const Ref<TimelineDirector>& /*director*/) {
-    auto made = std::make_shared<CineUnflattenBehaviour>();
-    made->placeHolderAutoBlink = settings.placeHolderAutoBlink;
-    made->isUnflatten = settings.isUnflatten;
-    made->characterMaterial = settings.characterMaterial;
-    made->outfitMaterials = settings.outfitMaterials;
-    made->use3DShadow = settings.use3DShadow;
-    made->keepOutline = settings.keepOutline;
-    return made;
-}
 
 const TypeInfo& CineUnflattenTrack::ClipType() const {
     return TypeOf<CineUnflattenClip>();

@@ -21,14 +21,7 @@ public:
     Ref<FacialExpression> facialExpression;
 };
 
-class CineCharacterExpressionClip : public CharacterClip {
-public:
-    std::shared_ptr<TimelineBehaviour> CreateBehaviour(const Ref<TimelineDirector>& director) override;
-    TimelineBehaviour* Template() override { return &settings; }
-
-private:
-    CineCharacterExpressionBehaviour settings;
-};
+class CineCharacterExpressionClip : public SettingsClip<CineCharacterExpressionBehaviour, CharacterClip> {};
 
 /// One clip eases from the face it found to its own; two overlapping ones blend into each other.
 class CineCharacterExpressionMixerBehaviour : public CineMixerBehaviour {
@@ -65,14 +58,7 @@ public:
     Ref<SceneObject> rightHandProp;  ///< A template; empty for an empty hand.
 };
 
-class CineCharacterPropsClip : public CharacterClip {
-public:
-    std::shared_ptr<TimelineBehaviour> CreateBehaviour(const Ref<TimelineDirector>& director) override;
-    TimelineBehaviour* Template() override { return &settings; }
-
-private:
-    CineCharacterPropsBehaviour settings;
-};
+class CineCharacterPropsClip : public SettingsClip<CineCharacterPropsBehaviour, CharacterClip> {};
 
 /// Makes the props of the last clip at full weight; back-to-back clips keep the first one's until a frame
 /// with none at full weight. Props stay when the graph stops.
@@ -166,14 +152,7 @@ public:
     bool keepOutline = false;
 };
 
-class CineUnflattenClip : public CharacterClip {
-public:
-    std::shared_ptr<TimelineBehaviour> CreateBehaviour(const Ref<TimelineDirector>& director) override;
-    TimelineBehaviour* Template() override { return &settings; }
-
-private:
-    CineUnflattenBehaviour settings;
-};
+class CineUnflattenClip : public SettingsClip<CineUnflattenBehaviour, CharacterClip> {};
 
 /// The last clip of the track decides blinking while the track has weight. Skips and the ends of the intro
 /// and outro give the figure back its floor settings.

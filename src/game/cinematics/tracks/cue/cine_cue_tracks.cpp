@@ -59,14 +59,6 @@ REGISTER_TYPE(CineEventEmitterTrack);
 
 // Station balloon
 
-std::shared_ptr<TimelineBehaviour> CineStationBalloonClip::CreateBehaviour(
-    const Ref<TimelineDirector>& /*director*/) {
-    auto made = std::make_shared<CineStationBalloonBehaviour>();
-    made->stationParameters = settings.stationParameters;
-    made->serviceParameters = settings.serviceParameters;
-    return made;
-}
-
 const TypeInfo& CineStationBalloonTrack::ClipType() const {
     return TypeOf<CineStationBalloonClip>();
 }
@@ -109,11 +101,8 @@ void CineStationBalloonMixerBehaviour::OnFrame(const TimelineFrame& frame) {
 
 std::shared_ptr<TimelineBehaviour> CineMoodClipClip::CreateBehaviour(
     const Ref<TimelineDirector>& /*director*/) {
-    auto made = std::make_shared<CineMoodClipBehaviour>();
-    made->sourceStation = settings.sourceStation;
-    made->moodClipAction = settings.moodClipAction;
-    behaviour = made;
-    return made;
+    behaviour = CopyOfSettings();
+    return behaviour;
 }
 
 const TypeInfo& CineMoodClipTrack::ClipType() const {
@@ -175,10 +164,8 @@ void CineMoodClipBehaviour::SendHeartFromStation(const Ref<Character>& character
 
 std::shared_ptr<TimelineBehaviour> CineChildrenActivationClip::CreateBehaviour(
     const Ref<TimelineDirector>& /*director*/) {
-    auto made = std::make_shared<CineChildrenActivationBehaviour>();
-    made->childrenActivation = settings.childrenActivation;
-    behaviour = made;
-    return made;
+    behaviour = CopyOfSettings();
+    return behaviour;
 }
 
 const TypeInfo& CineChildrenActivationTrack::ClipType() const {
@@ -233,13 +220,6 @@ void CineChildrenActivationBehaviour::OnCinematicSkipped() {
 }
 
 // Event emitter
-
-std::shared_ptr<TimelineBehaviour> CineEventEmitterClip::CreateBehaviour(
-    const Ref<TimelineDirector>& /*director*/) {
-    auto made = std::make_shared<CineEventEmitterBehaviour>();
-    made->events = settings.events;
-    return made;
-}
 
 const TypeInfo& CineEventEmitterTrack::ClipType() const {
     return TypeOf<CineEventEmitterClip>();

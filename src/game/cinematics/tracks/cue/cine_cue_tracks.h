@@ -20,14 +20,7 @@ public:
     Ref<Service> serviceParameters;
 };
 
-class CineStationBalloonClip : public CharacterClip {
-public:
-    std::shared_ptr<TimelineBehaviour> CreateBehaviour(const Ref<TimelineDirector>& director) override;
-    TimelineBehaviour* Template() override { return &settings; }
-
-private:
-    CineStationBalloonBehaviour settings;
-};
+class CineStationBalloonClip : public SettingsClip<CineStationBalloonBehaviour, CharacterClip> {};
 
 /// Opens one balloon for the last clip at full weight, and closes it on the first frame that has none. A
 /// balloon that is closing still counts, so a clip that starts meanwhile opens nothing.
@@ -63,15 +56,11 @@ private:
     void SendHeartFromStation(const Ref<Character>& character);
 };
 
-class CineMoodClipClip : public CharacterClip {
+class CineMoodClipClip : public SettingsClip<CineMoodClipBehaviour, CharacterClip> {
 public:
     std::shared_ptr<TimelineBehaviour> CreateBehaviour(const Ref<TimelineDirector>& director) override;
-    TimelineBehaviour* Template() override { return &settings; }
 
     std::shared_ptr<CineMoodClipBehaviour> behaviour;  ///< The last one made.
-
-private:
-    CineMoodClipBehaviour settings;
 };
 
 class CineMoodClipMixerBehaviour : public CineMixerBehaviour {};
@@ -101,15 +90,11 @@ private:
     void OnCinematicSkipped();
 };
 
-class CineChildrenActivationClip : public ClipAsset {
+class CineChildrenActivationClip : public SettingsClip<CineChildrenActivationBehaviour, ClipAsset> {
 public:
     std::shared_ptr<TimelineBehaviour> CreateBehaviour(const Ref<TimelineDirector>& director) override;
-    TimelineBehaviour* Template() override { return &settings; }
 
     std::shared_ptr<CineChildrenActivationBehaviour> behaviour;  ///< The last one made.
-
-private:
-    CineChildrenActivationBehaviour settings;
 };
 
 class CineChildrenActivationMixerBehaviour : public CineMixerBehaviour {};
@@ -134,14 +119,7 @@ public:
     bool hasEmit = false;
 };
 
-class CineEventEmitterClip : public ClipAsset {
-public:
-    std::shared_ptr<TimelineBehaviour> CreateBehaviour(const Ref<TimelineDirector>& director) override;
-    TimelineBehaviour* Template() override { return &settings; }
-
-private:
-    CineEventEmitterBehaviour settings;
-};
+class CineEventEmitterClip : public SettingsClip<CineEventEmitterBehaviour, ClipAsset> {};
 
 class CineEventEmitterMixerBehaviour : public CineMixerBehaviour {
 public:

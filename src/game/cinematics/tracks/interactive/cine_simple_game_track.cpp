@@ -18,15 +18,6 @@ REGISTER_TYPE(CineSimpleGameClip);
 REGISTER_TYPE(CineSimpleGameMixerBehaviour);
 REGISTER_TYPE(CineSimpleGameTrack);
 
-std::shared_ptr<TimelineBehaviour> CineSimpleGameClip::CreateBehaviour(
-    const Ref<TimelineDirector>& /*director*/) {
-    auto made = std::make_shared<CineSimpleGameBehaviour>();
-    made->anchorPoint = settings.anchorPoint;
-    made->gesture = settings.gesture;
-    made->gestureParameters = settings.gestureParameters;
-    return made;
-}
-
 const TypeInfo& CineSimpleGameTrack::ClipType() const {
     return TypeOf<CineSimpleGameClip>();
 }

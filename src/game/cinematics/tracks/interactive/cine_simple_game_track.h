@@ -17,13 +17,7 @@ public:
     bool hasBeenPlayed = false;
 };
 
-class CineSimpleGameClip : public ClipAsset {
-public:
-    std::shared_ptr<TimelineBehaviour> CreateBehaviour(const Ref<TimelineDirector>& director) override;
-    TimelineBehaviour* Template() override { return &settings; }
-
-    CineSimpleGameBehaviour settings;
-};
+class CineSimpleGameClip : public SettingsClip<CineSimpleGameBehaviour, ClipAsset> {};
 
 /// Opens each clip's gesture once its weight passes 0.9, and plays the cinematic again when it is done.
 class CineSimpleGameMixerBehaviour : public CineMixerBehaviour {

@@ -22,16 +22,6 @@ REGISTER_TYPE(MinigameClip);
 REGISTER_TYPE(MinigameMixerBehaviour);
 REGISTER_TYPE(MinigameTrack);
 
-std::shared_ptr<TimelineBehaviour> MinigameClip::CreateBehaviour(const Ref<TimelineDirector>& /*director*/) {
-    auto made = std::make_shared<CineMinigameBehaviour>();
-    made->minigame = settings.minigame;
-    made->preset = settings.preset;
-    made->fixScore = settings.fixScore;
-    made->scoreForHeart = settings.scoreForHeart;
-    made->rewardMessage = settings.rewardMessage;
-    return made;
-}
-
 const TypeInfo& MinigameTrack::ClipType() const {
     return TypeOf<MinigameClip>();
 }

@@ -29,13 +29,7 @@ private:
     void OnMiniGameFinished(const Ref<MiniGame>& game);
 };
 
-class MinigameClip : public ClipAsset {
-public:
-    std::shared_ptr<TimelineBehaviour> CreateBehaviour(const Ref<TimelineDirector>& director) override;
-    TimelineBehaviour* Template() override { return &settings; }
-
-    CineMinigameBehaviour settings;
-};
+class MinigameClip : public SettingsClip<CineMinigameBehaviour, ClipAsset> {};
 
 /// Starts each clip's minigame once its weight reaches 0.9.
 class MinigameMixerBehaviour : public CineMixerBehaviour {

@@ -70,13 +70,6 @@ TimelineMaterialPropertyBlockClip::TimelineMaterialPropertyBlockClip() {
     settings.parameters = {DefaultAlpha()};
 }
 
-std::shared_ptr<TimelineBehaviour> TimelineMaterialPropertyBlockClip::CreateBehaviour(
-    const Ref<TimelineDirector>& /*director*/) {
-    auto made = std::make_shared<TimelineMaterialPropertyBlockBehaviour>();
-    made->parameters = settings.parameters;
-    return made;
-}
-
 const TypeInfo& TimelineMaterialPropertyBlockTrack::ClipType() const {
     return TypeOf<TimelineMaterialPropertyBlockClip>();
 }
@@ -192,13 +185,6 @@ void TimelineMaterialPropertyBlockMixerBehaviour::Register(const Ref<Renderer>& 
 
 TimelineMaterialParametersClip::TimelineMaterialParametersClip() {
     settings.parameters = {DefaultAlpha()};
-}
-
-std::shared_ptr<TimelineBehaviour> TimelineMaterialParametersClip::CreateBehaviour(
-    const Ref<TimelineDirector>& /*director*/) {
-    auto made = std::make_shared<TimelineMaterialParametersBehaviour>();
-    made->parameters = settings.parameters;
-    return made;
 }
 
 const TypeInfo& TimelineMaterialParametersTrack::ClipType() const {

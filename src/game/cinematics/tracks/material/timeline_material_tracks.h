@@ -15,15 +15,10 @@ public:
     std::vector<MaterialParameter> parameters;
 };
 
-class TimelineMaterialPropertyBlockClip : public ClipAsset {
+class TimelineMaterialPropertyBlockClip
+    : public SettingsClip<TimelineMaterialPropertyBlockBehaviour, ClipAsset> {
 public:
     TimelineMaterialPropertyBlockClip();
-
-    std::shared_ptr<TimelineBehaviour> CreateBehaviour(const Ref<TimelineDirector>& director) override;
-    TimelineBehaviour* Template() override { return &settings; }
-
-private:
-    TimelineMaterialPropertyBlockBehaviour settings;
 };
 
 /// Blends the clips' values with the value that each renderer showed when the object was bound, in each
@@ -76,15 +71,9 @@ public:
     std::vector<MaterialParameter> parameters;
 };
 
-class TimelineMaterialParametersClip : public ClipAsset {
+class TimelineMaterialParametersClip : public SettingsClip<TimelineMaterialParametersBehaviour, ClipAsset> {
 public:
     TimelineMaterialParametersClip();
-
-    std::shared_ptr<TimelineBehaviour> CreateBehaviour(const Ref<TimelineDirector>& director) override;
-    TimelineBehaviour* Template() override { return &settings; }
-
-private:
-    TimelineMaterialParametersBehaviour settings;
 };
 
 /// Gives every renderer under the bound object copies of its materials, and blends the clips' values with

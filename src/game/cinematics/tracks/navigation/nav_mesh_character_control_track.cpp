@@ -30,15 +30,8 @@ REGISTER_TYPE(NavMeshCharacterControlTrack);
 
 std::shared_ptr<TimelineBehaviour> NavMeshCharacterControlClip::CreateBehaviour(
     const Ref<TimelineDirector>& /*director*/) {
-    auto made = std::make_shared<NavMeshCharacterControlBehaviour>();
-    made->ignorePause = settings.ignorePause;
-    made->startObject = settings.startObject;
-    made->targetObject = settings.targetObject;
-    made->useWorldPosition = settings.useWorldPosition;
-    made->forceOrientationOnArrive = settings.forceOrientationOnArrive;
-    made->lookAtDirection = settings.lookAtDirection;
-    behaviour = made;
-    return made;
+    behaviour = CopyOfSettings();
+    return behaviour;
 }
 
 Vector3 NavMeshCharacterControlBehaviour::ResolveTransform(Vector3 worldPosition) const {

@@ -45,15 +45,11 @@ private:
     bool warnedNoPath = false;
 };
 
-class NavMeshCharacterControlClip : public CharacterClip {
+class NavMeshCharacterControlClip : public SettingsClip<NavMeshCharacterControlBehaviour, CharacterClip> {
 public:
     std::shared_ptr<TimelineBehaviour> CreateBehaviour(const Ref<TimelineDirector>& director) override;
-    TimelineBehaviour* Template() override { return &settings; }
 
     std::shared_ptr<NavMeshCharacterControlBehaviour> behaviour;
-
-private:
-    NavMeshCharacterControlBehaviour settings;
 };
 
 /// Between walks, holds the figure on the target of the latest walk that has ended; a skip puts it on the
