@@ -132,14 +132,13 @@ Bounds SeenBounds(const std::string& target) {
     };
     if (const Ref<Canvas> canvas = Canvas::Of(*object); canvas && object->GetRect()) {
         const Vector2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
-        // A canvas seen through a camera, such as the hearts over a guest, is placed from the bottom as the
-        // room is; one laid over the screen, from the top.
-        const bool fromBottom = static_cast<bool>(canvas->ViewCamera());
+        // A canvas seen through a camera, such as the hearts over a guest, and one laid over the screen are
+        // both placed from the bottom, as the room is.
         for (const Ref<RectTransform>& rect : object->FindAllInChildren<RectTransform>()) {
             const Rect local = rect->LocalRect();
             for (const Vector2& corner : {local.Min(), local.Max()}) {
                 const Vector2 point = canvas->WorldToScreen(rect->ToWorld({corner, 0})) / screen;
-                add({point.x, fromBottom ? point.y : 1 - point.y, 0});
+                add({point.x, point.y, 0});
             }
         }
     } else if (const Ref<Camera> camera = Camera::Main()) {
