@@ -28,6 +28,11 @@ public:
 
     Ref<IUpgradable> upgradable;
 
+protected:
+    /// A message across the room, such as the shop's welcome, reads first: the tag that it covers shows once
+    /// it has gone.
+    void OnUpdate() override;
+
 private:
     Ref<Canvas> myCanvas;
     Ref<RectTransform> rectTransform;
