@@ -84,6 +84,10 @@ void ShopButton::RefreshButton() {
     priceTagImage->GetTransform()->SetPosition({upgradable->ShopPriceTagPosition(), 0});
 }
 
+Ref<RectTransform> ShopButton::PriceTag() const {
+    return priceTagImage ? priceTagImage->GetRect() : nullptr;
+}
+
 void ShopButton::OnUpdate() {
     if (!priceTagImage || !Camera::Main()) {
         return;

@@ -25,6 +25,8 @@ public:
     void OnButtonClicked();
     void ShowBuyPopUp();
     void Buy();
+    /// Its price, which stands over the object.
+    Ref<RectTransform> PriceTag() const;
 
     Ref<IUpgradable> upgradable;
 
