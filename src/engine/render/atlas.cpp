@@ -9,6 +9,8 @@ constexpr int kPageSide = 2048;
 constexpr int kLongestSharedSide = 640;
 constexpr size_t kMostPages = 4;
 constexpr float kStepsPerDoubling = 3;
+/// The height of the newest page in use, in pixels, from which the next page is worth making ahead.
+constexpr int kFullEnoughForNext = kPageSide / 2;
 
 /// Filled with shelves from the bottom up, each from the left.
 struct Page {
@@ -39,6 +41,7 @@ struct Page {
 
 struct Atlas {
     std::deque<Page> pages;
+    bool pageAhead = false;  ///< The last of `pages` was made ahead, and is not yet drawn on.
     int generation = 1;
     AtlasSlot white;
     TextureRegion whiteCenter;
@@ -114,14 +117,21 @@ AtlasSlot AtlasSlot::Reserve(Vector2Int size) {
         return slot;
     }
     const Vector2Int padded = size + 2;
-    std::deque<Page>& pages = State().pages;
-    // Only the newest page is tried, so that what appears together lies together.
-    std::optional<Vector2Int> at = pages.empty() ? std::nullopt : pages.back().Allocate(padded);
+    Atlas& atlas = State();
+    // Only the newest page in use is tried, so that what appears together lies together.
+    Page* newest = atlas.pages.size() > (atlas.pageAhead ? 1 : 0)
+                       ? &atlas.pages[atlas.pages.size() - (atlas.pageAhead ? 2 : 1)]
+                       : nullptr;
+    std::optional<Vector2Int> at = newest ? newest->Allocate(padded) : std::nullopt;
     if (!at) {
-        at = pages.emplace_back().Allocate(padded);
+        if (!std::exchange(atlas.pageAhead, false)) {
+            atlas.pages.emplace_back();
+        }
+        newest = &atlas.pages.back();
+        at = newest->Allocate(padded);
     }
     slot.at = *at;
-    slot.region = {pages.back().texture.name, Vector2(*at + 1) / float{kPageSide},
+    slot.region = {newest->texture.name, Vector2(*at + 1) / float{kPageSide},
                    Vector2(size) / float{kPageSide}};
     return slot;
 }
@@ -171,10 +181,22 @@ const TextureRegion& AtlasSlot::White() {
 }
 
 void AtlasSlot::MakeRoom() {
-    if (State().pages.size() > kMostPages) {
-        State().pages.clear();
-        ++State().generation;
+    Atlas& atlas = State();
+    if (atlas.pages.size() - (atlas.pageAhead ? 1 : 0) > kMostPages) {
+        atlas.pages.clear();
+        atlas.pageAhead = false;
+        ++atlas.generation;
     }
+}
+
+bool AtlasSlot::MakePageAhead() {
+    Atlas& atlas = State();
+    if (atlas.pageAhead || atlas.pages.empty() || atlas.pages.back().top < kFullEnoughForNext) {
+        return false;
+    }
+    atlas.pages.emplace_back();
+    atlas.pageAhead = true;
+    return true;
 }
 
 float RasterScale(float scale) {

@@ -4,12 +4,16 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <array>
+#include <deque>
+
 #include "engine/core/debug_lines.h"
 #include "engine/render/camera.h"
 #include "engine/render/framebuffer.h"
 #include "engine/render/painter.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/render/window.h"
 
 namespace engine {
@@ -26,8 +30,28 @@ struct Sorted {
     Drawable* drawable;
 };
 
+// The ways in which the painter draws: into the screen's target or a render texture, from a page of the
+// atlas, whose sides are powers of two, or from a texture whose sides are not, which the device tells apart;
+// with each program, blended or not, within a mask or not; and the two ways of drawing a mask.
+constexpr std::array kPrograms = {Program::Plain, Program::Silhouette, Program::Hole, Program::Blur,
+                                  Program::Figure};
+constexpr int kWaysInOrOutOfMask = 2 * 2;
+constexpr int kWaysPerTexture = static_cast<int>(kPrograms.size()) * kWaysInOrOutOfMask + 2;
+constexpr int kWaysPerTarget = kWaysPerTexture * 2;
+constexpr int kWays = kWaysPerTarget * 2;
+
+/// What the ways are readied with, while some are still to be.
+struct WaysToPrepare {
+    Framebuffer renderTexture{Vector2Int(4), 0};
+    DeviceTexture uneven{Vector2Int(3)};
+};
+
 struct GraphicsState {
-    Painter painter;
+    /// One for each pass of the picture, in the order drawn; kept from picture to picture, with their room.
+    std::deque<Painter> painters;
+    size_t passes = 0;
+    int waysPrepared = 0;
+    std::unique_ptr<WaysToPrepare> preparing;
     std::vector<Sorted> sorted;
     std::unique_ptr<Framebuffer> offScreen;
     std::string deviceName;
@@ -46,6 +70,12 @@ void BeginPicture() {
     }
     AtlasSlot::MakeRoom();
     State().drawCalls = 0;
+    State().passes = 0;
+}
+
+/// Straight into the window, with no picture off screen to copy there.
+bool DrawsDirectly() {
+    return Screen::Size() == Screen::WindowSize() && Screen::AntiAliasing() <= 1;
 }
 
 Framebuffer& OffScreen() {
@@ -105,10 +135,63 @@ void DrawDebugLines(Painter& painter) {
 
 }  // namespace
 
-void Graphics::DrawPass(Camera* camera) {
-    Painter& painter = State().painter;
+void Graphics::PrepareAhead() {
+    GraphicsState& state = State();
+    if (!Window::IsOpen() || state.deviceName.empty()) {
+        return;
+    }
+    if (state.waysPrepared == kWays) {
+        AtlasSlot::MakePageAhead();
+        return;
+    }
+    if (!state.preparing) {
+        state.preparing = std::make_unique<WaysToPrepare>();
+    }
+    PrepareWay(state.waysPrepared++);
+    if (state.waysPrepared == kWays) {
+        state.preparing.reset();
+    }
+}
+
+void Graphics::PrepareWay(int way) {
+    WaysToPrepare& with = *State().preparing;
+    if (way / kWaysPerTarget == 0) {
+        DrawsDirectly() ? glBindFramebuffer(GL_FRAMEBUFFER, 0) : OffScreen().Bind();
+    } else {
+        with.renderTexture.Bind();
+    }
+    Brush brush;
+    brush.texture =
+        way % kWaysPerTarget / kWaysPerTexture == 0 ? AtlasSlot::White().texture : with.uneven.name;
+    const int kind = way % kWaysPerTexture;
+    const int inOrOut = kind % kWaysInOrOutOfMask;
+    const int maskDepth = inOrOut % 2;
+    Painter::Stencil stencil = Painter::Stencil::Test;
+    if (kind / kWaysInOrOutOfMask < static_cast<int>(kPrograms.size())) {
+        brush.program = kPrograms.at(kind / kWaysInOrOutOfMask);
+        brush.opaque = inOrOut / 2 == 1;
+    } else {
+        stencil = maskDepth == 0 ? Painter::Stencil::Raise : Painter::Stencil::Lower;
+    }
+    if (brush.program == Program::Figure) {
+        brush.secondTexture = brush.texture;
+    }
+    // A triangle with its three corners in one place, which takes the device's preparation and no pixel.
+    Painter painter;
+    painter.Begin({}, Matrix4(1), {0, 0, 1, 1});
+    painter.vertices.assign(3, Vertex{});
+    painter.indices = {0, 1, 2};
+    painter.batches.push_back({brush, stencil, maskDepth, 0, painter.indices.size(), {}});
+    painter.Finish();
+}
+
+void Graphics::GatherPass(Camera* camera) {
+    GraphicsState& state = State();
+    if (state.passes == state.painters.size()) {
+        state.painters.emplace_back();
+    }
+    Painter& painter = state.painters[state.passes++];
     if (camera) {
-        ClearFor(*camera);
         painter.Begin(camera, camera->ViewProjection(), camera->PixelRect());
     } else {
         const Vector2 size = Screen::Size();
@@ -122,41 +205,68 @@ void Graphics::DrawPass(Camera* camera) {
     if (camera && Camera::Main() == camera) {
         DrawDebugLines(painter);
     }
-    State().drawCalls += painter.Finish();
 }
 
-void Graphics::DrawTextures(const RenderTexture* only) {
+size_t Graphics::GatherTextures(const RenderTexture* only) {
     for (size_t i = 0; i < Camera::All().size(); ++i) {
         Camera& camera = *Camera::All()[i];
         if (camera.target && (!only || camera.target == only)) {
-            camera.target->Target().Bind();
-            DrawPass(&camera);
+            GatherPass(&camera);
         }
+    }
+    return State().passes;
+}
+
+void Graphics::GatherScreen() {
+    for (size_t i = 0; i < Camera::All().size(); ++i) {
+        if (Camera& camera = *Camera::All()[i]; !camera.target) {
+            GatherPass(&camera);
+        }
+    }
+    GatherPass(nullptr);
+}
+
+void Graphics::SubmitTextures(size_t passes, size_t pictures) {
+    Texture::FinishRasters(pictures);
+    for (size_t i = 0; i < passes; ++i) {
+        Painter& painter = State().painters[i];
+        painter.GetCamera()->target->Target().Bind();
+        ClearFor(*painter.GetCamera());
+        State().drawCalls += painter.Finish();
+    }
+    if (passes > 0) {
+        // The device draws them while the workers finish the screen's pictures.
+        glFlush();
     }
 }
 
-void Graphics::DrawScreen() {
+void Graphics::SubmitScreen(size_t firstPass) {
+    Texture::FinishRasters();
     // For what no camera covers.
     Clear(Rect::FromCorners({}, Screen::Size()),
           GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, Color::Black());
-    for (size_t i = 0; i < Camera::All().size(); ++i) {
-        if (Camera& camera = *Camera::All()[i]; !camera.target) {
-            DrawPass(&camera);
+    for (size_t i = firstPass; i < State().passes; ++i) {
+        Painter& painter = State().painters[i];
+        if (painter.GetCamera()) {
+            ClearFor(*painter.GetCamera());
         }
+        State().drawCalls += painter.Finish();
     }
-    DrawPass(nullptr);
 }
 
 void Graphics::DrawInto(RenderTexture& texture) {
     BeginPicture();
-    DrawTextures(&texture);
+    SubmitTextures(GatherTextures(&texture), Texture::RastersPending());
 }
 
 void Graphics::DrawOffScreen() {
     BeginPicture();
-    DrawTextures(nullptr);
+    const size_t textures = GatherTextures(nullptr);
+    const size_t texturePictures = Texture::RastersPending();
+    GatherScreen();
+    SubmitTextures(textures, texturePictures);
     OffScreen().Bind();
-    DrawScreen();
+    SubmitScreen(textures);
     glFinish();
 }
 
@@ -167,13 +277,16 @@ Bitmap Graphics::Capture() {
 
 void Graphics::DrawToWindow() {
     BeginPicture();
-    DrawTextures(nullptr);
-    if (Screen::Size() == Screen::WindowSize() && Screen::AntiAliasing() <= 1) {
+    const size_t textures = GatherTextures(nullptr);
+    const size_t texturePictures = Texture::RastersPending();
+    GatherScreen();
+    SubmitTextures(textures, texturePictures);
+    if (DrawsDirectly()) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        DrawScreen();
+        SubmitScreen(textures);
     } else {
         OffScreen().Bind();
-        DrawScreen();
+        SubmitScreen(textures);
         OffScreen().CopyToWindow(Screen::WindowSize());
     }
 }

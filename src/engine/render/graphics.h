@@ -25,11 +25,28 @@ public:
     /// Empty until something has been drawn.
     static std::string DeviceName();
 
+    /// Between frames, in one that has time to spare: does a little of what the device would otherwise do in
+    /// the frame that first needs it, such as a window's first. A software device compiles each way of
+    /// drawing at its first use: one more way is readied, by drawing a triangle of no size that way. Once all
+    /// are, the atlas makes its next page ahead when the newest fills. Does nothing until a window has been
+    /// drawn.
+    static void PrepareAhead();
+
 private:
-    static void DrawTextures(const RenderTexture* only);
-    static void DrawScreen();
+    // A picture's passes are all gathered before any is drawn, so that the glyphs and pictures that they put
+    // on the device as they go are there before its first draw call: one put there between two draw calls
+    // that show the same page of the atlas would make a software device finish the first before taking it.
+    /// Returns the number of passes gathered so far.
+    static size_t GatherTextures(const RenderTexture* only);
+    static void GatherScreen();
     /// With no camera, the overlays.
-    static void DrawPass(Camera* camera);
+    static void GatherPass(Camera* camera);
+    /// The first `passes`, which draw into textures, once the first `pictures` drawn on the workers, which
+    /// they asked for, are in place.
+    static void SubmitTextures(size_t passes, size_t pictures);
+    /// Into the target bound, from `firstPass` on.
+    static void SubmitScreen(size_t firstPass);
+    static void PrepareWay(int way);
 };
 
 }  // namespace engine

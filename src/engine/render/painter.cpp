@@ -244,7 +244,6 @@ void Painter::Begin(const Ref<Camera>& passCamera, const Matrix4& matrix, const 
 }
 
 int Painter::Finish() {
-    Texture::FinishRasters();
     BindVertexLayout();
     glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STREAM_DRAW);

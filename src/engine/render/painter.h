@@ -96,7 +96,8 @@ private:
     };
 
     void Begin(const Ref<Camera>& passCamera, const Matrix4& matrix, const Rect& pixelRect);
-    /// Sends everything to the device, and returns the number of draw calls.
+    /// Sends everything to the device, and returns the number of draw calls. The pictures that it shows are
+    /// in their places by then (`Texture::FinishRasters`).
     int Finish();
     void AddShape(const Brush& brush, const Shape& shape, const Matrix4& world, const TextureRegion& region,
                   Color32 color, Vector2 shift = {});

@@ -114,8 +114,13 @@ AtlasSlot Texture::RasteriseOnWorker(float scale) {
     return slot;
 }
 
-void Texture::FinishRasters() {
-    for (PendingRaster& raster : std::exchange(Pending(), {})) {
+void Texture::FinishRasters(size_t count) {
+    std::vector<PendingRaster>& pending = Pending();
+    const auto end = pending.begin() + static_cast<std::ptrdiff_t>(std::min(count, pending.size()));
+    std::vector<PendingRaster> finishing(std::make_move_iterator(pending.begin()),
+                                         std::make_move_iterator(end));
+    pending.erase(pending.begin(), end);
+    for (PendingRaster& raster : finishing) {
         AtlasSlot::Prepared prepared;
         const bool drawn =
             Guarded(raster.texture.Get(), "Drawing", [&] { prepared = raster.prepared.get(); });
@@ -128,6 +133,10 @@ void Texture::FinishRasters() {
         }
         raster.slot.Fill(std::move(prepared));
     }
+}
+
+size_t Texture::RastersPending() {
+    return Pending().size();
 }
 
 TextureRegion Texture::Region(float scale) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/data/asset.h"
 #include "engine/render/atlas.h"
 
@@ -26,8 +28,11 @@ public:
     /// While drawing: the picture on the device, sharp at `scale` screen pixels to one of its own. An SVG
     /// that is wanted at a new size is drawn on a worker, and is in place once `FinishRasters` has returned.
     virtual TextureRegion Region(float scale);
-    /// Waits for the pictures that `Region` has handed out and puts them in their places.
-    static void FinishRasters();
+    /// Waits for the first `count` of the pictures that `Region` has handed out, in the order handed out, and
+    /// puts them in their places.
+    static void FinishRasters(size_t count = SIZE_MAX);
+    /// Those handed out and not yet in their places.
+    static size_t RastersPending();
 
 protected:
     Vector2 size;

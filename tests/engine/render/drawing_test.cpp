@@ -220,5 +220,28 @@ TEST_F(DrawingTest, ADamagedFileIsOneErrorThatNamesIt) {
     }
 }
 
+// A page made ahead, once the newest is half full, takes no room from it: pictures go on filling the newest,
+// and move to the one made ahead, from its corner, only once that is full.
+TEST_F(DrawingTest, APageMadeAheadIsDrawnOnOnlyOnceTheNewestPageIsFull) {
+    Graphics::Capture();
+    constexpr Vector2Int kLarge{600, 600};
+    std::vector<AtlasSlot> filling;
+    while (!AtlasSlot::MakePageAhead()) {
+        ASSERT_LT(filling.size(), 64u);
+        filling.push_back(AtlasSlot::Reserve(kLarge));
+    }
+    EXPECT_FALSE(AtlasSlot::MakePageAhead());
+    const unsigned newest = AtlasSlot::Reserve({8, 8}).Region().texture;
+    ASSERT_FALSE(filling.empty());
+    EXPECT_EQ(newest, filling.back().Region().texture);
+    do {
+        ASSERT_LT(filling.size(), 128u);
+        filling.push_back(AtlasSlot::Reserve(kLarge));
+    } while (filling.back().Region().texture == newest);
+    const TextureRegion next = filling.back().Region();
+    EXPECT_EQ(next.origin, next.size / float{kLarge.x});
+    EXPECT_EQ(AtlasSlot::Reserve({8, 8}).Region().texture, next.texture);
+}
+
 }  // namespace
 }  // namespace engine
