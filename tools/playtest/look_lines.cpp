@@ -175,6 +175,20 @@ void ExpectApart(Session&, const Line& line) {
     }
 }
 
+/// The target's pictures span these fractions of the screen's width and height, from its bottom left, within
+/// a hundredth: LEFT RIGHT BOTTOM TOP.
+void ExpectSpan(Session&, const Line& line) {
+    constexpr float kTolerance = 0.01f;
+    const Bounds seen = SeenBounds(line.arguments[0]);
+    const float found[] = {seen.min.x, seen.max.x, seen.min.y, seen.max.y};
+    for (size_t i = 0; i < std::size(found); ++i) {
+        if (std::abs(found[i] - line.Number(i + 1)) > kTolerance) {
+            throw Failure(Format("it spans {:.3f} to {:.3f} of the width and {:.3f} to {:.3f} of the height",
+                                 seen.min.x, seen.max.x, seen.min.y, seen.max.y));
+        }
+    }
+}
+
 /// The two targets stand on one line of the floor: the feet of their pictures are at one height on screen, as
 /// two things against one wall are.
 void ExpectLevel(Session&, const Line& line) {
@@ -200,6 +214,7 @@ void ExpectOrder(Session&, const Line& line) {
 
 const bool added =
     AddVerb("expect inside TARGET", ExpectInside) && AddVerb("expect apart TARGET TARGET", ExpectApart) &&
+    AddVerb("expect span TARGET LEFT RIGHT BOTTOM TOP", ExpectSpan) &&
     AddVerb("expect level TARGET TARGET", ExpectLevel) &&
     AddVerb("expect order TARGET TARGET", ExpectOrder) &&
     AddVerb("expect pictures TARGET FILE N", ExpectPictures) && AddVerb("expect fill TARGET N", ExpectFill) &&

@@ -33,6 +33,7 @@ void RunPhase(Phase phase) {
 void Frame::Run(float realSeconds) {
     Time::BeginFrame(realSeconds);
     Scenes::AdvanceLoads();
+    Task::Poll(Task::Moment::Loads);
     RunPhase(Phase::Input);
     while (Time::BeginFixedStep()) {
         World::RunFixedStep();

@@ -16,11 +16,14 @@ class Task;
 class WaitCondition : public Tracked {
 public:
     virtual bool keepWaiting() = 0;
+    /// True for one that only the frame's scene loads end: it is polled as they advance, at the frame's
+    /// start, so that what follows a load keeps that frame's fixed steps.
+    virtual bool EndsWithLoads() const { return false; }
 };
 
 /// What a routine is waiting for. Made by the functions below.
 struct Wait {
-    enum class Kind { NextFrame, EndOfFrame, FixedStep, Scaled, Real, Condition };
+    enum class Kind { NextFrame, EndOfFrame, FixedStep, Scaled, Real, Condition, Loads };
 
     Kind kind = Kind::NextFrame;
     double seconds = 0;

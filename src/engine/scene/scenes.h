@@ -32,7 +32,8 @@ private:
 enum class LoadMode { Single, Additive };
 
 /// A load or unload under way, which a routine can await. It advances at the start of each frame, whatever
-/// the time scale. One that fails logs an error and is done.
+/// the time scale, and a routine that awaits it resumes right then, before the frame's fixed steps. One that
+/// fails logs an error and is done.
 class SceneLoad : public WaitCondition {
 public:
     static constexpr float kHeldProgress = 0.9f;
@@ -49,6 +50,7 @@ public:
     }
     const Ref<Scene>& GetScene() const { return scene; }
     bool keepWaiting() override { return !IsDone(); }
+    bool EndsWithLoads() const override { return true; }
 
 private:
     friend class Scenes;

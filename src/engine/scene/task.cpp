@@ -54,6 +54,7 @@ bool Task::BeginWait(Wait newWait) {
             deadline = wait.seconds + (wait.kind == Wait::Kind::Real ? Time::RealSinceStart() : Time::Now());
             return !ended && !(wait.seconds > 0);
         case Wait::Kind::Condition:
+        case Wait::Kind::Loads:
             return !ended && wait.isOver() && !ended;
         default:
             return false;
@@ -66,6 +67,8 @@ bool Task::IsDueAt(Moment moment) const {
             return moment == Moment::FixedStep && waitPoll != currentPoll;
         case Wait::Kind::EndOfFrame:
             return moment == Moment::EndOfFrame && waitPoll != currentPoll;
+        case Wait::Kind::Loads:
+            return moment == Moment::Loads && waitFrame != Time::FrameCount();
         default:
             return moment == Moment::Update && waitFrame != Time::FrameCount();
     }
@@ -78,6 +81,7 @@ bool Task::IsOver() const {
         case Wait::Kind::Real:
             return Time::RealSinceStart() + Time::kTolerance >= deadline;
         case Wait::Kind::Condition:
+        case Wait::Kind::Loads:
             return wait.isOver();
         default:
             return true;
@@ -156,18 +160,22 @@ Routine::Waiting Routine::promise_type::await_transform(RoutineHandle handle) {
 }
 
 Routine::Waiting Routine::promise_type::await_transform(WaitCondition& condition) {
-    return await_transform(Until([waiting = task, watched = Ref(&condition)] {
+    Wait wait = Until([waiting = task, watched = Ref(&condition)] {
         if (!watched) {
             waiting->Stop();
             return false;
         }
         const std::shared_ptr<Tracked> held = watched->weak_from_this().lock();
         return !watched->keepWaiting();
-    }));
+    });
+    wait.kind = condition.EndsWithLoads() ? Wait::Kind::Loads : wait.kind;
+    return await_transform(std::move(wait));
 }
 
 Routine::Waiting Routine::promise_type::await_transform(std::shared_ptr<WaitCondition> condition) {
-    return await_transform(Until([condition] { return !condition || !condition->keepWaiting(); }));
+    Wait wait = Until([condition] { return !condition || !condition->keepWaiting(); });
+    wait.kind = condition && condition->EndsWithLoads() ? Wait::Kind::Loads : wait.kind;
+    return await_transform(std::move(wait));
 }
 
 }  // namespace engine

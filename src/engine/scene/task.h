@@ -8,7 +8,7 @@ namespace engine {
 class Task : public std::enable_shared_from_this<Task> {
 public:
     /// The moments of a frame at which routines resume.
-    enum class Moment { FixedStep, Update, EndOfFrame };
+    enum class Moment { Loads, FixedStep, Update, EndOfFrame };
 
     Task(Ref<Component> host, Routine routine) : host(std::move(host)), root(std::move(routine)) {}
 

@@ -54,6 +54,13 @@ protected:
         Mark("outer");
     }
 
+    Routine AwaitLoad() {
+        co_await Scenes::Load("Room", LoadMode::Additive);
+        Mark("loaded");
+        co_await NextFixedStep();
+        Mark("fixed");
+    }
+
     Ref<Probe> host = Probe::Create("Host");
     Flag flag;
     std::string marks;
@@ -69,6 +76,15 @@ TEST_F(RoutineTest, EachWaitEndsInItsFrame) {
     EXPECT_EQ(marks, "over@0 frame@1 end@1 end@2 fixed@3 scaled@33 real@93 handle@94 flag@101 ");
     EXPECT_FALSE(handle.IsRunning());
     handle.Stop();
+}
+
+TEST_F(RoutineTest, AWaitForASceneLoadEndsBeforeTheFixedStepsOfItsFrame) {
+    WriteContent("Room.scene.json", R"({"objects": []})");
+    // The first frame is shorter than a fixed step; the second holds one.
+    RunFrames();
+    host->StartRoutine(AwaitLoad());
+    RunFrames();
+    EXPECT_EQ(marks, "loaded@2 fixed@2 ");
 }
 
 TEST_F(RoutineTest, StoppedFromInsideItRunsToItsNextWaitAndIsThenFreed) {

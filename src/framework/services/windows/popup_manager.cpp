@@ -199,6 +199,7 @@ void PopupManager::RemoveFromStack(const Ref<PopupBaseWindow>& removed) {
     }
     const int removedIndex = IndexOf(removed);
     const int blockerIndex = PlaceBlockerAbove(removedIndex);
+    const Ref<PopupBaseWindow> above = blockerIndex != kNowhere ? popups[blockerIndex] : nullptr;
     const std::string trace = blockerIndex != kNowhere ? TraceOf(*removed, removedIndex) : "";
     ShowAgainBelow(removedIndex);
     // A window that is kept is drawn as its template says when it opens again.
@@ -207,7 +208,8 @@ void PopupManager::RemoveFromStack(const Ref<PopupBaseWindow>& removed) {
     std::erase(popups, blocker);
     if (blockerIndex != kNowhere) {
         LogInfo(Format("{}\nBlocker Index {}", trace, blockerIndex));
-        popups.insert(popups.begin() + std::min<ptrdiff_t>(blockerIndex, std::ssize(popups)), blocker);
+        // Just under the pop-up that wants it: taking out what was below that one moved it down the list.
+        popups.insert(std::ranges::find(popups, above), blocker);
     } else if (blocker) {
         blocker->Close();
     }

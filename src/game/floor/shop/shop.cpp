@@ -119,10 +119,56 @@ void Shop::RefreshShopAfterMoneyChange() {
     RefreshShopButtons();
 }
 
+namespace {
+
+/// Prices of things that stand side by side, such as three on the back wall, move sideways until they stand
+/// apart, each as little as it can, so that every one reads whole over its own thing.
+void KeepPricesApart(const std::vector<Ref<ShopButton>>& tags) {
+    constexpr float kGap = 0.08f;  // World units.
+    constexpr int kPasses = 24;    // Each pass may push a price into its other neighbour.
+    struct Price {
+        Ref<Transform> transform;
+        Vector3 min;
+        Vector3 max;
+    };
+    std::vector<Price> prices;
+    for (const Ref<ShopButton>& tag : tags) {
+        if (const Ref<RectTransform> price = tag ? tag->PriceTag() : nullptr) {
+            const std::array<Vector3, 4> corners = price->WorldCorners();
+            prices.push_back({price, corners[0], corners[2]});
+        }
+    }
+    std::ranges::sort(prices, {}, [](const Price& price) { return price.min.x + price.max.x; });
+    for (int pass = 0; pass < kPasses; ++pass) {
+        for (size_t i = 0; i < prices.size(); ++i) {
+            for (size_t j = i + 1; j < prices.size(); ++j) {
+                Price& left = prices[i];
+                Price& right = prices[j];
+                const float overlap = left.max.x + kGap - right.min.x;
+                if (overlap <= 0 || left.min.y >= right.max.y || right.min.y >= left.max.y) {
+                    continue;
+                }
+                const Vector3 half(overlap / 2, 0, 0);
+                left.min -= half;
+                left.max -= half;
+                right.min += half;
+                right.max += half;
+            }
+        }
+    }
+    for (const Price& price : prices) {
+        const std::array<Vector3, 4> corners = price.transform.As<RectTransform>()->WorldCorners();
+        price.transform->SetPosition(price.transform->Position() + (price.min - corners[0]));
+    }
+}
+
+}  // namespace
+
 void Shop::RefreshShopButtons() {
     for (auto tag = shopButtons.rbegin(); tag != shopButtons.rend(); ++tag) {
         (*tag)->RefreshButton();
     }
+    KeepPricesApart(shopButtons);
 }
 
 void Shop::BuyUpgradeFromShopButton(Ref<ShopButton> shopButton) {

@@ -14,6 +14,29 @@
 #include "game/floor/shop/shop_upgrade.h"
 #include "game/flow/parameters/sound_parameters.h"
 #include "game/frontend/shop/buy_upgrade_popup.h"
+#include "game/guidance/feedback/vfx_ui.h"
+
+namespace {
+
+/// Its rectangle as the main camera shows it.
+Rect OnScreen(const RectTransform& rect) {
+    const Ref<Camera> camera = Camera::Main();
+    Vector2 min(std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
+    Vector2 max(std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest());
+    for (const Vector3& corner : rect.WorldCorners()) {
+        const Vector3 seen = camera->WorldToScreen(corner);
+        min = {std::min(min.x, seen.x), std::min(min.y, seen.y)};
+        max = {std::max(max.x, seen.x), std::max(max.y, seen.y)};
+    }
+    return Rect::FromCorners(min, max);
+}
+
+bool Meet(const Rect& one, const Rect& other) {
+    return one.x < other.x + other.width && other.x < one.x + one.width && one.y < other.y + other.height &&
+           other.y < one.y + one.height;
+}
+
+}  // namespace
 
 void ShopButton::Describe(Type<ShopButton>& type) {
     type.Field("myCanvas", &ShopButton::myCanvas);
@@ -59,6 +82,21 @@ void ShopButton::RefreshButton() {
     }
     rectTransform->SetPosition({upgradable->ShopOutlinePosition(), depth});
     priceTagImage->GetTransform()->SetPosition({upgradable->ShopPriceTagPosition(), 0});
+}
+
+Ref<RectTransform> ShopButton::PriceTag() const {
+    return priceTagImage ? priceTagImage->GetRect() : nullptr;
+}
+
+void ShopButton::OnUpdate() {
+    if (!priceTagImage || !Camera::Main()) {
+        return;
+    }
+    const Rect tag = OnScreen(*priceTagImage->GetRect());
+    const bool covered = std::ranges::any_of(FindAllOfType<VFXMessageFeedbackUI>(), [&](const auto& message) {
+        return message->messageText && Meet(OnScreen(*message->messageText->GetRect()), tag);
+    });
+    priceTagImage->Owner()->SetActive(!covered);
 }
 
 void ShopButton::OnButtonClicked() {

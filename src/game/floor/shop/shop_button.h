@@ -25,8 +25,15 @@ public:
     void OnButtonClicked();
     void ShowBuyPopUp();
     void Buy();
+    /// Its price, which stands over the object.
+    Ref<RectTransform> PriceTag() const;
 
     Ref<IUpgradable> upgradable;
+
+protected:
+    /// A message across the room, such as the shop's welcome, reads first: the tag that it covers shows once
+    /// it has gone.
+    void OnUpdate() override;
 
 private:
     Ref<Canvas> myCanvas;

@@ -85,6 +85,14 @@ void WorldMapDayButton_UI::SanityCheck() {
     }
 }
 
+bool WorldMapDayButton_UI::MapFreeFor::keepWaiting() {
+    if (MapIsBusy()) {
+        endTime = Time::Now() + waitTime;
+        return true;
+    }
+    return !Time::HasReached(endTime);
+}
+
 bool WorldMapDayButton_UI::CustomYield::keepWaiting() {
     if (preventPopups) {
         endTime = Time::Now() + waitTime;
@@ -236,7 +244,11 @@ Routine WorldMapDayButton_UI::Unlock(float delay) {
     if (!level->IsChallenge()) {
         startedUnlock.SetValue(level->levelNumber);
     }
-    co_await CustomYield(delay);
+    // Several wins shown at once start several unlocks: each takes its turn, and none opens its pop-up over
+    // another's, so that a tip, a card and an unlock pop-up never stand together. As behind the blocker, the
+    // delay starts again whenever the map is busy, which also gives what the last unlock opened time to show.
+    co_await MapFreeFor(delay);
+    unlocking = this;
     const Ref<WorldmapButtonDelayedPopup> delayed = Find<WorldmapButtonDelayedPopup>();
     if (unlockPopupTemplate && !delayed) {
         ShowUnlockPopup();
@@ -278,6 +290,8 @@ void WorldMapDayButton_UI::OnUnlockFinished() {
     }
     if (whenUnlocked == OpenPlayPopup || whenUnlocked == SendUnlockAndOpenPlay) {
         StartRoutine(AutoOpen());
+    } else if (unlocking == this) {
+        unlocking = nullptr;
     }
     if (!level->IsChallenge()) {
         finishedUnlock.SetValue(level->levelNumber);
@@ -287,7 +301,15 @@ void WorldMapDayButton_UI::OnUnlockFinished() {
 
 Routine WorldMapDayButton_UI::AutoOpen() {
     co_await CustomYield(openPlayMenuDelay);
+    co_await Until([this] { return PopupManager::stack().empty() && (!unlocking || unlocking == this); });
     OnButtonClicked();
+    if (unlocking == this) {
+        unlocking = nullptr;
+    }
+}
+
+bool WorldMapDayButton_UI::MapIsBusy() {
+    return preventPopups || unlocking || !PopupManager::stack().empty();
 }
 
 Routine WorldMapDayButton_UI::ButtonAnimation() {

@@ -31,6 +31,18 @@ public:
         double endTime;
     };
 
+    /// Ends once the map has been free (see `MapIsBusy`) for that many seconds of game time.
+    class MapFreeFor : public WaitCondition {
+    public:
+        explicit MapFreeFor(float waitTime) : waitTime(waitTime), endTime(Time::Now() + waitTime) {}
+
+        bool keepWaiting() override;
+
+    private:
+        float waitTime;
+        double endTime;
+    };
+
     static void Describe(Type<WorldMapDayButton_UI>& type);
     void SanityCheck() override;
 
@@ -69,6 +81,10 @@ public:
 
     /// While this lives, the map opens nothing by itself.
     static inline Ref<Object> preventPopups;
+    /// The button whose unlock is playing, until its pop-up has opened: the others wait for it.
+    static inline Ref<Object> unlocking;
+    /// A blocker, an unlock under way or a pop-up open: an unlock waits.
+    static bool MapIsBusy();
 
     Ref<WorldMapDayButton_UI> mustBeCompleted;
     Ref<SceneObject> unlockedButtonGroup;

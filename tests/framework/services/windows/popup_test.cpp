@@ -194,6 +194,29 @@ TEST_F(PopupTest, OnlyThePopupsThatCameAfterTheBlockerAreDrawnOverIt) {
     EXPECT_FALSE(DrawnAt(kept));
 }
 
+// Closing pop-ups that are not on top, in any order, leaves the blocker just under the one that wants it:
+// that one stays lit and takes the taps.
+TEST_F(PopupTest, ClosingPopupsBelowTheTopKeepsTheBlockerUnderTheOneThatWantsIt) {
+    Time::SetScale(0);
+    const auto unlock = Pop("Unlock", "");
+    const auto tip = Pop("Tip", "");
+    const auto card = Pop("Card", R"("usesBlocker": true)");
+    EXPECT_EQ(Stack(), "Unlock Tip blocker Card ");
+    const auto blocker = PopupManager::GetBlocker();
+    for (const auto& [closed, left] :
+         {std::pair{tip, "Unlock blocker Card "}, std::pair{unlock, "blocker Card "}}) {
+        closed->Close();
+        RunSeconds(0.5f);
+        EXPECT_EQ(Stack(), left);
+        ASSERT_TRUE(DrawnAt(blocker) && DrawnAt(card));
+        EXPECT_LT(*DrawnAt(blocker), *DrawnAt(card));
+        EXPECT_EQ(blocker->GetTransform()->SiblingIndex() + 1, card->GetTransform()->SiblingIndex());
+    }
+    Back();
+    EXPECT_EQ(Stack(), "");
+    EXPECT_FALSE(PointerManager::Instance()->IsBlocked());
+}
+
 // A dialog that opens under a finger already down takes nothing from its lifting; a fresh tap it takes.
 TEST_F(PopupTest, APopupsButtonTakesNoPressThatBeganBeforeItOpened) {
     int calls = 0;

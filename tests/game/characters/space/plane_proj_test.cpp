@@ -133,4 +133,40 @@ TEST_F(PlaneProjTest, AMessageEarnedAtTheEdgeOfANarrowScreenIsMovedUntilItIsWhol
     EXPECT_NEAR(textSpan(-7.9f).first, -9.9f, 0.01f);
 }
 
+// As "Two in a row!" over Kessa and "Quick service!" over the guest beside her, at 21:9 and at the top of the
+// room.
+TEST_F(PlaneProjTest, MessagesThatShowTogetherStandApart) {
+    LoadObjects(R"([{"name": "Balloons", "components": {"BalloonManager": {}}}])");
+    Screen::SetWindowSize({2520, 1080});
+    const auto message = [](Vector3 place) {
+        const Ref<Canvas> canvas = PlaneProjHelper::AddTextVFXCanvas(place);
+        const Ref<SceneObject> text = SceneObject::CreateRect("Text", canvas->GetTransform());
+        text->Add<Label>();
+        text->GetRect()->SetSize({512, 70});
+        return text->GetRect();
+    };
+    const auto span = [](const Ref<RectTransform>& text) {
+        const std::array<Vector3, 4> corners = text->WorldCorners();
+        return std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    };
+    for (const float height : {2.f, 7.4f}) {
+        const auto older = message({0, height, 0});
+        RunFrames(1);
+        const auto newer = message({1, height + 0.1f, 0});
+        const auto third = message({-1, height, 0});
+        RunFrames(3);
+        for (const auto& [one, other] :
+             {std::pair{older, newer}, std::pair{older, third}, std::pair{newer, third}}) {
+            const auto [low, high] = span(one);
+            const auto [otherLow, otherHigh] = span(other);
+            EXPECT_TRUE(high <= otherLow + 0.01f || otherHigh <= low + 0.01f) << "at " << height;
+        }
+        EXPECT_LE(std::max(span(newer).second, span(third).second), 7.5f) << "at " << height;
+        for (const auto& text : {older, newer, third}) {
+            Destroy(text->Parent()->Owner());
+        }
+        RunFrames(1);
+    }
+}
+
 }  // namespace

@@ -52,10 +52,9 @@ TEST_F(LevelsTest, AChangeOfScenesSpendsAFrameOnEachSceneThatWakesAndNoneOnThose
     for (frame = 1; frame <= 6; ++frame) {
         RunFrames();
     }
-    ASSERT_EQ(heard.size(), 3u);
-    EXPECT_THAT(std::vector(heard.begin(), heard.begin() + 2), ElementsAre("Hall 1", "Yard 2"));
-    // Then the two waits for a fixed step.
-    EXPECT_THAT(heard[2], testing::AnyOf("ready 4", "ready 5"));
+    // The first wait for a fixed step ends in the frame in which the last scene woke, and the second in the
+    // next.
+    EXPECT_THAT(heard, ElementsAre("Hall 1", "Yard 2", "ready 3"));
 }
 
 TEST_F(LevelsTest, ALocationIsFinishedOnceWhenTheLoadingScreenHasClosed) {
