@@ -8,12 +8,16 @@
 #include "game/floor/customers/customer.h"
 #include "game/floor/customers/customer_spawner.h"
 #include "game/floor/customers/persistent_customer.h"
+#include "game/floor/services/service_result.h"
 #include "game/floor/stations/checkout_station.h"
 #include "game/floor/stations/waiting_room.h"
 #include "game/floor/tray/inventory.h"
 #include "game/floor/tray/tray_item_ui.h"
 #include "game/floor/tray/tray_ui.h"
 #include "game/guidance/tips/tip.h"
+#include "game/guidance/tips/tips_tracker.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -68,28 +72,74 @@ void RemoveItemFromTray::Describe(Type<RemoveItemFromTray>& /*type*/) {}
 REGISTER_TYPE(RemoveItemFromTray);
 
 void RemoveItemFromTray::InternalInit(EventHolder& events) {
+    fetchedOnRequest.clear();
+    events.lootToInventory.AddListener({this, &RemoveItemFromTray::OnLootToInventory});
     events.productArrivedInInventory.AddListener({this, &RemoveItemFromTray::OnProductArrived});
 }
 
-void RemoveItemFromTray::OnProductArrived(Ref<TrayItemUI> trayItem) {
-    const Ref<Product> product = trayItem->GetSlot()->product();
+namespace {
+
+bool AnybodyAsksFor(const Ref<Product>& product) {
     if (const Ref<CustomerSpawner> spawner = CustomerSpawner::Instance()) {
         for (const Ref<Customer>& customer : spawner->activeCustomers) {
             if (customer && customer->IsAskingFor(product)) {
-                return;
+                return true;
             }
         }
     }
     if (PersistentCustomerManager::Instance()) {
         for (const Ref<Customer>& customer : Customer::customers) {
             if (customer.As<PersistentCustomer>() && customer->IsAskingFor(product)) {
-                return;
+                return true;
             }
         }
     }
+    return false;
+}
+
+}  // namespace
+
+void RemoveItemFromTray::OnLootToInventory(const LootAndInventorySlot& looted) {
+    std::erase_if(fetchedOnRequest, [](const std::weak_ptr<InventorySlot>& slot) { return slot.expired(); });
+    if (looted.loot && looted.slot && AnybodyAsksFor(looted.loot->product)) {
+        fetchedOnRequest.push_back(looted.slot);
+    }
+}
+
+void RemoveItemFromTray::OnProductArrived(Ref<TrayItemUI> trayItem) {
+    const std::shared_ptr<InventorySlot> slot = trayItem->GetSlot();
+    const Ref<Product> product = slot ? slot->product() : nullptr;
+    // Somebody asked for it when Kessa took it, though they may have gone since.
+    if (const auto asked = std::ranges::find_if(
+            fetchedOnRequest, [&](const std::weak_ptr<InventorySlot>& held) { return held.lock() == slot; });
+        asked != fetchedOnRequest.end()) {
+        fetchedOnRequest.erase(asked);
+        return;
+    }
+    if (!product || AnybodyAsksFor(product)) {
+        return;
+    }
     const TipCorners corners = trayItem->ProductImage()->GetRect()->WorldCorners();
     Unregister();
+    unwanted = trayItem;
+    unwantedProduct = product;
     RequestOpen(corners);
+}
+
+Ref<Tip> RemoveItemFromTray::DoOpen(const TipCorners& corners) {
+    const std::shared_ptr<InventorySlot> slot = unwanted ? unwanted->GetSlot() : nullptr;
+    const bool stillUnwanted =
+        slot && unwantedProduct && slot->product() == unwantedProduct && !AnybodyAsksFor(unwantedProduct);
+    unwanted = nullptr;
+    unwantedProduct = nullptr;
+    if (!stillUnwanted) {
+        // Its moment has passed while another tip was read: the queue moves on, and it waits for the next
+        // one.
+        Init(myTracker);
+        myTracker->Seen();
+        return {};
+    }
+    return TipDefinition::DoOpen(corners);
 }
 
 void TrayIsFull::Describe(Type<TrayIsFull>& /*type*/) {}

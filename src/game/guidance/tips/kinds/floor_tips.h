@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/events/event_payloads.h"
 #include "game/guidance/tips/tip_definition.h"
 
 class Customer;
@@ -31,16 +32,25 @@ private:
     void OnEndCheckoutSerie(int count);
 };
 
-/// A product has landed in the tray that nobody wants: a tap on it throws it away.
+/// A product has landed in the tray that nobody asked for: a tap on it throws it away. One fetched for a
+/// guest who has left while it flew was no mistake, and a tip whose product has gone, or is wanted again, by
+/// the time its turn comes does not open.
 class RemoveItemFromTray : public TipDefinition {
 public:
     static void Describe(Type<RemoveItemFromTray>& type);
 
 protected:
     void InternalInit(EventHolder& events) override;
+    Ref<Tip> DoOpen(const TipCorners& corners) override;
 
 private:
+    void OnLootToInventory(const LootAndInventorySlot& looted);
     void OnProductArrived(Ref<TrayItemUI> trayItem);
+
+    /// Slots filled while somebody was asking for their product.
+    std::vector<std::weak_ptr<InventorySlot>> fetchedOnRequest;
+    Ref<TrayItemUI> unwanted;
+    Ref<Product> unwantedProduct;
 };
 
 /// The tray could not take one more.
