@@ -425,7 +425,8 @@ const std::string kShift = kOpened + "tip\nuntil event customerAskStation\nwait 
 const std::string kChosen = kShift + "tip\nwait 0.5\n";
 const std::string kSeated = kChosen + "tip\nuntil event customerAskService\nwait 0.5\n";
 const std::string kFetched = kSeated + "tip\nuntil event productArrivedInInventory\nwait 0.5\n";
-const std::string kQueued = kFetched + "tip\nuntil event customerFinishedWork\nuntil visible Day1Checkout 10\nwait 0.5\n";
+const std::string kQueued =
+    kFetched + "tip\nuntil event customerFinishedWork\nuntil visible Day1Checkout 10\nwait 0.5\n";
 // A checkout of one guest alone brings a note on lines at the desk, which any tap closes.
 const std::string kNoted =
     kQueued + "tip\nuntil event customerExit\nuntil visible MultipleCheckout 5\nwait 0.5\n";
