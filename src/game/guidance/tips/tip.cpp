@@ -19,6 +19,8 @@ namespace {
 
 constexpr float kArrowStep = 250;
 constexpr float kTiny = 1e-5f;
+/// How far from the screen's edge a bubble that had to slide in stands, in canvas units.
+constexpr float kBubbleMargin = 16;
 
 Rect Spanning(Vector2 first, Vector2 opposite) {
     const Vector2 size = glm::abs(opposite - first);
@@ -149,6 +151,7 @@ void Tip::SetRects(const TipCorners& corners) {
 void Tip::PlaceBubble(const TipCorners& corners) {
     if (glm::length(definition->overridePosition) >= kTiny) {
         background->SetLocalPosition(definition->overridePosition);
+        KeepBubbleOnScreen();
         // Left where the template has it, an arrow that is not wanted would point at nothing.
         if (arrow && !definition->showArrow) {
             arrow->Owner()->SetActive(false);
@@ -160,8 +163,40 @@ void Tip::PlaceBubble(const TipCorners& corners) {
     const Vector2 half = background->Size() / 2.f;
     background->SetAnchoredPosition({low.x + high.x > 0 ? low.x - half.x : high.x + half.x,
                                      low.y + high.y < 0 ? high.y + half.y : low.y - half.y});
+    KeepBubbleOnScreen();
     if (arrow) {
         PlaceArrow();
+    }
+}
+
+void Tip::KeepBubbleOnScreen() {
+    // Beside a target near an edge of a narrow screen, the bubble would run off it: it slides back in, as
+    // little as it takes to stand clear of that edge, and one that fits stays where it is.
+    const Ref<RectTransform> screen = GetRect();
+    if (!screen) {
+        return;
+    }
+    const Rect area = screen->LocalRect();
+    const std::array<Vector3, 4> corners = background->WorldCorners();
+    const Vector2 low = screen->ToLocal(corners[0]);
+    const Vector2 high = screen->ToLocal(corners[2]);
+    Vector2 shift;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float least = std::min(low[axis], high[axis]);
+        const float most = std::max(low[axis], high[axis]);
+        if (least >= area.Min()[axis] && most <= area.Max()[axis]) {
+            continue;
+        }
+        if (most - least > area.Size()[axis] - 2 * kBubbleMargin) {
+            shift[axis] = area.Center()[axis] - (least + most) / 2.f;
+        } else if (least < area.Min()[axis]) {
+            shift[axis] = area.Min()[axis] + kBubbleMargin - least;
+        } else {
+            shift[axis] = area.Max()[axis] - kBubbleMargin - most;
+        }
+    }
+    if (shift != Vector2()) {
+        background->SetAnchoredPosition(background->AnchoredPosition() + shift);
     }
 }
 

@@ -56,6 +56,7 @@ private:
     void ShowFixedArrow(const TipDefinition& tip);
     void FollowMainCamera();
     void PlaceBubble(const TipCorners& corners);
+    void KeepBubbleOnScreen();
     void PlaceArrow();
     void KeepHintOffBubble();
     bool IsInClickZone(Vector2 point) const;
