@@ -126,6 +126,28 @@ TEST_F(TipKinds, ALiftedButtonGoesHomeHoweverTheTipCloses) {
     EXPECT_EQ(call->GetTransform()->Parent(), home);
 }
 
+TEST_F(TipKinds, ALiftedButtonStaysWhereItIsSeenInARightToLeftLanguage) {
+    // A letter box in the corner: the language mirrors it into the other one, with its pivot.
+    const Ref<RectTransform> call = FindObject("Ring")->GetRect();
+    call->SetAnchors({1, 1}, {1, 1});
+    call->SetPivot({1, 1});
+    call->SetAnchoredPosition({-28, -24});
+    RectTransform::SetRightToLeft(true);
+    const auto seen = [&call] { return Camera::Main()->WorldToScreen(call->WorldCorners()[0]); };
+    const Vector2 home = seen();
+    Arm("Lift");
+    events.stationBreak.Invoke();
+    RunSeconds(0.6f);
+    ASSERT_TRUE(OpenTip());
+    const Vector2 lifted = seen();
+    PopupManager::Clear();
+    RunFrames(2);
+    const Vector2 back = seen();
+    RectTransform::SetRightToLeft(false);
+    EXPECT_NEAR(glm::distance(lifted, home), 0, 1);
+    EXPECT_NEAR(glm::distance(back, home), 0, 1);
+}
+
 TEST_F(TipKinds, AShopTipAfterTheShopHasClosedOpensNothingAndHoldsNothing) {
     const Ref<TipDefinition> tip = Arm("Shop");
     events.startOfShop.Invoke();

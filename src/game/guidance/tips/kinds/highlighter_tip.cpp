@@ -17,6 +17,19 @@ namespace {
 
 constexpr int kLiftedSiblingIndex = 1;  // Above the dimmer, which is the pop-up's first child.
 
+/// Keeps it where it is seen. The pop-up reads from the left in every language, so in a right-to-left one the
+/// object's mirrored pivot turns back between its two parents, and its world place alone would shift it by up
+/// to its width.
+void MoveUnder(const Ref<SceneObject>& object, const Ref<Transform>& parent) {
+    const Ref<Transform> moved = object->GetTransform();
+    const Ref<RectTransform> rect = object->GetRect();
+    const Vector3 corner = rect ? rect->WorldCorners()[0] : Vector3();
+    moved->SetParent(parent, Keep::World);
+    if (rect) {
+        moved->SetPosition(moved->Position() + corner - rect->WorldCorners()[0]);
+    }
+}
+
 /// Shown and tappable: a button that is there but switched off (a letter box with no survey set) has nothing
 /// to be pointed at.
 bool IsOffered(const SceneObject& object) {
@@ -74,7 +87,7 @@ Ref<Tip> HighlighterTip::DoOpen(const TipCorners& corners) {
         const Ref<Transform> moved = ToHighlight->GetTransform();
         formerButtonParent = moved->Parent();
         formerSiblingIndex = moved->SiblingIndex();
-        moved->SetParent(tip->GetTransform(), Keep::World);
+        MoveUnder(ToHighlight, tip->GetTransform());
         moved->SetSiblingIndex(kLiftedSiblingIndex);
         lifted = true;
         // A press on the lifted button is its own; its click ends the tip.
@@ -100,9 +113,8 @@ void HighlighterTip::GiveBack() {
         return;
     }
     if (ToHighlight && formerButtonParent) {
-        const Ref<Transform> moved = ToHighlight->GetTransform();
-        moved->SetParent(formerButtonParent, Keep::World);
-        moved->SetSiblingIndex(formerSiblingIndex);
+        MoveUnder(ToHighlight, formerButtonParent);
+        ToHighlight->GetTransform()->SetSiblingIndex(formerSiblingIndex);
     } else {
         LogWarning(Name() + " close tip without stuff to highlight");
     }
