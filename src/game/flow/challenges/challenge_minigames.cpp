@@ -6,8 +6,22 @@
 #include "engine/render/sprite_renderer.h"
 #include "framework/core/events/wait_for_event.h"
 #include "framework/services/pointer/pointer_manager.h"
+#include "framework/services/windows/popup_manager.h"
 #include "game/flow/scheduling/wait_for_level_time.h"
+#include "game/frontend/pause/pause_menu.h"
 #include "game/investigation/minigames/mini_game.h"
+#include "platform/pause/pause_manager.h"
+
+namespace {
+
+/// The pause menu pauses the game only once it begins to open, the frame after it is asked for.
+bool PauseIsUp() {
+    return PauseManager::IsPaused() || std::ranges::any_of(PopupManager::stack(), [](const auto& window) {
+               return static_cast<bool>(window.template As<PauseMenu>());
+           });
+}
+
+}  // namespace
 
 void ChallengeMinigames::Describe(Type<ChallengeMinigames>& type) {
     type.Field("gamesToLaunch", &ChallengeMinigames::gamesToLaunch);
@@ -47,6 +61,8 @@ Routine ChallengeMinigames::Play(Ref<Level> /*level*/) {
     WaitForEvent closed(GameEventSystem::Events().miniGameClosed, this);
     int current = Random().Range(0, count);
     while (isRunning) {
+        // A game opened over the pause menu would stand above it, held still, and take every tap.
+        co_await Until([] { return !PauseIsUp(); });
         // A step of 1 to count - 1 never lands on the same game; with one game it comes back.
         current = (current + Random().Range(1, count)) % count;
         gamesToLaunch[current]->Run(nullptr, true);

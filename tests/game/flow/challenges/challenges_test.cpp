@@ -2,8 +2,10 @@
 #include "engine/ui/label.h"
 #include "game/flow/challenges/challenge_minigames.h"
 #include "game/flow/running_shift.h"
+#include "game/frontend/pause/pause_menu.h"
 #include "game/investigation/minigames/mini_game.h"
 #include "game/investigation/minigames/mini_game_window.h"
+#include "platform/pause/pause_manager.h"
 
 namespace {
 
@@ -88,6 +90,24 @@ TEST_F(ChallengesTest, GamesFollowEachOtherWithoutRepeatAndTheLastEndsTheChallen
     CloseTheGame();
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(played.size(), before);
+}
+
+TEST_F(ChallengesTest, TheNextGameWaitsForThePauseMenuAskedForAsTheLastCloses) {
+    Assets::Load<MiniGame>("investigation/minigames:UVLamp")->SetTutorial(false);
+    Start("ChallengeMinigames",
+          R"("gamesToLaunch": ["investigation/minigames:UVLamp"], "betweenGamesDelay": 0)");
+    RunSeconds(4.5f);
+    ASSERT_EQ(played.size(), 1u);
+    FindOfType<MiniGameWindow>()->AbandonRun();
+    // The menu is asked for in the frame in which the game's window has closed, before it pauses anything.
+    events.miniGameClosed.DirectAddListener([](const Ref<MiniGame>&) { PauseMenu::OnPauseClicked(); });
+    RunSeconds(3);
+    EXPECT_TRUE(PauseManager::IsPaused());
+    EXPECT_EQ(played.size(), 1u);
+    PauseMenu::OnPauseClicked();
+    RunSeconds(2);
+    EXPECT_FALSE(PauseManager::IsPaused());
+    EXPECT_EQ(played.size(), 2u);
 }
 
 }  // namespace
