@@ -70,6 +70,26 @@ TEST_F(WorldMap, ThePopUpShowsTheRecordAndYieldsToABlocker) {
     EXPECT_TRUE(FindObject("Level Lobby2 popup"));
 }
 
+TEST_F(WorldMap, TeosNightStandsOpenOnceTheSecondDayIsShownWonAndItsCardHasNoBadges) {
+    const LevelResult shownWon{.starsReached = 1,
+                               .starsPreviouslyReached = 1,
+                               .finished = true,
+                               .reallyFinished = true,
+                               .unlockDisplay = true};
+    ScoreSystem::SaveLevelResult(first, shownWon);
+    Visit(0.5f);
+    EXPECT_FALSE(CanPlay("TeosNight"));
+    ScoreSystem::SaveLevelResult(Assets::Load<CustomerLevel>("lobby/levels:Lobby2"), shownWon);
+    Visit(0.5f);
+    ASSERT_TRUE(CanPlay("TeosNight"));
+    EXPECT_FALSE(FindObject("TeosNight/Glow") || FindObject("TeosNight/Mouse"));
+    Named<WorldMapDayButton_UI>("TeosNight")->OnButtonClicked();
+    RunSeconds(0.5f);
+    ASSERT_TRUE(FindObject("Level TeosNight popup"));
+    EXPECT_TRUE(FindObject("ScoreBar/Diamond1") && !FindObject("ScoreBar/Star1"));
+    EXPECT_FALSE(FindObject("Badges"));
+}
+
 TEST_F(WorldMap, ThePlayButtonTellsThePublisherOnlyWithSdks) {
     QuorvaneSDK::initialize({});
     Visit(0.1f);
