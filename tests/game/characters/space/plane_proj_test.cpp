@@ -169,4 +169,38 @@ TEST_F(PlaneProjTest, MessagesThatShowTogetherStandApart) {
     }
 }
 
+// As "Quick service!" over a guest on whom a gesture opens, low in the room and at its top.
+TEST_F(PlaneProjTest, MessagesStandClearOfAGestureOnTheOverlay) {
+    LoadObjects(R"([{"name": "Balloons", "components": {"BalloonManager": {}}},
+        {"name": "Overlay", "rect": {}, "components": {"Canvas": {}}, "children": [
+            {"name": "Gesture", "rect": {"size": 300}, "components": {
+                "KeptClearOfMessages": {}, "Image": {"sprite": "art/test/table.svg"}}}]}])");
+    Screen::SetWindowSize({1440, 1080});
+    // The overlay fits itself to the screen first.
+    RunFrames(1);
+    const Ref<Camera> camera = PlaneProj::GetMainCamera();
+    const Ref<RectTransform> gesture = Named<RectTransform>("Gesture");
+    const auto heights = [&](const std::array<Vector3, 4>& corners, bool onScreen) {
+        std::vector<float> ys;
+        for (const Vector3& corner : corners) {
+            ys.push_back(onScreen ? camera->ScreenToWorld({Vector2(corner), 0}).y : corner.y);
+        }
+        return std::minmax({ys[0], ys[1], ys[2], ys[3]});
+    };
+    for (const float height : {1.f, 5.5f}) {
+        gesture->SetPosition({Vector2(camera->WorldToScreen({0, height, 0})), 0});
+        const Ref<Canvas> canvas = PlaneProjHelper::AddTextVFXCanvas({0, height, 0});
+        const Ref<SceneObject> text = SceneObject::CreateRect("Text", canvas->GetTransform());
+        text->Add<Label>();
+        text->GetRect()->SetSize({512, 70});
+        RunFrames(2);
+        const auto [low, high] = heights(text->GetRect()->WorldCorners(), false);
+        const auto [gestureLow, gestureHigh] = heights(gesture->WorldCorners(), true);
+        EXPECT_TRUE(high <= gestureLow || gestureHigh <= low) << "at " << height;
+        EXPECT_LE(high, 6.f) << "at " << height;
+        Destroy(canvas->Owner());
+        RunFrames(1);
+    }
+}
+
 }  // namespace
