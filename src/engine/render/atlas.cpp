@@ -9,8 +9,6 @@ constexpr int kPageSide = 2048;
 constexpr int kLongestSharedSide = 640;
 constexpr size_t kMostPages = 4;
 constexpr float kStepsPerDoubling = 3;
-/// The height of the newest page in use, in pixels, from which the next page is worth making ahead.
-constexpr int kFullEnoughForNext = kPageSide / 2;
 
 /// Filled with shelves from the bottom up, each from the left.
 struct Page {
@@ -191,7 +189,9 @@ void AtlasSlot::MakeRoom() {
 
 bool AtlasSlot::MakePageAhead() {
     Atlas& atlas = State();
-    if (atlas.pageAhead || atlas.pages.empty() || atlas.pages.back().top < kFullEnoughForNext) {
+    // However little the newest holds, what is left of it may be less than a window's pictures need: the
+    // glass's fill more than half a page.
+    if (atlas.pageAhead || atlas.pages.empty()) {
         return false;
     }
     atlas.pages.emplace_back();

@@ -68,10 +68,10 @@ public:
     static const TextureRegion& White();
     /// Between frames: empties the atlas if it has grown too large.
     static void MakeRoom();
-    /// Between frames, in one that has time to spare: makes the page that the atlas will need next, once the
-    /// newest is half full, unless one is waiting already. A software device takes longer to make a page than
-    /// to draw a frame, and a window whose pictures overflow the newest page would wait for it. Pictures go
-    /// on filling the newest page first. Returns whether it made one.
+    /// Between frames, in one that has time to spare: makes the page that the atlas will need next, unless
+    /// one is waiting already. A software device takes longer to make a page than to draw a frame, and a
+    /// window whose pictures overflow the newest page would wait for it. Pictures go on filling the newest
+    /// page first. Returns whether it made one.
     static bool MakePageAhead();
 
 private:

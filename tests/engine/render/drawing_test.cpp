@@ -220,27 +220,26 @@ TEST_F(DrawingTest, ADamagedFileIsOneErrorThatNamesIt) {
     }
 }
 
-// A page made ahead, once the newest is half full, takes no room from it: pictures go on filling the newest,
-// and move to the one made ahead, from its corner, only once that is full.
+// A page made ahead takes no room from the newest, however little that holds: pictures go on filling the
+// newest, and move to the one made ahead, from its corner, only once that is full. Then the next is made
+// ahead.
 TEST_F(DrawingTest, APageMadeAheadIsDrawnOnOnlyOnceTheNewestPageIsFull) {
     Graphics::Capture();
+    const unsigned newest = AtlasSlot::Reserve({8, 8}).Region().texture;
+    ASSERT_TRUE(AtlasSlot::MakePageAhead());
+    EXPECT_FALSE(AtlasSlot::MakePageAhead());
+    EXPECT_EQ(AtlasSlot::Reserve({8, 8}).Region().texture, newest);
     constexpr Vector2Int kLarge{600, 600};
     std::vector<AtlasSlot> filling;
-    while (!AtlasSlot::MakePageAhead()) {
+    do {
         ASSERT_LT(filling.size(), 64u);
         filling.push_back(AtlasSlot::Reserve(kLarge));
-    }
-    EXPECT_FALSE(AtlasSlot::MakePageAhead());
-    const unsigned newest = AtlasSlot::Reserve({8, 8}).Region().texture;
-    ASSERT_FALSE(filling.empty());
-    EXPECT_EQ(newest, filling.back().Region().texture);
-    do {
-        ASSERT_LT(filling.size(), 128u);
-        filling.push_back(AtlasSlot::Reserve(kLarge));
     } while (filling.back().Region().texture == newest);
+    EXPECT_GT(filling.size(), 4u);
     const TextureRegion next = filling.back().Region();
     EXPECT_EQ(next.origin, next.size / float{kLarge.x});
     EXPECT_EQ(AtlasSlot::Reserve({8, 8}).Region().texture, next.texture);
+    EXPECT_TRUE(AtlasSlot::MakePageAhead());
 }
 
 }  // namespace

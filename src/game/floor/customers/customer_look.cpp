@@ -39,10 +39,12 @@ int CustomerLook::SharedFeatures(const CustomerLook& other) const {
            (hair == other.hair) + (skin == other.skin) + (head == other.head);
 }
 
-int CustomerLook::MostSharedWith(const std::vector<CustomerLook>& others) const {
-    int most = 0;
+CustomerLook::Likeness CustomerLook::LikenessTo(const std::vector<CustomerLook>& others) const {
+    Likeness likeness;
     for (const CustomerLook& other : others) {
-        most = std::max(most, SharedFeatures(other));
+        const int shared = SharedFeatures(other);
+        likeness.most = std::max(likeness.most, shared);
+        likeness.total += shared;
     }
-    return most;
+    return likeness;
 }

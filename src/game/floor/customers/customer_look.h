@@ -17,10 +17,18 @@ struct CustomerLook {
     /// Two who share more of the six features than this are taken for one person.
     static constexpr int kMostSharedByStrangers = 3;
 
+    /// How much a figure resembles a crowd: first the most features that it shares with any one there, then
+    /// how many it shares with all of them together.
+    struct Likeness {
+        auto operator<=>(const Likeness&) const = default;
+
+        int most = 0;
+        int total = 0;
+    };
+
     /// How many of the six features the two have in common.
     int SharedFeatures(const CustomerLook& other) const;
-    /// The most features that this shares with any of `others`; 0 if there are none.
-    int MostSharedWith(const std::vector<CustomerLook>& others) const;
+    Likeness LikenessTo(const std::vector<CustomerLook>& others) const;
     bool ReadsAs(const CustomerLook& other) const { return SharedFeatures(other) > kMostSharedByStrangers; }
 
     Ref<Mesh> build;

@@ -43,8 +43,10 @@ Ref<Customer> Equip(const Ref<SceneObject>& figure, const TypeInfo& kind) {
     return customer;
 }
 
-/// How many figures a new customer may try on before it takes the one that is least like anyone on the floor.
+/// How many figures a new customer may try on before it takes the one that is least like those on the floor.
 constexpr int kLooksTried = 12;
+/// A figure that shares no more features than this with anyone on the floor is taken at once.
+constexpr int kStandsOut = 1;
 
 /// A figure as it will look, and the outfit that it wears, if it was copied from a type.
 struct Candidate {
@@ -52,23 +54,24 @@ struct Candidate {
     std::optional<CustomerOutfit> outfit;
 };
 
-/// Dresses figures until one reads as nobody on the floor, or keeps the one least like anyone there.
+/// Dresses figures and keeps the one least like those on the floor, so that none reads as anyone there and
+/// the same clothes or hair are not seen on everyone.
 Candidate UnlikeAnyoneOnTheFloor(const std::function<Candidate()>& dress) {
     std::vector<CustomerLook> floor;
     for (const Ref<Character>& figure : FindAllOfType<Character>()) {
         floor.push_back(CustomerLook::Of(*figure->Owner()));
     }
     Candidate best;
-    int bestShared = std::numeric_limits<int>::max();
-    for (int tried = 0; tried < kLooksTried && bestShared > CustomerLook::kMostSharedByStrangers; ++tried) {
+    CustomerLook::Likeness bestLikeness{std::numeric_limits<int>::max()};
+    for (int tried = 0; tried < kLooksTried && bestLikeness.most > kStandsOut; ++tried) {
         Candidate candidate = dress();
         if (!candidate.figure) {
             break;
         }
-        const int shared = CustomerLook::Of(*candidate.figure).MostSharedWith(floor);
-        if (shared < bestShared) {
+        if (const auto likeness = CustomerLook::Of(*candidate.figure).LikenessTo(floor);
+            likeness < bestLikeness) {
             std::swap(best, candidate);
-            bestShared = shared;
+            bestLikeness = likeness;
         }
         if (candidate.figure) {
             DestroyNow(candidate.figure);
