@@ -68,16 +68,12 @@ const bool added = AddChore(5, MakeGesture) && AddChore(8, TakePayment);
 
 }  // namespace
 
-namespace {
-
 Ref<BaseGesture> OpenGesture() {
     const std::vector<Ref<BaseGesture>> gestures = FindAllOfType<BaseGesture>();
     const auto open = std::ranges::find_if(
         gestures, [](const auto& it) { return it->IsOpened() && it->IsVisible() && !it->isComplete(); });
     return open == gestures.end() ? nullptr : *open;
 }
-
-}  // namespace
 
 bool GestureIsOpen() {
     return static_cast<bool>(OpenGesture());

@@ -175,6 +175,66 @@ void ExpectApart(Session&, const Line& line) {
     }
 }
 
+/// What the object draws on its canvas, its texts and pictures, in fractions of the screen from its bottom
+/// left.
+std::optional<Bounds> DrawnBounds(const SceneObject& object) {
+    const Ref<Canvas> canvas = Canvas::Of(object);
+    if (!canvas) {
+        return std::nullopt;
+    }
+    const Vector2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    std::optional<Bounds> drawn;
+    auto add = [&](const Graphic& graphic) {
+        if (!graphic.IsEnabled() || !IsShown(graphic)) {
+            return;
+        }
+        for (const Vector3& corner : graphic.GetRect()->WorldCorners()) {
+            const Vector3 point(canvas->WorldToScreen(corner) / screen, 0);
+            if (!drawn) {
+                drawn = Bounds{point, point};
+            }
+            drawn->Encapsulate(point);
+        }
+    };
+    for (const Ref<Label>& label : object.FindAllInChildren<Label>()) {
+        add(*label);
+    }
+    for (const Ref<Image>& image : object.FindAllInChildren<Image>()) {
+        if (image->GetSprite()) {
+            add(*image);
+        }
+    }
+    return drawn;
+}
+
+/// The floor's messages that show, at least one, stand clear of all that the target draws.
+void ExpectClearOfMessages(Session&, const Line& line) {
+    const std::optional<Bounds> target = DrawnBounds(*OnlyVisible(line.arguments[0]));
+    if (!target) {
+        throw Failure("it draws nothing on a canvas");
+    }
+    int messages = 0;
+    for (const Ref<SceneObject>& canvas : VisibleObjects("VFXTextCanvas")) {
+        const std::optional<Bounds> message = DrawnBounds(*canvas);
+        if (!message) {
+            continue;
+        }
+        ++messages;
+        if (message->min.x < target->max.x && target->min.x < message->max.x &&
+            message->min.y < target->max.y && target->min.y < message->max.y) {
+            const Ref<Label> text = canvas->FindInChildren<Label>();
+            throw Failure(Format(
+                "'{}' spans {:.3f} to {:.3f} of the width and {:.3f} to {:.3f} of the height, and "
+                "it {:.3f} to {:.3f} and {:.3f} to {:.3f}",
+                text ? text->Text() : canvas->DebugPath(), message->min.x, message->max.x, message->min.y,
+                message->max.y, target->min.x, target->max.x, target->min.y, target->max.y));
+        }
+    }
+    if (messages == 0) {
+        throw Failure("no message of the floor shows");
+    }
+}
+
 /// The target's pictures span these fractions of the screen's width and height, from its bottom left, within
 /// a hundredth: LEFT RIGHT BOTTOM TOP.
 void ExpectSpan(Session&, const Line& line) {
@@ -217,6 +277,7 @@ const bool added =
     AddVerb("expect span TARGET LEFT RIGHT BOTTOM TOP", ExpectSpan) &&
     AddVerb("expect level TARGET TARGET", ExpectLevel) &&
     AddVerb("expect order TARGET TARGET", ExpectOrder) &&
+    AddVerb("expect clear of messages TARGET", ExpectClearOfMessages) &&
     AddVerb("expect pictures TARGET FILE N", ExpectPictures) && AddVerb("expect fill TARGET N", ExpectFill) &&
     AddVerb("expect ink TARGET RRGGBB", ExpectInk) && AddVerb("expect enabled TARGET", ExpectControl<true>) &&
     AddVerb("expect disabled TARGET", ExpectControl<false>) && AddVerb("mark TARGET", Mark) &&

@@ -2,6 +2,7 @@
 
 #include "framework/core/prelude.h"
 
+class BaseGesture;
 class Product;
 class Session;
 
@@ -28,6 +29,8 @@ int CheckoutBatch();
 /// Plays the open gesture through, as the pop-up asks; false if none is open.
 bool MakeGesture(Session& session);
 bool GestureIsOpen();
+/// The gesture pop-up that waits for the player; none if no gesture is open.
+Ref<BaseGesture> OpenGesture();
 /// Plays the open minigame to its end; false if none is open.
 bool PlayMinigame(Session& session);
 

@@ -22,6 +22,9 @@ bool Selectable::IsInteractable() const {
 }
 
 void Selectable::OnPointerDown(const PointerEvent& event) {
+    if (event.button == PointerButton::Primary) {
+        tookPress = Accepts(event);
+    }
     if (Accepts(event)) {
         pressed = true;
         UiDispatcher::Select(Owner());
@@ -40,7 +43,7 @@ void Selectable::OnLateUpdate() {
 }
 
 void Selectable::OnDisable() {
-    hovered = pressed = false;
+    hovered = pressed = tookPress = false;
     ShowTint(Color::White());
 }
 
@@ -56,7 +59,7 @@ void Button::Describe(Type<Button>& type) {
 REGISTER_TYPE(Button);
 
 void Button::OnPointerClick(const PointerEvent& event) {
-    if (Accepts(event)) {
+    if (TakesClick(event)) {
         onClick.Invoke();
     }
 }
@@ -77,7 +80,7 @@ void Toggle::SetOn(bool value) {
 }
 
 void Toggle::OnPointerClick(const PointerEvent& event) {
-    if (Accepts(event)) {
+    if (TakesClick(event)) {
         SetOn(!isOn);
     }
 }

@@ -36,6 +36,10 @@ protected:
     bool Accepts(const PointerEvent& event) const {
         return event.button == PointerButton::Primary && CanAct();
     }
+    /// Whether the press that ends in this click began while it could act, and is the first to use it. One
+    /// that began while it was locked, as a pop-up's buttons are until they wake, does not click it once it
+    /// wakes.
+    bool TakesClick(const PointerEvent& event) { return Accepts(event) && std::exchange(tookPress, false); }
 
 private:
     void ShowTint(Color tint);
@@ -48,6 +52,7 @@ private:
     Color shownTint = Color::White();
     bool hovered = false;
     bool pressed = false;
+    bool tookPress = false;  ///< The last primary press began while it could act.
 };
 
 class Button : public Selectable {

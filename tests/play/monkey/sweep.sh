@@ -5,7 +5,7 @@
 # The script, the trace and the output of a run that fails are kept, and their folder is printed.
 set -euo pipefail
 steps=$(dirname "$(readlink -f "$0")")/steps
-places=(Boot MainMenu WorldMap Lobby1 Lobby2 Lobby3 Lobby4 Lobby5 Bath1 Bath2 Minigame:LockPicking Minigame:Fingerprints Minigame:UVLamp Minigame:Chromatography Minigame:Molecules Minigame:Footprints)
+places=(Boot MainMenu WorldMap Lobby1 Lobby2 Lobby3 Lobby4 Lobby5 Bath1 Bath2 Minigame:LockPicking Minigame:Fingerprints Minigame:UVLamp Minigame:Chromatography Minigame:Molecules Minigame:Footprints TeosNight)
 
 way_to() {
     # The way there reads the story's scenes, the game's opening first; the monkey meets them as it comes.

@@ -739,6 +739,30 @@ TEST_F(SavesTest, DamagedValuesCostNoOtherProgress) {
     }
 }
 
+// The disk fills in the middle of a first shift, while the game stands still in the pause long enough for the
+// test to fill it. The next save, of the quality that the first shift measures once guests have come, cannot
+// be made: the dialog that says so opens on a floor of seated and waiting guests, and however long it stays
+// open, nothing there moves on.
+TEST_F(SavesTest, TheShiftStandsStillBehindTheDialogThatSaysProgressCannotBeSaved) {
+    EXPECT_TRUE(Plays("include " + fs::absolute("tests/play/steps/fresh_start.play").native() + "\ninclude " +
+                          fs::absolute("tests/play/steps/taught.play").native() +
+                          "\nkey Escape\nwait 300\nkey Escape\nwait 1\n"
+                          "serve until customerAskService\n"
+                          "until visible GUI_Saves_CannotSave_Title/Panel/Buttons/GUI_Global_Ok 60\n"
+                          "expect error cannot be saved\n"
+                          "wait 1\n"
+                          "note floor\n"
+                          "mark GameBar/Top/Clock/Hand\n"
+                          "wait 30\n"
+                          "expect floor unchanged\n"
+                          "expect unmoved GameBar/Top/Clock/Hand\n"
+                          "tap GUI_Global_Ok\n"
+                          "until gone GUI_Saves_CannotSave_Title 2\n"
+                          "wait 1\n"
+                          "expect floor changed\n",
+                      saves, {.fillsAfter = R"("event":"pauseClicked")"}));
+}
+
 TEST_F(SavesTest, ASecondCopyOfTheGameSaysSoAndWritesNothing) {
     WinFirstDay();
     const Shown won = ShownIn(saves);

@@ -7,16 +7,28 @@
 
 REGISTER_TYPE(EscapeInputCheck);
 
-void EscapeInputCheck::OnUpdate() {
-    if (!Input::WentUp(Key::Escape)) {
-        return;
-    }
+Ref<PopupBaseWindow> EscapeInputCheck::TopPopup() {
     const std::vector<Ref<PopupBaseWindow>>& stack = PopupManager::stack();
     const auto top = std::find_if(stack.rbegin(), stack.rend(), [](const Ref<PopupBaseWindow>& popup) {
         return popup && !popup.As<UI_Blocker>();
     });
-    if (top != stack.rend() && (*top)->CloseOnBackButton()) {
-        (*top)->Close();
+    return top != stack.rend() ? *top : nullptr;
+}
+
+void EscapeInputCheck::OnUpdate() {
+    if (Input::WentDown(Key::Escape)) {
+        isPressed = true;
+        topAtPress = TopPopup();
+    }
+    if (!Input::WentUp(Key::Escape) || !std::exchange(isPressed, false)) {
+        return;
+    }
+    const Ref<PopupBaseWindow> top = TopPopup();
+    if (top != topAtPress) {
+        return;
+    }
+    if (top && top->CloseOnBackButton()) {
+        top->Close();
     } else {
         GameEventSystem::Events().OnBackButtonPressed.Invoke();
     }

@@ -3,6 +3,8 @@
 #include "engine/data/describe.h"
 #include "engine/render/camera.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/characters/space/plane_proj.h"
 
@@ -12,12 +14,20 @@ void KeptOnScreen::Describe(Type<KeptOnScreen>& type) {
 }
 REGISTER_TYPE(KeptOnScreen);
 
+void KeptClearOfMessages::Describe(Type<KeptClearOfMessages>&) {}
+REGISTER_TYPE(KeptClearOfMessages);
+
 namespace {
 
 /// Those shown, oldest first.
 std::vector<Ref<KeptOnScreen>>& Shown() {
     static std::vector<Ref<KeptOnScreen>> shown;
     return shown;
+}
+
+std::vector<Ref<KeptClearOfMessages>>& KeptClear() {
+    static std::vector<Ref<KeptClearOfMessages>> kept;
+    return kept;
 }
 
 bool Meet(const Bounds& one, const Bounds& other) {
@@ -27,6 +37,36 @@ bool Meet(const Bounds& one, const Bounds& other) {
 
 Bounds Moved(Bounds bounds, Vector3 shift) {
     return {bounds.min + shift, bounds.max + shift};
+}
+
+template <class T>
+void Encapsulate(std::optional<Bounds>& bounds, T point) {
+    const Vector3 at(Vector2(point), 0);
+    if (!bounds) {
+        bounds = Bounds{at, at};
+    }
+    bounds->Encapsulate(at);
+}
+
+/// Round the texts and pictures that show on or below `object`, in the world of their own canvas.
+std::optional<Bounds> DrawnBounds(const SceneObject& object) {
+    std::optional<Bounds> drawn;
+    auto add = [&](const Graphic& graphic) {
+        if (graphic.IsEnabled() && IsShown(graphic)) {
+            for (const Vector3& corner : graphic.GetRect()->WorldCorners()) {
+                Encapsulate(drawn, corner);
+            }
+        }
+    };
+    for (const Ref<Label>& label : object.FindAllInChildren<Label>()) {
+        add(*label);
+    }
+    for (const Ref<Image>& image : object.FindAllInChildren<Image>()) {
+        if (image->GetSprite()) {
+            add(*image);
+        }
+    }
+    return drawn;
 }
 
 }  // namespace
@@ -40,16 +80,7 @@ void KeptOnScreen::OnDisable() {
 }
 
 std::optional<Bounds> KeptOnScreen::TextBounds() const {
-    std::optional<Bounds> texts;
-    for (const Ref<Label>& label : Owner()->FindAllInChildren<Label>()) {
-        for (const Vector3& corner : label->GetRect()->WorldCorners()) {
-            if (!texts) {
-                texts = Bounds{corner, corner};
-            }
-            texts->Encapsulate(corner);
-        }
-    }
-    return texts;
+    return DrawnBounds(*Owner());
 }
 
 // Texts grow and drift as they play, so this is worked out in every frame; once moved, a text is not moved
@@ -70,29 +101,36 @@ void KeptOnScreen::OnLateUpdate() {
         shift.x = std::max(low.x - texts->min.x, 0.f) + std::min(high.x - texts->max.x, 0.f);
     }
     shift.y = std::min(high.y - texts->max.y, 0.f);
-    // Each pass may take it into another older message, so there are as many passes as there are messages. It
-    // keeps to one way, up unless that leaves the screen, so that two older ones cannot toss it between them.
-    const std::vector<Ref<KeptOnScreen>> shown = Shown();
+    // What the player works with first, then the older messages.
+    std::vector<Bounds> clearOf;
+    for (const Ref<KeptClearOfMessages>& kept : KeptClear()) {
+        if (const std::optional<Bounds> seen = kept ? kept->SeenBounds(*camera) : std::nullopt) {
+            clearOf.push_back(*seen);
+        }
+    }
+    for (const Ref<KeptOnScreen>& older : Shown()) {
+        if (!older || older->Owner() == Owner()) {
+            break;
+        }
+        if (const std::optional<Bounds> other = older->TextBounds()) {
+            clearOf.push_back(*other);
+        }
+    }
+    // Each pass may take it into another, so there are as many passes as there are things to stand clear of.
+    // It keeps to one way, up unless that leaves the screen, so that two of them cannot toss it between them.
     std::optional<bool> up;
-    for (size_t pass = 0; pass < shown.size(); ++pass) {
+    for (size_t pass = 0; pass < clearOf.size(); ++pass) {
         bool moved = false;
-        for (const Ref<KeptOnScreen>& older : shown) {
-            if (!older) {
-                continue;
-            }
-            if (older->Owner() == Owner()) {
-                break;
-            }
-            const std::optional<Bounds> other = older->TextBounds();
+        for (const Bounds& other : clearOf) {
             const Bounds seen = Moved(*texts, shift);
-            if (!other || !Meet(seen, *other)) {
+            if (!Meet(seen, other)) {
                 continue;
             }
-            const float above = other->max.y + gap - seen.min.y;
+            const float above = other.max.y + gap - seen.min.y;
             if (!up) {
                 up = seen.max.y + above <= high.y;
             }
-            shift.y += *up ? above : other->min.y - gap - seen.max.y;
+            shift.y += *up ? above : other.min.y - gap - seen.max.y;
             moved = true;
         }
         if (!moved) {
@@ -102,4 +140,28 @@ void KeptOnScreen::OnLateUpdate() {
     if (shift != Vector3()) {
         GetTransform()->SetPosition(GetTransform()->Position() + shift);
     }
+}
+
+void KeptClearOfMessages::OnEnable() {
+    KeptClear().emplace_back(this);
+}
+
+void KeptClearOfMessages::OnDisable() {
+    std::erase_if(KeptClear(),
+                  [this](const Ref<KeptClearOfMessages>& kept) { return !kept || kept.Get() == this; });
+}
+
+std::optional<Bounds> KeptClearOfMessages::SeenBounds(const Camera& camera) const {
+    const Ref<Canvas> canvas = Canvas::Of(*this);
+    const std::optional<Bounds> drawn = canvas ? DrawnBounds(*Owner()) : std::nullopt;
+    if (!drawn) {
+        return std::nullopt;
+    }
+    // An overlay's world is the screen's pixels; the messages stand in the room.
+    std::optional<Bounds> seen;
+    for (const Vector2& corner : {Vector2(drawn->min), Vector2(drawn->min.x, drawn->max.y),
+                                  Vector2(drawn->max), Vector2(drawn->max.x, drawn->min.y)}) {
+        Encapsulate(seen, camera.ScreenToWorld({canvas->WorldToScreen({corner, 0}), 0}));
+    }
+    return seen;
 }

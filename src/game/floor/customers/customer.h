@@ -102,6 +102,8 @@ public:
     void SetCurrentWaitingAnimation(const std::string& name, bool value);
     void SetAnimatorSpeed(float animatorSpeed);
     void SetUpdatable(bool value) { notInSimpleGame = value; }
+    /// A gesture game is being played for them.
+    bool InSimpleGame() const { return !notInSimpleGame; }
 
     static inline float speedBonus = 1;
     /// The enabled ones, in the order in which they were enabled.

@@ -1,12 +1,15 @@
 #include "game/floor/customers/customer_spawner.h"
 
 #include "engine/data/describe.h"
+#include "engine/render/mesh_renderer.h"
 #include "framework/core/events/game_event_system.h"
 #include "framework/core/extensions/scene_object_extensions.h"
+#include "framework/core/extensions/transform_extensions.h"
 #include "framework/services/audio/sfx_singleton_player.h"
 #include "game/characters/assembly/character_builder.h"
 #include "game/characters/character_parameters.h"
 #include "game/floor/customers/customer.h"
+#include "game/floor/customers/customer_look.h"
 #include "game/floor/mood/customer_mood.h"
 #include "game/floor/mood/customer_mood_expression.h"
 #include "game/floor/mood/customer_mood_ui.h"
@@ -40,9 +43,49 @@ Ref<Customer> Equip(const Ref<SceneObject>& figure, const TypeInfo& kind) {
     return customer;
 }
 
+/// How many figures a new customer may try on before it takes the one that is least like those on the floor.
+constexpr int kLooksTried = 12;
+/// A figure that shares no more features than this with anyone on the floor is taken at once.
+constexpr int kStandsOut = 1;
+
+/// A figure as it will look, and the outfit that it wears, if it was copied from a type.
+struct Candidate {
+    Ref<SceneObject> figure;
+    std::optional<CustomerOutfit> outfit;
+};
+
+/// Dresses figures and keeps the one least like those on the floor, so that none reads as anyone there and
+/// the same clothes or hair are not seen on everyone.
+Candidate UnlikeAnyoneOnTheFloor(const std::function<Candidate()>& dress) {
+    std::vector<CustomerLook> floor;
+    for (const Ref<Character>& figure : FindAllOfType<Character>()) {
+        floor.push_back(CustomerLook::Of(*figure->Owner()));
+    }
+    Candidate best;
+    CustomerLook::Likeness bestLikeness{std::numeric_limits<int>::max()};
+    for (int tried = 0; tried < kLooksTried && bestLikeness.most > kStandsOut; ++tried) {
+        Candidate candidate = dress();
+        if (!candidate.figure) {
+            break;
+        }
+        if (const auto likeness = CustomerLook::Of(*candidate.figure).LikenessTo(floor);
+            likeness < bestLikeness) {
+            std::swap(best, candidate);
+            bestLikeness = likeness;
+        }
+        if (candidate.figure) {
+            DestroyNow(candidate.figure);
+        }
+    }
+    return best;
+}
+
 Ref<Customer> BuildCustomer(const TypeInfo& kind, const CustomerList& list, Vector3 position,
                             const CustomerParameters* parameters) {
-    const Ref<SceneObject> figure = DrawFrom(list.characterBuilders)->Build(position, true, true)->Owner();
+    const Ref<SceneObject> figure =
+        UnlikeAnyoneOnTheFloor([&] {
+            return Candidate{DrawFrom(list.characterBuilders)->Build(position, true, true)->Owner()};
+        }).figure;
     const Ref<Customer> customer = Equip(figure, kind);
     if (parameters) {
         customer->SetParameters(*parameters);
@@ -51,21 +94,38 @@ Ref<Customer> BuildCustomer(const TypeInfo& kind, const CustomerList& list, Vect
     return customer;
 }
 
-Ref<Customer> CopyCustomer(const TypeInfo& kind, CustomerData& data, Vector3 position,
-                           const CustomerParameters* parameters, const Customer::Requirements& requirements) {
+/// Copies the type's template and puts the outfit on, as `Customer::ChangeOutfit` does.
+Candidate CopyFigure(CustomerData& data, Vector3 position) {
     if (!data.customerTemplate) {
         LogError("The customer template has not been assigned in the CustomerData");
         return {};
     }
-    const Ref<SceneObject> figure = Instantiate(data.customerTemplate, position, Quaternion());
+    Candidate candidate{Instantiate(data.customerTemplate, position, Quaternion()), data.DrawOutfit()};
+    if (!candidate.outfit) {
+        return candidate;
+    }
+    for (const auto& [part, material] : {std::pair("Head", &CustomerOutfit::headMaterial),
+                                         std::pair("Body", &CustomerOutfit::bodyMaterial)}) {
+        const Ref<Transform> found =
+            TransformExtensions::FindRecursive(candidate.figure->GetTransform(), part);
+        if (const Ref<SkinnedMeshRenderer> renderer = found ? found->Find<SkinnedMeshRenderer>() : nullptr) {
+            renderer->SetSharedMaterial((*candidate.outfit).*material);
+        }
+    }
+    return candidate;
+}
+
+Ref<Customer> CopyCustomer(const TypeInfo& kind, const Candidate& copied,
+                           const CustomerParameters* parameters, const Customer::Requirements& requirements) {
+    const Ref<SceneObject>& figure = copied.figure;
     figure->SetName(kind.Name() + (parameters ? Format(" {} ", parameters->GetTime()) : " ") +
                     BodyTypeOf(*figure));
     const Ref<Customer> customer = Equip(figure, kind);
     if (parameters) {
         customer->SetParameters(*parameters, requirements);
     }
-    if (const std::optional<CustomerOutfit> outfit = data.DrawOutfit()) {
-        customer->ChangeOutfit(*outfit);
+    if (copied.outfit) {
+        customer->ChangeOutfit(*copied.outfit);
     }
     return customer;
 }
@@ -141,7 +201,8 @@ Ref<Customer> CustomerSpawner::InstantiateCustomer(const TypeInfo& kind,
         LogError("No customer in list " + list->Name());
         return {};
     }
-    return CopyCustomer(kind, *DrawType(*list), position, parameters.get(), requirements);
+    const Candidate copied = UnlikeAnyoneOnTheFloor([&] { return CopyFigure(*DrawType(*list), position); });
+    return copied.figure ? CopyCustomer(kind, copied, parameters.get(), requirements) : nullptr;
 }
 
 std::shared_ptr<CustomerData> CustomerSpawner::DrawType(const CustomerList& list) {

@@ -61,6 +61,11 @@ void AskForServiceState::update(float dt) {
     }
 }
 
+Ref<Product> AskForServiceState::GivenProduct() const {
+    const Ref<ProductRequest> request = heroFinishedWork ? serviceAsked.As<ProductRequest>() : nullptr;
+    return request ? request->product : nullptr;
+}
+
 void AskForServiceState::OnHeroStartsWorking(const Ref<GameButton>& button) {
     const Ref<Character> character = _customer->GetCharacter();
     const Ref<ProductRequest> request = serviceAsked.As<ProductRequest>();

@@ -4,6 +4,7 @@
 #include "game/floor/services/service_result.h"
 
 class AskForServiceParam;
+class Product;
 class SelfTreatmentParam;
 class Service;
 class TimedAnimation;
@@ -13,6 +14,8 @@ class AskForServiceState : public CustomerState {
 public:
     void begin() override;
     void update(float dt) override;
+    /// The product that the hero has handed over and that the customer still uses, or none.
+    Ref<Product> GivenProduct() const;
 
 private:
     void OnHeroStartsWorking(const Ref<GameButton>& button);

@@ -164,7 +164,19 @@ void WaitForWaitingRoom::begin() {
         _customer->ChangeLuggageParent(room->extraCustomerLuggagePoint);
     }
     GameEventSystem::Events().customerSpawned.AddListener({this, &WaitForWaitingRoom::Finish}, this);
+    AskForASeat();
     StartRoutine(WaitABit(ParamAs<WaitForWaitingRoomParams>()->waitTime));
+}
+
+void WaitForWaitingRoom::AskForASeat() {
+    const std::vector<Ref<WaitingStation>>& seats = WaitingRoom::Instance()->stations;
+    if (seats.empty() || !seats.front()) {
+        return;
+    }
+    const Ref<WaitingStation>& seat = seats.front();
+    _customer->CreateStationBalloon(seat->parameters);
+    _customer->GetCharacter()->GetBalloon()->ChangeBalloonDisplayedSprite(seat->GetSprite());
+    _customer->GetCharacter()->LookAtPosition(seat->GetTransform()->Position(), false);
 }
 
 Routine WaitForWaitingRoom::WaitABit(int waitTime) {
@@ -181,6 +193,7 @@ void WaitForWaitingRoom::Finish() {
 
 void WaitForWaitingRoom::end() {
     CustomerState::end();
+    _customer->GetCharacter()->CloseBalloon();
     if (_customer->Owner()->IsActive()) {
         _customer->ChangeLuggageParent(_customer->GetCharacter()->rightHand, 1);
     }

@@ -47,13 +47,16 @@ private:
     std::vector<Ref<Station>> potentialStations;  ///< The most upgraded last.
 };
 
-/// Stands at the door for a while when every seat is taken.
+/// Stands aside for a while, asking for a seat, when every seat is taken.
 class WaitForWaitingRoom : public CustomerState {
 public:
     void begin() override;
     void end() override;
 
 private:
+    /// Shows the picture of a seat over the guest, who turns to the seats, so that a player sees why it
+    /// waits.
+    void AskForASeat();
     Routine WaitABit(int waitTime);
     void Finish();
 };

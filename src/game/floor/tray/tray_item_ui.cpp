@@ -80,7 +80,7 @@ void TrayItemUI::UpdateProductImage() {
 
 void TrayItemUI::SetIsInVisibleTray() {
     isInVisibleTray = true;
-    button->SetEnabled(!moveDownRoutine.IsRunning());
+    button->SetEnabled(true);
     UpdateProductImage();
 }
 
@@ -140,7 +140,7 @@ Routine TrayItemUI::MoveDownRoutine(bool animated) {
     const Vector3 start = GetTransform()->LocalPosition();
     const int duration = GameParameters::Instance()->trayItemUImoveDownDuration;
     moveDownDuration = 0;
-    button->SetEnabled(false);
+    // It takes a tap on the way: a player who clears the tray taps the next product at once.
     if (animated) {
         co_await Seconds(RemovalSeconds());
     }
@@ -152,5 +152,4 @@ Routine TrayItemUI::MoveDownRoutine(bool animated) {
         co_await EndOfFrame();
     }
     GetTransform()->SetLocalPosition(start - kUp * std::exchange(moveOffset, 0));
-    button->SetEnabled(isInVisibleTray);
 }

@@ -35,6 +35,7 @@ void WorldMapLevelPopup::Describe(Type<WorldMapLevelPopup>& type) {
     type.Field("foundMouse", &WorldMapLevelPopup::foundMouse);
     type.Field("challengeCompleted", &WorldMapLevelPopup::challengeCompleted);
     type.Field("objectiveSlot", &WorldMapLevelPopup::objectiveSlot);
+    type.Field("badgeSlots", &WorldMapLevelPopup::badgeSlots);
     type.Field("levelNumberText", &WorldMapLevelPopup::levelNumberText);
     type.Field("levelTitleText", &WorldMapLevelPopup::levelTitleText);
     type.Field("objectiveDescriptionText", &WorldMapLevelPopup::objectiveDescriptionText);
@@ -64,6 +65,9 @@ void WorldMapLevelPopup::InitWithLevel(const Ref<Level>& shown, const std::optio
     }
     if (objectiveSlot && !level->IsChallenge()) {
         objectiveSlot->SetActive(GoalWinsADiamond(level));
+    }
+    if (badgeSlots) {
+        badgeSlots->SetActive(!level->IsChallenge());
     }
     InitInfos(level);
     StartRoutine(SuicideIfForbidden());

@@ -39,6 +39,7 @@ private:
     Ref<SceneObject> foundMouse;
     Ref<SceneObject> challengeCompleted;
     Ref<SceneObject> objectiveSlot;  ///< The greyed diamond under the badge; hidden where the goal wins none.
+    Ref<SceneObject> badgeSlots;     ///< Where both badges light; a challenge has neither mouse nor goal.
     Ref<Label> objectiveDescriptionText;
     Ref<ScoreBar_WorldMap> scoreBar;
     std::vector<SpriteForLocation> spriteForLocations;

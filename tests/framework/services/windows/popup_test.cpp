@@ -242,7 +242,41 @@ TEST_F(PopupTest, APopupsButtonTakesNoPressThatBeganBeforeItOpened) {
     finger(true);
     finger(false);
     RunSeconds(0.5f);
+    EXPECT_EQ(std::exchange(calls, 0), 1);
+
+    // Nor one that began while its button slept, as the result screen's do until its score is counted.
+    BasePopupDialog::ShowInfo("Yes", "No", [&] { ++calls; });
+    RunSeconds(0.5f);
+    const Ref<Button> asleep = Named<Button>("GUI_Global_Ok");
+    asleep->SetInteractable(false);
+    finger(true);
+    asleep->SetInteractable(true);
+    finger(false);
+    RunSeconds(0.5f);
+    EXPECT_EQ(calls, 0);
+    finger(true);
+    finger(false);
+    RunSeconds(0.5f);
     EXPECT_EQ(calls, 1);
+}
+
+// The back key held down as a dialog opens closes nothing as it lifts, and raises nothing; pressed afresh, it
+// closes the dialog.
+TEST_F(PopupTest, TheBackKeyActsOnlyOnThePopupThatWasOnTopWhenItWentDown) {
+    int calls = 0;
+    Input::FeedKey(Key::Escape, true);
+    RunFrames(2);
+    BasePopupDialog::ShowInfo("Yes", "No", [&] { ++calls; });
+    RunSeconds(0.5f);
+    Input::FeedKey(Key::Escape, false);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Stack(), "blocker Yes ");
+    EXPECT_EQ(heard, "");
+    Back();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Stack(), "");
+    Back();
+    EXPECT_EQ(heard, "back ");
 }
 
 }  // namespace

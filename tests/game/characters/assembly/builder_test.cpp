@@ -163,7 +163,7 @@ TEST_F(FigureAssemblyTest, ARebuilderDressesItsOwnFigureAndAHighlightKeepsTheClo
     aunt->Find<MultipleInstancedMaterialControl>()->FadeInEmission(0.5f, 0);
     const PropertyBlock& body = PartOf(aunt, "Body")->GetPropertyBlock();
     EXPECT_EQ(body.GetFloat("_Emission"), 0.5f);
-    EXPECT_THAT(body.GetTexture("_MainTex")->AssetPath(), EndsWith("dress_lilac.svg"));
+    EXPECT_THAT(body.GetTexture("_MainTex")->AssetPath(), EndsWith("dress_dots.svg"));
 }
 
 TEST_F(FigureAssemblyTest, AHighlightReachesTheNewHead) {

@@ -1,3 +1,6 @@
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+#include "game/floor/customers/customer_look.h"
 #include "support/parlour_test.h"
 
 namespace {
@@ -16,10 +19,15 @@ protected:
     /// Makes the location draw from a list with these fields.
     void UseList(const std::string& name, std::string_view fields) {
         WriteContent(name + ".asset.json", Format(R"({{"$class": "CustomerList", {}}})", fields));
+        Door(name);
+    }
+
+    /// A door that lets in those of the list.
+    void Door(const std::string& list) {
         DestroyNow(CustomerSpawner::Instance()->Owner());
         LoadObjects(Format(R"([{{"template": "templates/stations/spawner", "position": [-7, -1.5],
                                 "components": {{"CustomerSpawner": {{"customerList": "{}"}}}}}}])",
-                           name));
+                           list));
     }
 };
 
@@ -77,4 +85,39 @@ TEST_F(Spawning, ACustomerChangesOnlyItsOwnCopyOfTheSchedulesRecord) {
     EXPECT_EQ(second->currentOrder(), scheduled->orderList[0]);
     EXPECT_EQ(second->mood->GetMaxHearts(), 6);
     EXPECT_EQ(scheduled->maxMood, 5);
+}
+
+// However the guests come and go, nobody on the floor reads as anyone else there, Kessa included, whether the
+// guests are assembled or copied from the types of a list.
+static std::string Describe(const CustomerLook& look) {
+    auto name = [](const auto& part) { return part ? part->Name() : "none"; };
+    return Format("{} in {}, {} hair {}, skin {}, {}", name(look.build), name(look.clothes),
+                  name(look.haircut), look.hair.r, look.skin.r, name(look.head));
+}
+
+TEST_F(Spawning, NoTwoOnTheFloorAtOnceLookAlike) {
+    // As many as stand on the floor of the busiest day.
+    constexpr size_t kCrowd = 9;
+    for (const char* list : {"customers/guests", "lobby/luggage:Travellers"}) {
+        Door(list);
+        std::deque<Ref<Customer>> floor;
+        for (int arrival = 0; arrival < 40; ++arrival) {
+            if (floor.size() == kCrowd) {
+                DestroyNow(floor.front()->Owner());
+                floor.pop_front();
+            }
+            const Ref<Customer> guest = Enter();
+            const CustomerLook look = CustomerLook::Of(*guest->Owner());
+            for (const Ref<Character>& other : FindAllOfType<Character>()) {
+                EXPECT_TRUE(other->Owner() == guest->Owner() ||
+                            !look.ReadsAs(CustomerLook::Of(*other->Owner())))
+                    << list << ": " << Describe(look) << " and "
+                    << Describe(CustomerLook::Of(*other->Owner()));
+            }
+            floor.push_back(guest);
+        }
+        for (const Ref<Customer>& guest : floor) {
+            DestroyNow(guest->Owner());
+        }
+    }
 }
