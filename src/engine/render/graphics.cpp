@@ -135,14 +135,14 @@ void DrawDebugLines(Painter& painter) {
 
 }  // namespace
 
-void Graphics::PrepareAhead() {
+bool Graphics::PrepareAhead() {
     GraphicsState& state = State();
     if (!Window::IsOpen() || state.deviceName.empty()) {
-        return;
+        return false;
     }
     if (state.waysPrepared == kWays) {
         AtlasSlot::MakePageAhead();
-        return;
+        return true;
     }
     if (!state.preparing) {
         state.preparing = std::make_unique<WaysToPrepare>();
@@ -151,6 +151,15 @@ void Graphics::PrepareAhead() {
     if (state.waysPrepared == kWays) {
         state.preparing.reset();
     }
+    return false;
+}
+
+void Graphics::DrawNowhere(Camera* camera, const std::function<void(Painter&)>& draw) {
+    // Pictures are put on the device.
+    Window::EnsureDevice();
+    Painter painter;
+    BeginPass(painter, camera);
+    draw(painter);
 }
 
 void Graphics::PrepareWay(int way) {
@@ -191,19 +200,23 @@ void Graphics::GatherPass(Camera* camera) {
         state.painters.emplace_back();
     }
     Painter& painter = state.painters[state.passes++];
-    if (camera) {
-        painter.Begin(camera, camera->ViewProjection(), camera->PixelRect());
-    } else {
-        const Vector2 size = Screen::Size();
-        painter.Begin({}, glm::orthoLH_NO(0.f, size.x, 0.f, size.y, -kOverlayDepth, kOverlayDepth),
-                      {0, 0, size.x, size.y});
-    }
+    BeginPass(painter, camera);
     SortFor(camera);
     for (const Sorted& entry : State().sorted) {
         Guarded(entry.drawable, "Drawing", [&] { entry.drawable->Draw(painter); });
     }
     if (camera && Camera::Main() == camera) {
         DrawDebugLines(painter);
+    }
+}
+
+void Graphics::BeginPass(Painter& painter, Camera* camera) {
+    if (camera) {
+        painter.Begin(camera, camera->ViewProjection(), camera->PixelRect());
+    } else {
+        const Vector2 size = Screen::Size();
+        painter.Begin({}, glm::orthoLH_NO(0.f, size.x, 0.f, size.y, -kOverlayDepth, kOverlayDepth),
+                      {0, 0, size.x, size.y});
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/render/bitmap.h"
@@ -7,6 +8,7 @@
 namespace engine {
 
 class Camera;
+class Painter;
 class RenderTexture;
 
 /// Draws the game: each camera in turn, then the overlays. With no window nothing is drawn until a picture is
@@ -29,8 +31,12 @@ public:
     /// the frame that first needs it, such as a window's first. A software device compiles each way of
     /// drawing at its first use: one more way is readied, by drawing a triangle of no size that way. Once all
     /// are, the atlas makes its next page ahead when the newest fills. Does nothing until a window has been
-    /// drawn.
-    static void PrepareAhead();
+    /// drawn. Returns whether the ways are all ready.
+    static bool PrepareAhead();
+    /// Lets `draw` draw into a pass like the one that `camera` gathers (with none, the overlays'), which is
+    /// never handed to the device: the pictures that it asks for at a size not yet drawn are drawn on the
+    /// workers now, and are in place once the next picture's draw calls begin.
+    static void DrawNowhere(Camera* camera, const std::function<void(Painter&)>& draw);
 
 private:
     // A picture's passes are all gathered before any is drawn, so that the glyphs and pictures that they put
@@ -41,6 +47,7 @@ private:
     static void GatherScreen();
     /// With no camera, the overlays.
     static void GatherPass(Camera* camera);
+    static void BeginPass(Painter& painter, Camera* camera);
     /// The first `passes`, which draw into textures, once the first `pictures` drawn on the workers, which
     /// they asked for, are in place.
     static void SubmitTextures(size_t passes, size_t pictures);

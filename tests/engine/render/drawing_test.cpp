@@ -3,6 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "support/engine_test.h"
 #include "support/pixels.h"
 
@@ -218,6 +219,24 @@ TEST_F(DrawingTest, ADamagedFileIsOneErrorThatNamesIt) {
         EXPECT_FALSE(Assets::Load<Asset>(file));
         EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith(file)));
     }
+}
+
+// What is drawn nowhere shows nothing, but its pictures are drawn on the workers then, and in place for the
+// first picture that shows it, which asks for none again.
+TEST_F(DrawingTest, DrawingNowhereReadiesThePicturesAndShowsNothing) {
+    const Ref<SpriteRenderer> strip = AddStrip(-2, 4, 0, {1, 0, 0});
+    strip->Owner()->SetActive(false);
+    const auto drawNowhere = [&] {
+        Graphics::DrawNowhere(Camera::Main().Get(), [&](Painter& painter) { strip->Draw(painter); });
+        return Texture::RastersPending();
+    };
+    EXPECT_EQ(drawNowhere(), 1u);
+    EXPECT_EQ(Row(), "kkkkkkkk");
+    EXPECT_EQ(Texture::RastersPending(), 0u);
+    EXPECT_EQ(drawNowhere(), 0u);
+    strip->Owner()->SetActive(true);
+    EXPECT_EQ(Row(), "kkrrrrkk");
+    EXPECT_EQ(drawNowhere(), 0u);
 }
 
 // A page made ahead takes no room from the newest, however little that holds: pictures go on filling the

@@ -97,6 +97,8 @@ public:
     void AbandonRun();
     void StopUpdate() { stopUpdate = true; }
     void UpdateTopBar();
+    /// Unless the template has one, or wants none: the set-up's, and an inactive copy's laid out ahead.
+    void CreateTopBar();
 
     /// Walks the presets of the current level, for `Run` without a preset. Empty, with the error logged, when
     /// the window has none that fits.
@@ -203,7 +205,6 @@ private:
                                      const Ref<MiniGamePreset>& preset, const TypeInfo& kind);
     Ref<MiniGamePreset> SelectPresetOfType(const TypeInfo& kind);
     std::vector<std::shared_ptr<MiniGameStateBase>> GameplayStates() const;
-    void CreateTopBar();
     Routine WaitForTuto();
     void FetchTutorialStatus();
     Routine FillScore();

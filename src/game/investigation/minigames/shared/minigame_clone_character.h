@@ -16,6 +16,8 @@ public:
     void OnGameCompleted() override;
     virtual void HideHero(float delay);
     const Ref<Character>& Clone() const { return character; }
+    /// Where the copy stands, before a camera of its own.
+    const Ref<Transform>& HeroPlace() const { return heroPlace; }
 
 protected:
     Ref<Character> character;
