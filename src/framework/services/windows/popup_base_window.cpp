@@ -80,6 +80,10 @@ void PopupBaseWindow::OnClosed() {
     BaseWindow::OnClosed();
 }
 
+void PopupBaseWindow::SetVisible(bool visible) {
+    BaseWindow::SetVisible(visible && !PopupManager::KeptUnderDimmer(*this));
+}
+
 void PopupBaseWindow::DrawAt(std::optional<int> order) {
     const Ref<Canvas> canvas = myCanvas();
     if (!canvas) {

@@ -23,6 +23,10 @@ public:
     /// Whether it stays above the blocker on the stack. It is drawn below the blocker all the same: only the
     /// pop-ups that came after the blocker's own cover what it dims.
     virtual bool UnBlocable() const { return false; }
+    /// It dims what lies under it with a layer of its own, as the stack's blocker does.
+    virtual bool HasOwnDimmer() const { return false; }
+    /// Stays hidden while the stack keeps it so (see `PopupManager::KeptUnderDimmer`).
+    void SetVisible(bool visible) override;
     /// Drawn at that order, over whatever its canvas's root draws; with none, as its template says.
     void DrawAt(std::optional<int> order);
     virtual void PlayOnClosedSFX();

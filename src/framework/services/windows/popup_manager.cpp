@@ -19,6 +19,7 @@ std::vector<Ref<PopupBaseWindow>> popups;
 Ref<PopupList> loadedList;
 Ref<PopupManagerSceneLoader> popupSceneLoader;
 Ref<UI_Blocker> blocker;
+std::vector<Ref<PopupBaseWindow>> keptUnderDimmer;
 
 int IndexOf(const Ref<PopupBaseWindow>& popup) {
     const auto found = std::ranges::find(popups, popup);
@@ -82,6 +83,52 @@ Ref<Component> FindReusable(const TypeInfo& type, const Canvas& canvas) {
     return found;
 }
 
+bool OnOverlay(const PopupBaseWindow& window) {
+    const Ref<Canvas> canvas = window.myCanvas();
+    return canvas && canvas->Root()->mode == Canvas::Mode::Overlay;
+}
+
+bool UnderFullScreen(int index) {
+    for (int i = index + 1; i < std::ssize(popups); ++i) {
+        if (popups[i] && popups[i]->IsFullScreen()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// An overlay is drawn after every camera, whatever the orders: one that lies under the topmost dimmer of a
+/// camera's canvas (the blocker, or a pop-up's own) would stand bright over it, so it is hidden until nothing
+/// dims it.
+void HideWhatTheDimmerCannotCover(int blockerIndex) {
+    int dimmer = kNowhere;
+    for (int i = std::ssize(popups) - 1; i >= 0 && dimmer == kNowhere; --i) {
+        if (popups[i] && (i == blockerIndex || popups[i]->HasOwnDimmer())) {
+            dimmer = i;
+        }
+    }
+    std::vector<Ref<PopupBaseWindow>> kept;
+    if (dimmer != kNowhere && !OnOverlay(*popups[dimmer])) {
+        for (int i = 0; i < dimmer; ++i) {
+            if (popups[i] && popups[i] != blocker && OnOverlay(*popups[i])) {
+                kept.push_back(popups[i]);
+            }
+        }
+    }
+    const std::vector<Ref<PopupBaseWindow>> before = std::exchange(keptUnderDimmer, kept);
+    for (const Ref<PopupBaseWindow>& window : kept) {
+        if (std::ranges::find(before, window) == before.end()) {
+            window->SetVisible(false);
+        }
+    }
+    for (const Ref<PopupBaseWindow>& window : before) {
+        const int index = window ? IndexOf(window) : kNowhere;
+        if (index != kNowhere && std::ranges::find(kept, window) == kept.end() && !UnderFullScreen(index)) {
+            window->SetVisible(true);
+        }
+    }
+}
+
 /// What the blocker dims is all that is not part of the pop-ups above it, whatever their canvases: only those
 /// are drawn over it, in their order on the stack.
 void DrawAboveBlocker() {
@@ -97,6 +144,7 @@ void DrawAboveBlocker() {
     if (blocker && blockerIndex == kNowhere) {
         blocker->DrawAt(kBlockerDrawingOrder);
     }
+    HideWhatTheDimmerCannotCover(blockerIndex);
 }
 
 }  // namespace
@@ -226,6 +274,12 @@ void PopupManager::Clear() {
     }
     DestroyBlocker();
     popups.clear();
+    keptUnderDimmer.clear();
+}
+
+bool PopupManager::KeptUnderDimmer(const PopupBaseWindow& window) {
+    return std::ranges::any_of(keptUnderDimmer,
+                               [&](const Ref<PopupBaseWindow>& kept) { return kept.Get() == &window; });
 }
 
 Ref<UI_Blocker> PopupManager::GetBlocker() {

@@ -50,6 +50,9 @@ public:
     static void PutOnTopOfStack(Ref<PopupBaseWindow> window);
     static void RemoveFromStack(const Ref<PopupBaseWindow>& removed);
     static void SetUnblocableWindowsOnTop();
+    /// Under a dimmer that it would be drawn over, being on a canvas that is drawn after the dimmer's
+    /// whatever their orders (an overlay over a camera's): it is hidden until nothing dims it.
+    static bool KeptUnderDimmer(const PopupBaseWindow& window);
     static void Clear();
 
     static Ref<UI_Blocker> GetBlocker();

@@ -17,6 +17,7 @@
 #include "game/floor/stations/checkout_station.h"
 #include "game/flow/levels/intro_cutscene_level.h"
 #include "game/flow/levels/level.h"
+#include "game/flow/levels/saves_notice.h"
 #include "game/flow/scheduling/level_scheduler.h"
 #include "platform/ratio/camera_group.h"
 
@@ -258,6 +259,7 @@ Routine CineDirectorController::LoadEverything() {
         co_await EndOfFrame();
         timePause.Release();
         Director()->Play();
+        StartRoutine(StandStillForSavesNotice());
         EventHolder& events = GameEventSystem::Events();
         (cinematicToPlay == eCinematicToPlay::intro ? events.introStarted : events.outroStarted).Invoke();
         events.requestCloseLoadingScreen.Invoke();
@@ -265,6 +267,28 @@ Routine CineDirectorController::LoadEverything() {
         LogError(std::string("The cinematic could not be set up: ") + error.what());
         setupFailed = true;
     }
+}
+
+void CineDirectorController::WaitForSavesNotice() {
+    const Ref<TimelineDirector> director = Director();
+    if (SavesNotice::IsShowing()) {
+        // Only once its first frame has set the scene, which then stands behind the dialog as it begins.
+        if (director->GetState() == TimelineDirector::State::Playing && director->Time() > 0) {
+            director->Pause();
+            waitsForSavesNotice = true;
+        }
+    } else if (std::exchange(waitsForSavesNotice, false) &&
+               director->GetState() == TimelineDirector::State::Paused) {
+        director->Resume();
+    }
+}
+
+Routine CineDirectorController::StandStillForSavesNotice() {
+    do {
+        co_await NextFrame();
+        WaitForSavesNotice();
+    } while (Director()->GetState() != TimelineDirector::State::Stopped);
+    waitsForSavesNotice = false;
 }
 
 void CineDirectorController::RecoverFromFailure() {

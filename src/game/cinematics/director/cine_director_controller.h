@@ -52,6 +52,11 @@ private:
     Routine OpenLoadingScreenForOutro();
     /// The set-up, from the pause of the game to the start of play.
     Routine LoadEverything();
+    /// Holds the timeline where it stands while the dialog about the saves is open or about to open, even
+    /// while a fade lets the game's time run: nothing of the scene moves, sounds, types or opens behind it.
+    void WaitForSavesNotice();
+    /// From the frame after play begins until the timeline stops.
+    Routine StandStillForSavesNotice();
     Routine UnloadScenesForCurrentCinematic();
     void CleanSubLocations();
     void WatchPlayhead();
@@ -72,4 +77,5 @@ private:
     bool keepsScreenAwake = false;
     bool barsShown = false;
     bool setupFailed = false;
+    bool waitsForSavesNotice = false;  ///< The timeline was held for the dialog about the saves.
 };

@@ -84,11 +84,18 @@ void SimpleGameRunner::Execute(const Ref<SimpleGame>& game,
     quickActionDeadLine =
         game->quickActionTime == 0 ? 0 : LevelScheduler::LevelTime() + game->quickActionTime;
     current = 0;
+    playing = true;
     GameEventSystem::Events().simpleGameStarted.Invoke(game);
     NextGesture();
 }
 
+bool SimpleGameRunner::AnyPlaying() {
+    return std::ranges::any_of(FindAllOfType<SimpleGameRunner>(),
+                               [](const Ref<SimpleGameRunner>& runner) { return runner->playing; });
+}
+
 void SimpleGameRunner::Cancel() {
+    playing = false;
     if (const Ref<BaseGesture> gesture = std::exchange(currentGesture, {})) {
         gesture->Close();
     }
@@ -130,6 +137,7 @@ void SimpleGameRunner::StartGesture() {
 }
 
 void SimpleGameRunner::EndGame() {
+    playing = false;
     _dataProvider->OnEndGame(quickActionDeadLine);
     GameEventSystem::Events().simpleGameFinished.Invoke(simpleGame);
 }

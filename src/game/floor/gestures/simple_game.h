@@ -52,6 +52,8 @@ public:
     /// Closes the open gesture; the game never ends.
     void Cancel();
     const std::shared_ptr<ISimpleGameDataProvider>& dataProvider() const { return _dataProvider; }
+    /// A game has begun and has neither ended nor been cancelled: the player is at work on it.
+    static bool AnyPlaying();
 
 protected:
     void OnEnable() override;
@@ -69,4 +71,5 @@ private:
     int quickActionDeadLine = 0;  ///< Milliseconds of level time.
     std::shared_ptr<ISimpleGameDataProvider> _dataProvider;
     Ref<BaseGesture> currentGesture;
+    bool playing = false;
 };

@@ -66,15 +66,16 @@ void SavesNotice::OnUpdate() {
     // A fade lets time run, so the dialog waits until the cover has gone.
     const bool covered = PopupManager::IsLoadingScreenUp() || PopupManager::IsLoadingScreenFading();
     if (!waiting.empty() && !OpenDialog(MessageKey(waiting.front()))) {
-        // Its dialog went, unanswered, with the screen that it stood on. A paused game could load nothing,
-        // so it runs on meanwhile, and the next screen tells the player again.
+        // Not shown yet, or its dialog went, unanswered, with the screen that it stood on. A paused game
+        // could load nothing, so it runs on meanwhile, and the next screen tells the player again.
         pause.Release();
         if (!covered) {
             ShowNext();
         }
-    } else if (waiting.empty() && !covered) {
+    } else if (waiting.empty()) {
+        // Taken at once, so that what would run on behind the dialog waits for it through the fade.
         waiting = Preferences::TakeProblems();
-        if (!waiting.empty()) {
+        if (!waiting.empty() && !covered) {
             ShowNext();
         }
     }

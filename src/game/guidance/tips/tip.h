@@ -30,6 +30,7 @@ public:
     void OnOpening() override;
     void OnOpened() override;
     void OnClosing() override;
+    bool HasOwnDimmer() const override { return static_cast<bool>(blockerImage); }
 
     /// Run after a tap has closed it.
     CallbackList<>& FakeClickAction() { return fakeClickAction; }

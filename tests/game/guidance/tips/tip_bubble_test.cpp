@@ -107,6 +107,24 @@ TEST_P(TipBubble, StaysWholeOnTheScreenOffItsTargetWithItsArrowOnIt) {
         bubble.Min().y < target.Max().y - kPixel && target.Min().y < bubble.Max().y - kPixel;
     EXPECT_FALSE(overlaps);
 
+    // Beside its target, wherever the bubble ends, the arrow stands on its edge and its point faces the
+    // target; one placed by hand keeps the arrow as the template has it.
+    if (GetParam().placed == Vector2()) {
+        const Ref<Transform> arrow = FindObject("Edge/Bubble/Pointer")->GetTransform();
+        ASSERT_TRUE(arrow->Owner()->IsActive());
+        const Vector2 at = Camera::Main()->WorldToViewport(arrow->Position());
+        const float offEdge = std::min({std::abs(at.x - bubble.Min().x), std::abs(at.x - bubble.Max().x),
+                                        std::abs(at.y - bubble.Min().y), std::abs(at.y - bubble.Max().y)});
+        EXPECT_LT(offEdge, kPixel);
+        const auto onScreen = [](Vector3 world) { return Vector2(Camera::Main()->WorldToScreen(world)); };
+        constexpr float kLength = 100;
+        const Vector2 facing = onScreen(arrow->ToWorld({0, -kLength, 0})) - onScreen(arrow->Position());
+        const Vector2 toTarget = onScreen(InWorld(target.Center())) - onScreen(arrow->Position());
+        constexpr float kDegrees = 1;
+        const float cosine = glm::dot(glm::normalize(facing), glm::normalize(toTarget));
+        EXPECT_LT(glm::degrees(std::acos(std::min(cosine, 1.f))), kDegrees);
+    }
+
     switch (GetParam().outcome) {
         case Outcome::Beside:
             // One corner of the bubble on one corner of the target.
@@ -162,6 +180,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FourByThreeMiddle", kFourByThree, Spanning({0.68f, 0.58f}, {0.72f, 0.62f}), Outcome::Beside},
         Case{"WideNearTheRight", kWide, Spanning({0.95f, 0.45f}, {0.99f, 0.55f}), Outcome::Beside},
         Case{"WideMiddle", kWide, Spanning({0.28f, 0.38f}, {0.32f, 0.42f}), Outcome::Beside},
+        // Beside its target, the bubble ends just inside the edge, nearer to it than a slid one stands.
+        Case{"FourByThreeJustInsideTheLeft", kFourByThree, Spanning({0.4222f, 0.55f}, {0.62f, 0.6f}),
+             Outcome::Beside},
         // Placed by hand where it fits a screen of 21:9, and not one of 4:3; or too near the top or the foot.
         Case{"FourByThreePlacedRight", kFourByThree, kInTheMiddle, Outcome::Slides, {600, 0}},
         Case{"FourByThreePlacedLeft", kFourByThree, kInTheMiddle, Outcome::Slides, {-600, 0}},

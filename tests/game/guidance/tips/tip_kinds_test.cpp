@@ -3,12 +3,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/selectable.h"
 #include "framework/core/events/game_event_system.h"
 #include "framework/services/pointer/pointer_manager.h"
 #include "framework/services/windows/popup_manager.h"
 #include "game/floor/hud/call_customer_ui.h"
+#include "game/floor/shop/shop.h"
 #include "game/floor/stations/checkout_station.h"
 #include "game/flow/levels/level_customer_list.h"
 #include "game/flow/levels/location.h"
@@ -17,6 +19,7 @@
 #include "game/guidance/tips/kinds/shop_tip.h"
 #include "game/guidance/tips/tip.h"
 #include "game/guidance/tips/tips_tracker.h"
+#include "game/guidance/tips/unlock_popup.h"
 #include "support/parlour_test.h"
 
 namespace {
@@ -38,6 +41,8 @@ constexpr std::string_view kTips = R"({"$assets": {
   "Counter": {"$class": "CheckoutFull", "tipTemplate": "@templates/tips/tip", "message": "Spots %clients%"},
   "Series": {"$class": "MultipleCheckout", "tipTemplate": "@templates/tips/tip"},
   "Shop": {"$class": "ShopTip", "level": "parlour:Closed", "popup": "@templates/map/unlock_popup"},
+  "HidingShop": {"$class": "ShopTip", "level": "parlour:Closed", "popup": "@templates/map/unlock_popup",
+                 "hideThis": "Ring", "delay": 500},
   "Call": {"$class": "NextCustomerTip", "tipTemplate": "@templates/tips/tip", "delayAfterStartOfShift": 1000},
   "Challenge": {"$class": "UnlockedChallenge", "tipTemplate": "@templates/tips/tip", "waitForTip": ":Series",
                 "worldMap": "parlour:Parlour", "unlockedLevel": "parlour:OneGuest"},
@@ -126,6 +131,28 @@ TEST_F(TipKinds, ALiftedButtonGoesHomeHoweverTheTipCloses) {
     EXPECT_EQ(call->GetTransform()->Parent(), home);
 }
 
+TEST_F(TipKinds, APressOnTheLiftedButtonIsLeftToItsClickAndTheTipLetsGoOfTheButtonHoweverItCloses) {
+    const Ref<SceneObject> call = FindObject("Ring");
+    Arm("Lift");
+    events.stationBreak.Invoke();
+    RunSeconds(0.6f);
+    ASSERT_TRUE(OpenTip());
+    // Pressed, then slid off before the release: the button does not click, so the tip stays open.
+    Input::FeedPointer(OnScreen(call));
+    Input::FeedButton(PointerButton::Primary, true);
+    RunFrames();
+    Input::FeedPointer({});
+    RunFrames();
+    Input::FeedButton(PointerButton::Primary, false);
+    RunSeconds(0.6f);
+    ASSERT_TRUE(OpenTip());
+    EXPECT_EQ(call->GetTransform()->Parent(), OpenTip()->GetTransform());
+    // Closed by other means, it leaves nothing listening on the real button.
+    PopupManager::Clear();
+    RunFrames(2);
+    EXPECT_TRUE(call->Find<Button>()->onClick.IsEmpty());
+}
+
 TEST_F(TipKinds, ALiftedButtonStaysWhereItIsSeenInARightToLeftLanguage) {
     // A letter box in the corner: the language mirrors it into the other one, with its pivot.
     const Ref<RectTransform> call = FindObject("Ring")->GetRect();
@@ -161,6 +188,40 @@ TEST_F(TipKinds, AShopTipAfterTheShopHasClosedOpensNothingAndHoldsNothing) {
     events.endCheckoutSerie.Invoke(1);
     RunSeconds(0.6f);
     EXPECT_TRUE(OpenTip());
+}
+
+TEST_F(TipKinds, AShopTipOpensOnlyOverAShopStillOpenAndGivesBackWhatItHid) {
+    // Nothing to buy: shopping is over at once, and the shop's canvas stays, disabled.
+    Shop::StartShop();
+    RunFrames();
+    ASSERT_TRUE(Shop::Instance());
+    ASSERT_FALSE(Shop::Instance()->ShopCanvas()->IsEnabled());
+    const Ref<SceneObject> ring = FindObject("Ring");
+    const Ref<TipDefinition> tip = Arm("HidingShop");
+    events.startOfShop.Invoke();
+    RunFrames();
+    EXPECT_FALSE(ring->IsActiveSelf());
+    RunSeconds(1.f);
+    EXPECT_FALSE(FindOfType<UnlockPopup>());
+    EXPECT_FALSE(PointerManager::Instance()->IsBlockedBy(VRAXPointerManager::Tips));
+    EXPECT_TRUE(ring->IsActiveSelf());
+    EXPECT_FALSE(tip->Done());
+
+    // Over an open shop it opens there, holding the pointer until its pop-up closes.
+    Shop::Instance()->ShopCanvas()->SetEnabled(true);
+    tip->Reset();
+    tip->Init(TipsTracker::Instance());
+    events.startOfShop.Invoke();
+    RunSeconds(1.f);
+    const Ref<UnlockPopup> popup = FindOfType<UnlockPopup>();
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(ring->IsActiveSelf());
+    EXPECT_TRUE(PointerManager::Instance()->IsBlockedBy(VRAXPointerManager::Tips));
+    popup->Close();
+    RunSeconds(1.f);
+    EXPECT_TRUE(ring->IsActiveSelf());
+    EXPECT_TRUE(tip->Done());
+    EXPECT_FALSE(PointerManager::Instance()->IsBlockedBy(VRAXPointerManager::Tips));
 }
 
 }  // namespace

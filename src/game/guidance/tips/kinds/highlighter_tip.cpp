@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "framework/core/events/game_event_system.h"
+#include "game/floor/gestures/simple_game.h"
 #include "game/floor/hud/call_customer_ui.h"
 #include "game/floor/score/score_system.h"
 #include "game/flow/levels/customer_level.h"
@@ -171,6 +172,11 @@ Routine NextCustomerTip::ShowTip() {
         co_await EndOfFrame();
         ToHighlight->SetActive(false);
         co_await WaitForDurationInLevel(delayAfterStartOfShift);
+    }
+    // A guest under the player's hands is something to do: the tip waits until the treatment's gestures are
+    // over rather than open over them.
+    while (SimpleGameRunner::AnyPlaying()) {
+        co_await NextFrame();
     }
     ToHighlight->SetActive(true);
     // While too many wait, the button has slid out of sight: the tip waits for it to come back into place
