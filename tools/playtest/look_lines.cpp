@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/selectable.h"
+#include "game/guidance/tips/tip.h"
 #include "session.h"
 #include "targets.h"
 
@@ -284,8 +285,43 @@ void ExpectOrder(Session&, const Line& line) {
     }
 }
 
+/// The open tip points at the target: its hole's middle lies on the target's pictures, and the arrow of its
+/// bubble, when it shows, faces that middle.
+void ExpectTipOn(Session&, const Line& line) {
+    const Ref<Tip> tip = FindOfType<Tip>();
+    if (!tip) {
+        throw Failure("no tip is open");
+    }
+    const Bounds seen = SeenBounds(line.arguments[0]);
+    const Vector2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    const Vector2 hole = tip->TargetOnScreen() / screen;
+    if (hole.x < seen.min.x || hole.x > seen.max.x || hole.y < seen.min.y || hole.y > seen.max.y) {
+        throw Failure(
+            Format("its hole is at {:.3f}, {:.3f}, and the target spans {:.3f} to {:.3f} of the width "
+                   "and {:.3f} to {:.3f} of the height",
+                   hole.x, hole.y, seen.min.x, seen.max.x, seen.min.y, seen.max.y));
+    }
+    const std::vector<Ref<SceneObject>> arrows = VisibleObjects(tip->Owner()->Name() + "/Bubble/Pointer");
+    if (arrows.empty()) {
+        return;
+    }
+    // The arrow's point is at the foot of its picture.
+    const Ref<Camera> camera = tip->RenderingCamera();
+    const Transform& arrow = *arrows.front()->GetTransform();
+    constexpr float kLength = 100;
+    const Vector2 at = camera->WorldToScreen(arrow.Position());
+    const Vector2 facing = Vector2(camera->WorldToScreen(arrow.ToWorld({0, -kLength, 0}))) - at;
+    const Vector2 toHole = tip->TargetOnScreen() - at;
+    constexpr float kDegrees = 3;
+    const float cosine = glm::dot(glm::normalize(facing), glm::normalize(toHole));
+    if (const float off = glm::degrees(std::acos(std::min(cosine, 1.f))); off > kDegrees) {
+        throw Failure(Format("its arrow faces {:.0f} degrees away from the hole", off));
+    }
+}
+
 const bool added =
-    AddVerb("expect inside TARGET", ExpectInside) && AddVerb("expect apart TARGET TARGET", ExpectApart) &&
+    AddVerb("expect inside TARGET", ExpectInside) && AddVerb("expect tip on TARGET", ExpectTipOn) &&
+    AddVerb("expect apart TARGET TARGET", ExpectApart) &&
     AddVerb("expect span TARGET LEFT RIGHT BOTTOM TOP", ExpectSpan) &&
     AddVerb("expect level TARGET TARGET", ExpectLevel) &&
     AddVerb("expect order TARGET TARGET", ExpectOrder) &&

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_mixer.h"
 #include "framework/services/audio/music_manager.h"
+#include "framework/services/audio/sfx_singleton_player.h"
 #include "session.h"
 
 using namespace engine;
@@ -62,7 +63,16 @@ void ExpectMusicFading(Session& session, const Line&) {
     }
 }
 
-const bool added = AddVerb("expect music NAME", ExpectMusic) && AddVerb("expect muffled", ExpectTone<true>) &&
+/// A one-shot sound of the whole game, such as "audio/sfx:error", is playing.
+void ExpectSound(Session&, const Line& line) {
+    const Ref<SFX> sound = Assets::Load<SFX>(line.arguments[0]);
+    if (!SFXSingletonPlayer::HasInstance() || !SFXSingletonPlayer::Instance()->IsPlaying(sound)) {
+        throw Failure("it is not playing");
+    }
+}
+
+const bool added = AddVerb("expect music NAME", ExpectMusic) && AddVerb("expect sound NAME", ExpectSound) &&
+                   AddVerb("expect muffled", ExpectTone<true>) &&
                    AddVerb("expect unmuffled", ExpectTone<false>) && AddVerb("note music", NoteMusic) &&
                    AddVerb("expect fading music", ExpectMusicFading);
 

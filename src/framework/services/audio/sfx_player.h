@@ -32,6 +32,7 @@ public:
     /// Both change only the newest running instance.
     void SetPitch(const Ref<SFX>& sfx, float pitch);
     void SetVolume(const Ref<SFX>& sfx, float volume);
+    bool IsPlaying(const Ref<SFX>& sfx) const { return static_cast<bool>(NewestSourceOf(sfx)); }
 
 protected:
     void OnDisable() override { StopAll(); }

@@ -14,14 +14,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    /// A cinematic's pop-up stands on the overlay, over every camera's canvas, where no drawing order puts it
-    /// under a dimmer: while a pop-up above it on the stack dims the screen, it steps out of sight.
-    void OnUpdate() override;
-
-private:
-    bool IsDimmed() const;
-
-    bool steppedBack = false;
 };
 
 /// The closing hook of a cinematic's pop-up.
