@@ -46,6 +46,14 @@ void TapLine(Session& session, const Line& line) {
     TapAt(session, Locate(line.arguments[0]));
 }
 
+/// A finger lands where it presses, in the same frame, and lifts in the next.
+void TouchLine(Session& session, const Line& line) {
+    Input::FeedPointer(Locate(line.arguments[0]));
+    Input::FeedButton(PointerButton::Primary, true);
+    session.RunFrames();
+    Release(session);
+}
+
 void PressLine(Session& session, const Line& line) {
     PressAt(session, Locate(line.arguments[0]));
 }
@@ -117,9 +125,10 @@ void List(Session&, const Line&) {
 }
 
 const bool added =
-    AddVerb("tap TARGET", InputLine<TapLine>) && AddVerb("press TARGET", InputLine<PressLine>) &&
-    AddVerb("move TARGET [SECONDS]", InputLine<MoveLine>) && AddVerb("release", InputLine<ReleaseLine>) &&
-    AddVerb("key NAME", InputLine<KeyLine>) && AddVerb("type TEXT", InputLine<TypeLine>) &&
-    AddVerb("expect text TARGET TEXT", ExpectText) && AddVerb("list", List);
+    AddVerb("tap TARGET", InputLine<TapLine>) && AddVerb("touch TARGET", InputLine<TouchLine>) &&
+    AddVerb("press TARGET", InputLine<PressLine>) && AddVerb("move TARGET [SECONDS]", InputLine<MoveLine>) &&
+    AddVerb("release", InputLine<ReleaseLine>) && AddVerb("key NAME", InputLine<KeyLine>) &&
+    AddVerb("type TEXT", InputLine<TypeLine>) && AddVerb("expect text TARGET TEXT", ExpectText) &&
+    AddVerb("list", List);
 
 }  // namespace

@@ -89,12 +89,23 @@ void ExpectControl(Session&, const Line& line) {
     }
 }
 
-/// Two points of an object, so that a turn on the spot counts as a move.
-using Placement = std::pair<Vector3, Vector3>;
+/// Two points of an object, so that a turn on the spot counts as a move, and for a control where its middle
+/// is seen on screen, in pixels, so that a camera's move counts for a control drawn in the room.
+struct Placement {
+    Vector3 at;
+    Vector3 up;
+    std::optional<Vector2> seen;
+};
 
 Placement PlacementOf(const std::string& target) {
-    const Ref<Transform> transform = OnlyVisible(target)->GetTransform();
-    return {transform->Position(), transform->Position() + transform->Rotation() * kUp};
+    const Ref<SceneObject> object = OnlyVisible(target);
+    const Ref<Transform> transform = object->GetTransform();
+    Placement placement{transform->Position(), transform->Position() + transform->Rotation() * kUp, {}};
+    const Ref<RectTransform> rect = object->GetRect();
+    if (const Ref<Canvas> canvas = Canvas::Of(*object); canvas && rect) {
+        placement.seen = canvas->WorldToScreen(rect->ToWorld({rect->LocalRect().Center(), 0}));
+    }
+    return placement;
 }
 
 std::map<std::string, Placement>& Marks() {
@@ -108,15 +119,16 @@ void Mark(Session&, const Line& line) {
 
 template <bool kMoved>
 void ExpectSinceMark(Session&, const Line& line) {
+    constexpr float kPixels = 1;
     const auto mark = Marks().find(line.arguments[0]);
     if (mark == Marks().end()) {
         throw BadLine("no line has marked it");
     }
     const Placement now = PlacementOf(line.arguments[0]);
-    const float distance =
-        std::max(Distance(now.first, mark->second.first), Distance(now.second, mark->second.second));
-    if ((distance > kTolerance) != kMoved) {
-        throw Failure(Format("it is {} from its mark", distance));
+    const float distance = std::max(Distance(now.at, mark->second.at), Distance(now.up, mark->second.up));
+    const float pixels = now.seen && mark->second.seen ? Distance(*now.seen, *mark->second.seen) : 0.0f;
+    if ((distance > kTolerance || pixels > kPixels) != kMoved) {
+        throw Failure(Format("it is {} from its mark, and seen {} pixels from it", distance, pixels));
     }
 }
 

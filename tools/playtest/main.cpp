@@ -47,11 +47,14 @@ int main(int argc, char** argv) {
     command.add_option("--size", size, "Screen size, as WxH")->check([](const std::string& text) {
         return ParseSize(text) ? "" : "expected WxH";
     });
+    std::string desktopLocale = "C";
+    command.add_option("--desktop-locale", desktopLocale,
+                       "The machine's locale, whose language a new profile starts in (default: C)");
     command.add_option("--trace", tracePath, "Write every event and log line to this file");
     try {
         command.parse(argc, argv);
         // The machine's own language must not change a run.
-        setenv("LC_ALL", "C", 1);
+        setenv("LC_ALL", desktopLocale.c_str(), 1);
         Screen::SetWindowSize(*ParseSize(size));
         Play(ReadScript(scriptPath), options, tracePath);
     } catch (const CLI::ParseError& error) {

@@ -80,7 +80,14 @@ std::string TutorialAnswer() {
     }
     const char* answer = Story().takesTutorial ? "Bubble/Yes" : "Bubble/No";
     const Ref<Transform> button = offer->GetTransform()->FindChild(answer);
-    return button ? PathBelow(button, nullptr) : "";
+    return button && button->Owner()->IsActive() ? PathBelow(button, nullptr) : "";
+}
+
+/// Whether an offer of the tutorial is open with its answers yet to come: they come once the camera stands
+/// still, and until then the reader waits on it.
+bool OfferAwaitsAnswers() {
+    const Ref<TutorialBalloon> offer = FindOfType<TutorialBalloon>();
+    return offer && !offer->IsAnswered() && TutorialAnswer().empty();
 }
 
 /// The tutorial's button that a hint balloon waits on, or empty.
@@ -103,6 +110,10 @@ bool ReadOn(Session& session) {
     // In a shift no director is paused, so that the floor's own gestures and games are left to the script.
     if (CinematicWaits() && (MakeGesture(session) || PlayMinigame(session))) {
         return true;
+    }
+    if (OfferAwaitsAnswers()) {
+        story.framesOnLine = 0;
+        return false;
     }
     // A reader takes the first answer that a cinematic offers.
     std::string answer = FirstAnswer();

@@ -125,6 +125,13 @@ void UI_Blocker::OnOpened() {
     PointerManager::Block(PointerManager::Blocker_UI, true);
 }
 
+// Once the dim layer starts to fade it stands over the floor no more, as a closing pop-up's buttons take no
+// taps: the floor wakes in the frame the last pop-up is gone, not when the fade has ended.
+void UI_Blocker::OnClosing() {
+    PopupBaseWindow::OnClosing();
+    PointerManager::Block(PointerManager::Blocker_UI, false);
+}
+
 void UI_Blocker::OnClosed() {
     PopupBaseWindow::OnClosed();
     PointerManager::Block(PointerManager::Blocker_UI, false);

@@ -76,6 +76,7 @@ public:
     using PopupBaseWindow::Open;
     void Open() override;
     void OnOpened() override;
+    void OnClosing() override;
     void OnClosed() override;
     void SetColor(Color color);
 

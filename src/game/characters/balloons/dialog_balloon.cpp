@@ -7,13 +7,20 @@
 #include "engine/ui/label.h"
 #include "framework/core/events/game_event_system.h"
 #include "game/characters/balloons/balloon_manager.h"
+#include "game/characters/space/kept_on_screen.h"
 
 namespace {
 
 constexpr float kFitDelay = 0.05f;  // Seconds.
 constexpr float kExclamationFontSize = 100;
 constexpr float kExclamationWidth = 120;
-constexpr float kClearOfCover = 0.01f;  // Of the screen's height, between a lowered line and the cover.
+constexpr float kClearOfCover = 0.01f;     // Of the screen's height, between a lowered line and the cover.
+constexpr float kClearOfControl = 0.015f;  // Of the screen's height, between a line and a control.
+
+bool Meet(const Bounds& one, const Bounds& other) {
+    return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y &&
+           other.min.y < one.max.y;
+}
 
 bool IsExclamation(std::string text) {
     std::erase(text, ' ');
@@ -73,6 +80,7 @@ void DialogBalloon::OnEnable() {
 void DialogBalloon::OnLateUpdate() {
     Balloon::OnLateUpdate();
     KeepOutOfCoveredTop();
+    KeepClearOfControls();
 }
 
 // The figure puts the balloon back on its anchor in every update, so the lowering is worked out afresh.
@@ -91,6 +99,47 @@ void DialogBalloon::KeepOutOfCoveredTop() {
     }
     Transform& canvas = *parentCanvas->GetTransform();
     canvas.SetPosition(canvas.Position() + camera->ViewportToWorld({seen.x, limit, seen.z}) - highest);
+}
+
+void DialogBalloon::KeepClearOfControls() {
+    const Ref<Camera> camera = parentCanvas ? Camera::Main() : nullptr;
+    const std::vector<Bounds> controls = camera ? KeptClearOfMessages::AllOnScreen() : std::vector<Bounds>();
+    const std::optional<Bounds> drawn = controls.empty() ? std::nullopt : ScreenBoundsOf(*Owner());
+    if (!drawn) {
+        return;
+    }
+    const Rect screen = camera->PixelRect();
+    const float gap = kClearOfControl * screen.Size().y;
+    Vector3 shift{};
+    // One pass for each control, as each move may take it into another.
+    for (size_t pass = 0; pass < controls.size(); ++pass) {
+        bool moved = false;
+        for (const Bounds& control : controls) {
+            const Bounds seen{drawn->min + shift, drawn->max + shift};
+            if (!Meet(seen, control)) {
+                continue;
+            }
+            const bool controlRight = control.min.x + control.max.x > seen.min.x + seen.max.x;
+            const float aside =
+                controlRight ? control.min.x - gap - seen.max.x : control.max.x + gap - seen.min.x;
+            if (seen.min.x + aside >= screen.Min().x && seen.max.x + aside <= screen.Max().x) {
+                shift.x += aside;
+            } else {
+                const bool controlAbove = control.min.y + control.max.y > seen.min.y + seen.max.y;
+                shift.y += controlAbove ? control.min.y - gap - seen.max.y : control.max.y + gap - seen.min.y;
+            }
+            moved = true;
+        }
+        if (!moved) {
+            break;
+        }
+    }
+    if (shift == Vector3()) {
+        return;
+    }
+    Transform& canvas = *parentCanvas->GetTransform();
+    const Vector3 at = camera->WorldToScreen(canvas.Position());
+    canvas.SetPosition(camera->ScreenToWorld(at + shift));
 }
 
 void DialogBalloon::ScheduleFit() {

@@ -45,6 +45,9 @@ protected:
 
 private:
     void KeepOutOfCoveredTop();
+    /// Moves it aside, towards the middle of the screen, from what the player works with, such as the button
+    /// that skips a scene; up or down where aside would leave the screen.
+    void KeepClearOfControls();
 
     static inline float coveredTop = 0;
 

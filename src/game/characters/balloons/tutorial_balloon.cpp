@@ -1,7 +1,10 @@
 #include "game/characters/balloons/tutorial_balloon.h"
 
+#include "engine/core/time.h"
 #include "engine/data/describe.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/timeline/timeline_director.h"
+#include "engine/ui/canvas.h"
 #include "framework/core/events/game_event_system.h"
 #include "framework/core/saves/saved_values.h"
 #include "game/cinematics/director/cine_director_controller.h"
@@ -51,7 +54,62 @@ void TutorialBalloon::KeepAnswer() {
 void TutorialBalloon::OnEnable() {
     ScheduleFit();
     zPosition = zPositionEnum::overCharacter;
+    // The balloon hangs over Yaya in the room, where the camera may still be zooming: the answers come once
+    // it stands still, so that they are tapped where they are first seen.
+    ShowAnswers(false);
+    pinnedAt.reset();
+    stillAt.reset();
+    stillFor = 0;
     GameEventSystem::Events().tutorialBalloonOpened.Invoke();
+}
+
+void TutorialBalloon::ShowAnswers(bool shown) {
+    answersShown = shown;
+    for (const char* name : {"Bubble/Yes", "Bubble/No"}) {
+        if (const Ref<Transform> answer = GetTransform()->FindChild(name)) {
+            answer->Owner()->SetActive(shown);
+        }
+    }
+}
+
+std::pair<Vector2, Vector2> TutorialBalloon::SeenBubble() const {
+    const Ref<Canvas> canvas = parentCanvas ? parentCanvas : Canvas::Of(*Owner());
+    const Ref<Transform> shape = GetTransform()->FindChild("Bubble");
+    const Ref<RectTransform> bubble = shape ? shape->Owner()->GetRect() : nullptr;
+    if (!canvas || !bubble) {
+        return {};
+    }
+    const Rect local = bubble->LocalRect();
+    return {canvas->WorldToScreen(bubble->ToWorld({local.Min(), 0})),
+            canvas->WorldToScreen(bubble->ToWorld({local.Max(), 0}))};
+}
+
+void TutorialBalloon::OnLateUpdate() {
+    constexpr float kStillSeconds = 0.2f;
+    constexpr float kStillPixels = 2;
+    DialogBalloon::OnLateUpdate();
+    if (pinnedAt && parentCanvas) {
+        // Yaya's idle sway would carry the shown answers a pixel or so to and fro under the finger.
+        parentCanvas->GetTransform()->SetPosition(*pinnedAt);
+    }
+    if (answersShown || answered) {
+        return;
+    }
+    // Measured from where it came to rest, so that the slow end of an ease still counts as a move.
+    const std::pair<Vector2, Vector2> seen = SeenBubble();
+    if (!stillAt || Distance(seen.first, stillAt->first) > kStillPixels ||
+        Distance(seen.second, stillAt->second) > kStillPixels) {
+        stillAt = seen;
+        stillFor = 0;
+        return;
+    }
+    stillFor += Time::UnscaledDelta();
+    if (stillFor >= kStillSeconds) {
+        ShowAnswers(true);
+        if (parentCanvas) {
+            pinnedAt = parentCanvas->GetTransform()->Position();
+        }
+    }
 }
 
 void TutorialBalloon::Close() {

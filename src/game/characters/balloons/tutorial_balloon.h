@@ -28,12 +28,20 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnLateUpdate() override;
 
 private:
     void KeepAnswer();
+    void ShowAnswers(bool shown);
+    /// Where the bubble is seen, in pixels: its two corners, so that a zoom or its own opening counts.
+    std::pair<Vector2, Vector2> SeenBubble() const;
 
     Vector2 textOffset;
     bool answered = false;
+    bool answersShown = false;
+    std::optional<std::pair<Vector2, Vector2>> stillAt;
+    float stillFor = 0;               ///< Seconds, on the real clock.
+    std::optional<Vector3> pinnedAt;  ///< Where its canvas stays while the answers are shown.
 };
 
 /// A line of the tutorial that has the hint arrow point at a button.

@@ -71,6 +71,20 @@ std::optional<Bounds> DrawnBounds(const SceneObject& object) {
 
 }  // namespace
 
+std::optional<Bounds> ScreenBoundsOf(const SceneObject& object) {
+    const Ref<Canvas> canvas = Canvas::Of(object);
+    const std::optional<Bounds> drawn = canvas ? DrawnBounds(object) : std::nullopt;
+    if (!drawn) {
+        return std::nullopt;
+    }
+    std::optional<Bounds> seen;
+    for (const Vector2& corner : {Vector2(drawn->min), Vector2(drawn->min.x, drawn->max.y),
+                                  Vector2(drawn->max), Vector2(drawn->max.x, drawn->min.y)}) {
+        Encapsulate(seen, canvas->WorldToScreen({corner, 0}));
+    }
+    return seen;
+}
+
 void KeptOnScreen::OnEnable() {
     Shown().emplace_back(this);
 }
@@ -152,16 +166,25 @@ void KeptClearOfMessages::OnDisable() {
 }
 
 std::optional<Bounds> KeptClearOfMessages::SeenBounds(const Camera& camera) const {
-    const Ref<Canvas> canvas = Canvas::Of(*this);
-    const std::optional<Bounds> drawn = canvas ? DrawnBounds(*Owner()) : std::nullopt;
-    if (!drawn) {
+    const std::optional<Bounds> onScreen = ScreenBoundsOf(*Owner());
+    if (!onScreen) {
         return std::nullopt;
     }
     // An overlay's world is the screen's pixels; the messages stand in the room.
     std::optional<Bounds> seen;
-    for (const Vector2& corner : {Vector2(drawn->min), Vector2(drawn->min.x, drawn->max.y),
-                                  Vector2(drawn->max), Vector2(drawn->max.x, drawn->min.y)}) {
-        Encapsulate(seen, camera.ScreenToWorld({canvas->WorldToScreen({corner, 0}), 0}));
+    for (const Vector2& corner : {Vector2(onScreen->min), Vector2(onScreen->min.x, onScreen->max.y),
+                                  Vector2(onScreen->max), Vector2(onScreen->max.x, onScreen->min.y)}) {
+        Encapsulate(seen, camera.ScreenToWorld({corner, 0}));
     }
     return seen;
+}
+
+std::vector<Bounds> KeptClearOfMessages::AllOnScreen() {
+    std::vector<Bounds> all;
+    for (const Ref<KeptClearOfMessages>& kept : KeptClear()) {
+        if (const std::optional<Bounds> seen = kept ? ScreenBoundsOf(*kept->Owner()) : std::nullopt) {
+            all.push_back(*seen);
+        }
+    }
+    return all;
 }

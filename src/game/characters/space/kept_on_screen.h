@@ -4,7 +4,12 @@
 
 namespace engine {
 class Camera;
-}
+class SceneObject;
+}  // namespace engine
+
+/// Round the texts and pictures that show on or below `object`, in the screen's pixels; none while it shows
+/// nothing on a canvas.
+std::optional<Bounds> ScreenBoundsOf(const SceneObject& object);
 
 /// Moves a canvas that stands in the room sideways or down until its texts are whole on screen: a message
 /// earned at the edge of a narrow screen is read in full, next to where it was earned. Messages that show
@@ -35,6 +40,8 @@ public:
 
     /// Round what it shows, in the room's world as the camera sees it; none while it shows nothing.
     std::optional<Bounds> SeenBounds(const Camera& camera) const;
+    /// Round what each of those that show draws, in the screen's pixels.
+    static std::vector<Bounds> AllOnScreen();
 
 protected:
     void OnEnable() override;
