@@ -16,11 +16,7 @@ constexpr float kExclamationFontSize = 100;
 constexpr float kExclamationWidth = 120;
 constexpr float kClearOfCover = 0.01f;     // Of the screen's height, between a lowered line and the cover.
 constexpr float kClearOfControl = 0.015f;  // Of the screen's height, between a line and a control.
-
-bool Meet(const Bounds& one, const Bounds& other) {
-    return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y &&
-           other.min.y < one.max.y;
-}
+constexpr float kClearOfEdge = 0.015f;     // Of the screen's height, between a line and the screen's edge.
 
 bool IsExclamation(std::string text) {
     std::erase(text, ' ');
@@ -80,6 +76,7 @@ void DialogBalloon::OnEnable() {
 void DialogBalloon::OnLateUpdate() {
     Balloon::OnLateUpdate();
     KeepOutOfCoveredTop();
+    KeepOnScreen();
     KeepClearOfControls();
 }
 
@@ -99,6 +96,53 @@ void DialogBalloon::KeepOutOfCoveredTop() {
     }
     Transform& canvas = *parentCanvas->GetTransform();
     canvas.SetPosition(canvas.Position() + camera->ViewportToWorld({seen.x, limit, seen.z}) - highest);
+}
+
+// Worked out afresh in every update, like the lowering: the pointer is put back at its place on the bubble
+// first, so that a line that fits stands as it was.
+void DialogBalloon::KeepOnScreen() {
+    const Ref<Camera> camera = parentCanvas ? Camera::Main() : nullptr;
+    if (!camera || !balloonRect || balloonRect->Size().x <= 0) {
+        return;
+    }
+    RectTransform* pointer = pointerImage ? pointerImage->GetRect().Get() : nullptr;
+    const float pointerX = bubbleOffset * balloonRect->Size().x / 2;
+    if (pointer) {
+        pointer->SetAnchoredPosition({pointerX, pointer->AnchoredPosition().y});
+    }
+    const std::optional<Bounds> drawn = ScreenBoundsOf(*Owner());
+    if (!drawn) {
+        return;
+    }
+    const Rect screen = camera->PixelRect();
+    const float margin = kClearOfEdge * screen.Size().y;
+    const Vector2 low = screen.Min() + Vector2(margin, margin);
+    const Vector2 high = screen.Max() - Vector2(margin, margin);
+    Vector3 shift{};
+    if (drawn->max.x - drawn->min.x <= high.x - low.x) {
+        shift.x = std::max(low.x - drawn->min.x, 0.f) + std::min(high.x - drawn->max.x, 0.f);
+    }
+    if (drawn->max.y - drawn->min.y <= high.y - low.y) {
+        shift.y = std::max(low.y - drawn->min.y, 0.f) + std::min(high.y - drawn->max.y, 0.f);
+    }
+    if (shift == Vector3()) {
+        return;
+    }
+    Transform& canvas = *parentCanvas->GetTransform();
+    const Vector3 at = camera->WorldToScreen(canvas.Position());
+    canvas.SetPosition(camera->ScreenToWorld(at + shift));
+    // The bubble slides under its pointer, which keeps to the speaker as far as the bubble reaches.
+    if (pointer && shift.x != 0) {
+        // Signed, as a mirrored canvas runs the other way.
+        const std::array<Vector3, 4> corners = balloonRect->WorldCorners();
+        const float wide = camera->WorldToScreen(corners[2]).x - camera->WorldToScreen(corners[0]).x;
+        if (wide != 0) {
+            const float half = balloonRect->Size().x / 2;
+            const float kept = pointerX - shift.x * balloonRect->Size().x / wide;
+            const float reach = std::max(half - pointer->Size().x, 0.f);
+            pointer->SetAnchoredPosition({Clamp(kept, -reach, reach), pointer->AnchoredPosition().y});
+        }
+    }
 }
 
 void DialogBalloon::KeepClearOfControls() {

@@ -45,6 +45,9 @@ protected:
 
 private:
     void KeepOutOfCoveredTop();
+    /// Slides a line that would run off the screen in until it is whole, a little inside the edge; its
+    /// pointer stays towards the speaker.
+    void KeepOnScreen();
     /// Moves it aside, towards the middle of the screen, from what the player works with, such as the button
     /// that skips a scene; up or down where aside would leave the screen.
     void KeepClearOfControls();

@@ -30,11 +30,6 @@ std::vector<Ref<KeptClearOfMessages>>& KeptClear() {
     return kept;
 }
 
-bool Meet(const Bounds& one, const Bounds& other) {
-    return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y &&
-           other.min.y < one.max.y;
-}
-
 Bounds Moved(Bounds bounds, Vector3 shift) {
     return {bounds.min + shift, bounds.max + shift};
 }
@@ -70,6 +65,11 @@ std::optional<Bounds> DrawnBounds(const SceneObject& object) {
 }
 
 }  // namespace
+
+bool Meet(const Bounds& one, const Bounds& other) {
+    return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y &&
+           other.min.y < one.max.y;
+}
 
 std::optional<Bounds> ScreenBoundsOf(const SceneObject& object) {
     const Ref<Canvas> canvas = Canvas::Of(object);

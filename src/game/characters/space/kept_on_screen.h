@@ -11,6 +11,9 @@ class SceneObject;
 /// nothing on a canvas.
 std::optional<Bounds> ScreenBoundsOf(const SceneObject& object);
 
+/// Whether two rounds overlap, in x and y; rounds that only touch do not.
+bool Meet(const Bounds& one, const Bounds& other);
+
 /// Moves a canvas that stands in the room sideways or down until its texts are whole on screen: a message
 /// earned at the edge of a narrow screen is read in full, next to where it was earned. Messages that show
 /// together stand apart: a newer one that meets an older one rises above it, or hangs below it at the top of
