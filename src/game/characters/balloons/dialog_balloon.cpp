@@ -133,14 +133,18 @@ void DialogBalloon::KeepOnScreen() {
     canvas.SetPosition(camera->ScreenToWorld(at + shift));
     // The bubble slides under its pointer, which keeps to the speaker as far as the bubble reaches.
     if (pointer && shift.x != 0) {
-        // Signed, as a mirrored canvas runs the other way.
-        const std::array<Vector3, 4> corners = balloonRect->WorldCorners();
-        const float wide = camera->WorldToScreen(corners[2]).x - camera->WorldToScreen(corners[0]).x;
-        if (wide != 0) {
-            const float half = balloonRect->Size().x / 2;
-            const float kept = pointerX - shift.x * balloonRect->Size().x / wide;
-            const float reach = std::max(half - pointer->Size().x, 0.f);
-            pointer->SetAnchoredPosition({Clamp(kept, -reach, reach), pointer->AnchoredPosition().y});
+        // Measured on the pointer itself, as a mirrored line may run the other way.
+        const auto seenX = [&](float x) {
+            pointer->SetAnchoredPosition({x, pointer->AnchoredPosition().y});
+            const std::array<Vector3, 4> corners = pointer->WorldCorners();
+            return (camera->WorldToScreen(corners[0]).x + camera->WorldToScreen(corners[2]).x) / 2;
+        };
+        const float step = balloonRect->Size().x / 2;
+        const float perUnit = (seenX(pointerX + step) - seenX(pointerX)) / step;
+        if (perUnit != 0) {
+            const float reach = std::max(step - pointer->Size().x, 0.f);
+            const float kept = Clamp(pointerX - shift.x / perUnit, -reach, reach);
+            pointer->SetAnchoredPosition({kept, pointer->AnchoredPosition().y});
         }
     }
 }
