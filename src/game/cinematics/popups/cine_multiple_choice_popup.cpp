@@ -34,8 +34,13 @@ void CineMultipleChoicePopup::Describe(Type<CineMultipleChoicePopup>& type) {
 REGISTER_TYPE(CineMultipleChoicePopup);
 
 void InterrogationChoiceButton::SetButtonActive(bool active) {
+    activeWanted = active;
+    ApplyActive();
+}
+
+void InterrogationChoiceButton::ApplyActive() {
     if (button) {
-        button->SetInteractable(active);
+        button->SetInteractable(activeWanted && arrived);
     }
 }
 
@@ -66,6 +71,8 @@ void InterrogationChoiceButton::AnimateIn(float distance, float delay, float dur
     }
     place->SetLocalScale({1, 1, 1});
     place->SetLocalPosition(*originalPosition + Vector3{distance, 0, 0});
+    arrived = false;
+    ApplyActive();
     if (canvasGroup) {
         canvasGroup->SetAlpha(0);
     }
@@ -82,7 +89,11 @@ void InterrogationChoiceButton::DisplayChoice() {
                        tweenDuration)
         .WithEase(Ease::OutSine)
         .Unscaled()
-        .OnComplete({this, [this] { getOut = false; }});
+        .OnComplete({this, [this] {
+                         getOut = false;
+                         arrived = true;
+                         ApplyActive();
+                     }});
     if (canvasGroup) {
         TweenAlpha(canvasGroup, 1, tweenDuration).Unscaled();
     }

@@ -11,7 +11,8 @@ class TimelineDirector;
 }  // namespace engine
 class CineMultipleChoicePopupParameters;
 
-/// One answer's button, sliding in from the right, out to the right, or growing when it is chosen.
+/// One answer's button, sliding in from the right, out to the right, or growing when it is chosen. It takes a
+/// tap only once it has come to rest, where the player first sees it stand.
 class InterrogationChoiceButton : public Component {
 public:
     static void Describe(Type<InterrogationChoiceButton>& type);
@@ -33,7 +34,11 @@ public:
     float tweenDuration = 0;
 
 private:
+    void ApplyActive();
+
     std::string shownText;
+    bool activeWanted = false;
+    bool arrived = true;  ///< False while it slides in: a moving answer takes no tap.
 };
 
 /// Offers the player the answers of a cinematic, holds it until one is chosen, and has it spoken.
