@@ -57,6 +57,9 @@ constexpr double kSecondTap = 15;
 constexpr double kDistinct = 8;
 /// The most that a still part of the window may differ from its rehearsal: both are drawn by the same code.
 constexpr double kSame = 3;
+/// The same for a part pinned where a figure's sway left it: a rehearsal and a window pin it a fraction of a
+/// pixel apart, which no whole shift undoes. Still below `kDistinct`.
+constexpr double kPinned = 6;
 
 /// "WxH", as the programs take a size.
 std::string SizeText(Vector2Int size) {
@@ -94,22 +97,41 @@ struct Box {
 
 /// Mean difference of the colour channels within `box`, from 0 to 255, or 255 where a bitmap lacks the box.
 /// Bitmaps have their bottom row first, and sizes may differ: `box` counts from the top left of both.
-double Difference(const Bitmap& a, const Bitmap& b, Box box) {
-    for (const Bitmap* bitmap : {&a, &b}) {
-        if (box.x < 0 || box.y < 0 || box.x + box.width > bitmap->size.x ||
-            box.y + box.height > bitmap->size.y) {
+struct Shift {
+    int x = 0;
+    int y = 0;
+};
+
+/// How unlike `box` of `a`, moved by `shift`, is to `box` of `b`.
+double Difference(const Bitmap& a, const Bitmap& b, Box box, Shift shift = {}) {
+    const Box moved{box.x + shift.x, box.y + shift.y, box.width, box.height};
+    for (const auto& [bitmap, place] : {std::pair{&a, moved}, std::pair{&b, box}}) {
+        if (place.x < 0 || place.y < 0 || place.x + place.width > bitmap->size.x ||
+            place.y + place.height > bitmap->size.y) {
             return 255;
         }
     }
     double sum = 0;
     for (int y = box.y; y < box.y + box.height; ++y) {
         for (int x = box.x; x < box.x + box.width; ++x) {
-            const engine::Color32 p = a.At(x, a.size.y - 1 - y);
+            const engine::Color32 p = a.At(x + shift.x, a.size.y - 1 - (y + shift.y));
             const engine::Color32 q = b.At(x, b.size.y - 1 - y);
             sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
         }
     }
     return sum / (3.0 * box.width * box.height);
+}
+
+/// The least difference of `box` of `a`, moved by up to `slack` pixels each way, from `box` of `b`. For a
+/// part pinned where a figure's sway left it, which a rehearsal and a window leave a pixel or two apart.
+double NearestDifference(const Bitmap& a, const Bitmap& b, Box box, int slack) {
+    double least = 255;
+    for (int dy = -slack; dy <= slack; ++dy) {
+        for (int dx = -slack; dx <= slack; ++dx) {
+            least = std::min(least, Difference(a, b, box, {dx, dy}));
+        }
+    }
+    return least;
 }
 
 /// One moment of the shift as playtest sees it: what can be tapped, where, and how the screen looks.
@@ -316,10 +338,13 @@ protected:
     /// Waits until `box` of the window is drawn as in `wanted`. For parts that stand still once settled, so
     /// that a part that is still fading or counting up does not pass.
     testing::AssertionResult Shows(const Moment& wanted, Box box, const std::string& what,
-                                   double seconds = kPatience) {
+                                   double seconds = kPatience, int slack = 0) {
         return WaitFor(
-            what, seconds, [&] { return Difference(screen, wanted.look, box) < kSame; },
-            [&] { return Format("{:.1f} from it", Difference(screen, wanted.look, box)); });
+            what, seconds,
+            [&] {
+                return NearestDifference(screen, wanted.look, box, slack) < (slack > 0 ? kPinned : kSame);
+            },
+            [&] { return Format("{:.1f} from it", NearestDifference(screen, wanted.look, box, slack)); });
     }
 
     /// Waits until `box` of the window looks more like `wanted`'s than like `former`'s twice in a row. For
@@ -342,17 +367,18 @@ protected:
     /// opened, which may be a frame after it looks still, and the desk only once the guest is there: a player
     /// who sees nothing happen taps again, once.
     /// Taps each line of the opening scene away, as a reader does, until the shift shows.
-    testing::AssertionResult ReadUntil(const Moment& wanted, Box box, const std::string& what) {
+    testing::AssertionResult ReadUntil(const Moment& wanted, Box box, const std::string& what,
+                                       int slack = 0) {
         // The game's opening and the first day's scene, and a click or two for the caption and the fades.
         constexpr int kMostLines = 30;
         constexpr double kLineSeconds = 1.5;
         for (int line = 0; line < kMostLines; ++line) {
-            if (Shows(wanted, box, what, kLineSeconds)) {
+            if (Shows(wanted, box, what, kLineSeconds, slack)) {
                 return testing::AssertionSuccess();
             }
             Click({kWideSize.x / 2, kWideSize.y / 2});
         }
-        return Shows(wanted, box, what);
+        return Shows(wanted, box, what, kPatience, slack);
     }
 
     testing::AssertionResult ClickUntil(Box place, const Moment& wanted, Box box, const std::string& what) {
@@ -490,7 +516,8 @@ TEST_F(RealWindowTest, APlayerServesAGuestPausesResizesAndCloses) {
     ASSERT_TRUE(Shows(splash, pauseButton, "the splash"));
     Click({kWideSize.x / 2, kWideSize.y / 2});
     ASSERT_TRUE(Shows(story, line, "the first line of the opening"));
-    ASSERT_TRUE(ReadUntil(offer, no, "Yaya's offer"));
+    // The offer's answers stay where Yaya's sway had carried her balloon when they came.
+    ASSERT_TRUE(ReadUntil(offer, no, "Yaya's offer", 2));
     ASSERT_TRUE(ClickUntil(no, declined, no, "the offer answered"));
     ASSERT_TRUE(ReadUntil(opened, pauseButton, "the shift"));
     Keep(screen, "shift");
