@@ -24,8 +24,6 @@ public:
 
     void OnCallClientClicked();
     bool Folded() const { return folded; }
-    /// Seconds that it takes to slide in or out.
-    float FoldDuration() const { return foldDuration; }
     /// On its way in or out.
     bool Sliding() const { return slide.IsRunning(); }
     void SetFolded(bool value);
