@@ -356,6 +356,8 @@ TEST_F(EarlyCallTip, PointsAtTheBellAtRestAndTheBellTakesATapFromTheTipsFirstFra
 TEST_F(EarlyCallTip, FollowsTheLiftedBellWhereItIsSeenAsItSlides) {
     RunUntil([] { return static_cast<bool>(OpenTip()); });
     const Vector2 atRest = OnScreen(bell);
+    const Ref<SceneObject> bubble = OpenTip()->GetTransform()->FindChild("Bubble")->Owner();
+    const Vector2 bubbleAtRest = OnScreen(bubble);
     // A guest walks in while the tip fades in, before it stops the clock: the bell slides away under it.
     call->SetFolded(true);
     for (int frame = 0; frame < 6; ++frame) {
@@ -366,6 +368,8 @@ TEST_F(EarlyCallTip, FollowsTheLiftedBellWhereItIsSeenAsItSlides) {
     EXPECT_LT(slid.y, atRest.y - 10);
     // It slides down from its corner, not from the middle of the screen where its new parent would put it.
     EXPECT_NEAR(slid.x, atRest.x, 1.f);
+    // The bubble stays beside it.
+    EXPECT_LT(glm::distance(OnScreen(bubble) - bubbleAtRest, slid - atRest), 1.f);
 }
 
 TEST_F(EarlyCallTip, WaitsWhileTheHandsAreOnAGesture) {
