@@ -144,7 +144,7 @@ void ContentSizeFitter::Describe(Type<ContentSizeFitter>& type) {
     type.Field("vertical", &ContentSizeFitter::vertical);
 }
 REGISTER_TYPE(ContentSizeFitter);
-REGISTER_ENUM(ContentSizeFitter::Fit, Unconstrained, Minimum, Preferred);
+REGISTER_ENUM(ContentSizeFitter::Fit, Unconstrained, Minimum, Preferred, Grow);
 
 void ContentSizeFitter::SetFits(Fit alongX, Fit alongY) {
     horizontal = alongX;
@@ -153,10 +153,24 @@ void ContentSizeFitter::SetFits(Fit alongX, Fit alongY) {
 }
 
 void ContentSizeFitter::SetLayout(int axis) {
-    if (const Fit fit = axis == 0 ? horizontal : vertical; fit != Fit::Unconstrained) {
-        const Wish wish = Layout::WishOf(*this, axis);
-        SetSizeAlong(*GetRect(), axis, fit == Fit::Minimum ? wish.minimum : wish.preferred);
+    const Fit fit = axis == 0 ? horizontal : vertical;
+    if (fit == Fit::Unconstrained) {
+        return;
     }
+    RectTransform& rect = *GetRect();
+    if (!least) {
+        least = rect.Size();
+    }
+    const Wish wish = Layout::WishOf(*this, axis);
+    if (fit != Fit::Grow) {
+        SetSizeAlong(rect, axis, fit == Fit::Minimum ? wish.minimum : wish.preferred);
+        return;
+    }
+    float most = INFINITY;
+    if (const Ref<Transform> parent = rect.Parent(); parent && parent->GetRect()) {
+        most = std::max(parent->GetRect()->Size()[axis], (*least)[axis]);
+    }
+    SetSizeAlong(rect, axis, Clamp(wish.preferred, (*least)[axis], most));
 }
 
 void AspectFitter::Describe(Type<AspectFitter>& type) {
