@@ -60,7 +60,7 @@ void TextSizeGroup::Fit() const {
     };
     for (const Ref<Label>& label : labels) {
         float& scale = kindOf(label);
-        scale = std::min(scale, label->Layout().FittedScale());
+        scale = std::min(scale, label->FittedScaleOfEveryForm());
     }
     for (const Ref<Label>& label : labels) {
         label->SetShrinkLimit(kindOf(label));

@@ -63,6 +63,29 @@ TEST_F(LabelTest, ACaptionOfAnotherLookDoesNotDragTheFiguresOfItsSizeDown) {
     EXPECT_FALSE(TextSizeGroup::OfOneKind(*Named<Label>("Figure"), *Named<Label>("Caption")));
 }
 
+TEST_F(LabelTest, ALabelKeepsOneSizeAndAsksForOneRoomInEveryLanguage) {
+    LoadObjects(R"([{"name": "Canvas", "rect": "fill", "components": {"Canvas": {}}, "children": [
+        {"name": "Panel", "rect": "fill", "components": {"TextSizeGroup": {}}, "children": [
+          {"name": "Back", "rect": {"size": [100, 30]}, "components": {"Label": {"text": "Back", "fontSize": 20,
+                                                                         "shrinkToFit": true, "wrap": false}}},
+          {"name": "Again", "rect": {"size": [100, 30]}, "components": {"Label": {"text": "Again", "fontSize": 20,
+                                                                          "shrinkToFit": true, "wrap": false}}}]}]}])");
+    const Ref<Label> back = Named<Label>("Back");
+    const float english = back->Measure().x;
+    back->SetOtherForms({"Retour à la carte", "חזרה"});
+    RunFrames(2);
+    const float french = Named<Label>("Back")->MeasureEveryForm().x;
+    EXPECT_GT(french, english);
+    EXPECT_FLOAT_EQ(back->WishAlong(0).preferred, french);
+    EXPECT_LT(back->Layout().FontSize(), 20);
+    EXPECT_FLOAT_EQ(Named<Label>("Again")->Layout().FontSize(), back->Layout().FontSize());
+    // Its own text set anew forgets the others.
+    back->SetText("Map");
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(back->Layout().FontSize(), 20);
+    EXPECT_FLOAT_EQ(back->WishAlong(0).preferred, back->Measure().x);
+}
+
 /// A panel with a title on its ribbon and a message, both of which grow with their texts.
 class GrowingPanelTest : public EngineTest {
 protected:
