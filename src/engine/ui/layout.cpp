@@ -142,6 +142,7 @@ void LayoutElement::SetPreferred(Vector2 size) {
 void ContentSizeFitter::Describe(Type<ContentSizeFitter>& type) {
     type.Field("horizontal", &ContentSizeFitter::horizontal);
     type.Field("vertical", &ContentSizeFitter::vertical);
+    type.Field("most", &ContentSizeFitter::most);
 }
 REGISTER_TYPE(ContentSizeFitter);
 REGISTER_ENUM(ContentSizeFitter::Fit, Unconstrained, Minimum, Preferred, Grow);
@@ -166,11 +167,11 @@ void ContentSizeFitter::SetLayout(int axis) {
         SetSizeAlong(rect, axis, fit == Fit::Minimum ? wish.minimum : wish.preferred);
         return;
     }
-    float most = INFINITY;
+    float bound = most[axis] > 0 ? most[axis] : INFINITY;
     if (const Ref<Transform> parent = rect.Parent(); parent && parent->GetRect()) {
-        most = std::max(parent->GetRect()->Size()[axis], (*least)[axis]);
+        bound = std::min(bound, parent->GetRect()->Size()[axis]);
     }
-    SetSizeAlong(rect, axis, Clamp(wish.preferred, (*least)[axis], most));
+    SetSizeAlong(rect, axis, Clamp(wish.preferred, (*least)[axis], std::max(bound, (*least)[axis])));
 }
 
 void AspectFitter::Describe(Type<AspectFitter>& type) {

@@ -93,8 +93,8 @@ protected:
 };
 
 /// Sizes its rectangle to what its object wants. `Grow` keeps the size that the rectangle was first laid out
-/// at as its least, and grows it to what its content prefers, never beyond its parent: a panel or a ribbon
-/// that holds a longer text in one language grows before the text shrinks.
+/// at as its least, and grows it to what its content prefers, never beyond its parent or `most`: a panel or a
+/// ribbon that holds a longer text in one language grows before the text shrinks.
 class ContentSizeFitter : public LayoutComponent {
 public:
     enum class Fit { Unconstrained, Minimum, Preferred, Grow };
@@ -109,6 +109,7 @@ protected:
 private:
     Fit horizontal = Fit::Unconstrained;
     Fit vertical = Fit::Unconstrained;
+    Vector2 most;                  ///< For `Grow`, along each axis; 0 for no bound but the parent's size.
     std::optional<Vector2> least;  ///< For `Grow`: its size when first laid out.
 };
 

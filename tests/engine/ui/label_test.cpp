@@ -96,7 +96,7 @@ protected:
             {"name": "Panel", "rect": {"size": [200, 100]}, "components": {
               "VerticalLayoutGroup": {"padding": [10, 10, 10, 10], "controlWidth": true, "controlHeight": true,
                                       "expandWidth": true},
-              "ContentSizeFitter": {"vertical": "Grow"}}, "children": [
+              "ContentSizeFitter": {"vertical": "Grow", "most": [0, 200]}}, "children": [
               {"name": "Message", "rect": {"size": [180, 80]}, "components": {
                 "Label": {"text": "Oh", "fontSize": 20, "shrinkToFit": true}, "LayoutElement": {"flexible": [-1, 1]}}},
               {"name": "Ribbon", "rect": {"anchor": "top", "size": [100, 40]}, "components": {
@@ -137,11 +137,18 @@ TEST_F(GrowingPanelTest, GrowsBeforeItsTextsShrinkAndShrinksBackWithThem) {
     EXPECT_EQ(SizeOf("Ribbon").x, 100);
 }
 
-TEST_F(GrowingPanelTest, NeverGrowsBeyondWhatHoldsItAndThenShrinksItsText) {
+TEST_F(GrowingPanelTest, NeverGrowsBeyondItsBoundOrWhatHoldsItAndThenShrinksItsText) {
     Named<Label>("Title")->SetText("A title far too long for any ribbon of this panel");
+    std::string story;
+    for (int line = 0; line < 12; ++line) {
+        story += "and then somebody said something more ";
+    }
+    Named<Label>("Message")->SetText(story);
     RunFrames(2);
     EXPECT_EQ(SizeOf("Ribbon").x, 200);
     EXPECT_LT(FontSizeOf("Title"), 30);
+    EXPECT_EQ(SizeOf("Panel").y, 200);
+    EXPECT_LT(FontSizeOf("Message"), 20);
 }
 
 TEST_F(LabelTest, AFieldAnnouncesEachChangeAndKeepsToItsLimit) {
