@@ -404,6 +404,21 @@ void ExpectTextSize(Session&, const Line& line) {
     }
 }
 
+/// The middle of the first target is seen within PIXELS of the second: a point X,Y in pixels from the top
+/// left, as a tap's, or the middle of another object.
+void ExpectSeenAt(Session&, const Line& line) {
+    const std::optional<Vector2> seen = ScreenPointOf(*OnlyVisible(line.arguments[0]));
+    if (!seen) {
+        throw Failure("no camera sees it");
+    }
+    const Vector2 place = Locate(line.arguments[1]);
+    if (const float pixels = Distance(*seen, place); pixels > line.Number(2)) {
+        const float height = static_cast<float>(Screen::Height());
+        throw Failure(Format("it is seen at {:.0f},{:.0f}, {:.1f} pixels from {:.0f},{:.0f}", seen->x,
+                             height - seen->y, pixels, place.x, height - place.y));
+    }
+}
+
 const bool added =
     AddVerb("expect texts even TARGET [buttons]", ExpectTextsEven) &&
     AddVerb("expect font size TARGET N", ExpectTextSize) &&
@@ -411,6 +426,7 @@ const bool added =
     AddVerb("expect inside TARGET", ExpectInside) && AddVerb("expect tip on TARGET", ExpectTipOn) &&
     AddVerb("expect apart TARGET TARGET", ExpectApart) &&
     AddVerb("expect span TARGET LEFT RIGHT BOTTOM TOP", ExpectSpan) &&
+    AddVerb("expect seen at TARGET PLACE PIXELS", ExpectSeenAt) &&
     AddVerb("expect level TARGET TARGET", ExpectLevel) &&
     AddVerb("expect order TARGET TARGET", ExpectOrder) &&
     AddVerb("expect clear of messages TARGET", ExpectClearOfMessages) &&
