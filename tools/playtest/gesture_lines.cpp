@@ -16,8 +16,8 @@
 
 namespace {
 
-/// What the figure's body covers on screen, whatever its pose: its joints, and the head, which a skin does
-/// not bend.
+/// What the figure's body covers on screen, whatever its pose: its joints and legs, and the head, which a
+/// skin does not bend.
 std::optional<Bounds> BodyOnScreen(const SceneObject& figure, const Camera& camera) {
     const Ref<Transform> model = figure.GetTransform()->FindChild("Model");
     if (!model) {
@@ -31,10 +31,8 @@ std::optional<Bounds> BodyOnScreen(const SceneObject& figure, const Camera& came
         }
         body->Encapsulate(seen);
     };
-    if (const Ref<Transform> skeleton = model->FindChild("Skeleton")) {
-        for (const Ref<Transform>& joint : skeleton->FindAllInChildren<Transform>()) {
-            add(joint->Position());
-        }
+    for (const Vector3& point : GesturePlacement::BodyPoints(figure)) {
+        add(point);
     }
     for (const Ref<MeshRenderer>& part : model->FindAllInChildren<MeshRenderer>()) {
         if (part->IsEnabled() && !part.As<SkinnedMeshRenderer>()) {

@@ -15,6 +15,9 @@
 
 namespace {
 
+constexpr std::string_view kLegJoint = "Leg";
+/// From a leg's joint, in its own frame.
+constexpr Vector3 kHipToAnkle{0, -0.4f, 0};
 /// Of the head's half-width: the eyes, brows and mouth lie within it, the ears and the hair outside.
 constexpr float kFaceShare = 0.75f;
 /// The smallest share of its full size that a gesture may shrink to: below it, the handle is hard to catch.
@@ -83,18 +86,34 @@ std::optional<Disc> FaceOnScreen(const SceneObject& figure) {
     return Disc{seen, radius};
 }
 
-std::optional<Bounds> JointsOnScreen(const SceneObject& figure) {
+std::vector<Vector3> BodyPoints(const SceneObject& figure) {
     const Ref<Transform> model = ModelOf(figure);
     const Ref<Transform> skeleton = model ? model->FindChild("Skeleton") : nullptr;
+    std::vector<Vector3> points;
+    if (!skeleton) {
+        return points;
+    }
+    for (const Ref<Transform>& joint : skeleton->FindAllInChildren<Transform>()) {
+        if (joint == skeleton) {
+            continue;
+        }
+        points.push_back(joint->Position());
+        // A leg's joint is at the hip; the leg reaches down to the ankle, and turns with the joint.
+        if (joint->Owner()->Name().starts_with(kLegJoint)) {
+            points.push_back(joint->ToWorld(kHipToAnkle));
+        }
+    }
+    return points;
+}
+
+std::optional<Bounds> JointsOnScreen(const SceneObject& figure) {
     const Ref<Camera> camera = Camera::Main();
-    if (!skeleton || !camera) {
+    if (!camera) {
         return std::nullopt;
     }
     std::optional<Bounds> joints;
-    for (const Ref<Transform>& joint : skeleton->FindAllInChildren<Transform>()) {
-        if (joint != skeleton) {
-            Encapsulate(joints, camera->WorldToScreen(joint->Position()));
-        }
+    for (const Vector3& point : BodyPoints(figure)) {
+        Encapsulate(joints, camera->WorldToScreen(point));
     }
     return joints;
 }

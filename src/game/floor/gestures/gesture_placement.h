@@ -20,7 +20,9 @@ struct Disc {
 /// The round of a figure's face on screen, as its neck holds the head in the figure's pose, whichever way it
 /// turns: the eyes, brows and mouth, not the ears and hair.
 std::optional<Disc> FaceOnScreen(const SceneObject& figure);
-/// What the joints of a figure's skeleton span on screen.
+/// Points of a figure's body in the world, whatever its pose: its joints and the ends of its legs.
+std::vector<Vector3> BodyPoints(const SceneObject& figure);
+/// What those points span on screen.
 std::optional<Bounds> JointsOnScreen(const SceneObject& figure);
 /// What the shift's bars and buttons cover, each where it stands when shown, whether or not it is out now.
 std::vector<Bounds> HudOnScreen();
