@@ -279,3 +279,24 @@ TEST_F(GestureTest, AReusedPopUpForgetsItsDirectionAndLap) {
 }
 
 }  // namespace
+
+TEST_F(GestureTest, AMovedAndShrunkPopUpTakesItsPathAlong) {
+    Open(SingleCircle);
+    const float fullRadius = gesture->PlateRadius();
+    const Vector2 top = gesture->PathPoint(0);
+    gesture->PlaceAt(kMiddle + Vector2(100, 50), 0.5f);
+    RunFrames();
+    EXPECT_NEAR(gesture->PlateRadius(), fullRadius / 2, 0.1);
+    // The cursor waits where the circle starts, now half as far from the new middle.
+    const Vector2 moved = gesture->PathPoint(0);
+    EXPECT_NEAR(moved.x, kMiddle.x + 100 + (top.x - kMiddle.x) / 2, 0.5);
+    EXPECT_NEAR(moved.y, kMiddle.y + 50 + (top.y - kMiddle.y) / 2, 0.5);
+    // A quarter turn round the new middle counts.
+    MoveTo(moved);
+    Hold(true);
+    for (int degrees = -10; degrees >= -90; degrees -= 10) {
+        MoveTo(kMiddle + Vector2(100, 50) +
+               kReach / 2 * Vector2(std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)));
+    }
+    EXPECT_NEAR(Progress(), 0.25f, 0.05f);
+}
