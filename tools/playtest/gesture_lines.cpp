@@ -6,10 +6,12 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "framework/core/extensions/transform_extensions.h"
+#include "game/characters/space/kept_on_screen.h"
 #include "game/floor/customers/customer.h"
 #include "game/floor/gestures/base_gesture.h"
 #include "game/floor/gestures/gesture_placement.h"
 #include "game/floor/hero/hero.h"
+#include "game/floor/mood/customer_mood_ui.h"
 #include "pointer.h"
 #include "serve.h"
 #include "session.h"
@@ -76,8 +78,9 @@ std::string Span(const Bounds& box) {
                   box.max.y);
 }
 
-/// The plate of the open gesture, and all that stands on it, leave the faces of its guest and of Kessa seen
-/// and keep clear of the shift's bars and buttons; its texts stand on the plate, and so does its arrow.
+/// The plate of the open gesture, and all that stands on it, leave the faces of its guest and of Kessa and
+/// the guest's hearts seen, and keep clear of the shift's bars and buttons; its texts stand on the plate, and
+/// so does its arrow.
 void ExpectGestureClearOfFaces(Session&, const Line&) {
     const Ref<BaseGesture> gesture = OpenGesture();
     const auto guest = std::ranges::find_if(Customer::customers, &Customer::InSimpleGame);
@@ -98,6 +101,13 @@ void ExpectGestureClearOfFaces(Session&, const Line&) {
                 Format("its plate, {:.0f} pixels round {:.0f}, {:.0f}, covers {}'s face, {:.0f} "
                        "pixels round {:.0f}, {:.0f}",
                        radius, middle.x, middle.y, name, face->radius, face->middle.x, face->middle.y));
+        }
+    }
+    if ((*guest)->moodUI && (*guest)->moodUI->heartsParent) {
+        const std::optional<Bounds> hearts = ScreenBoundsOf(*(*guest)->moodUI->heartsParent->Owner());
+        if (hearts && GesturePlacement::Intrusion({middle, radius}, *hearts) > 0) {
+            throw Failure(Format("its plate, {:.0f} pixels round {:.0f}, {:.0f}, covers {}'s hearts at {}",
+                                 radius, middle.x, middle.y, (*guest)->Name(), Span(*hearts)));
         }
     }
     for (const Bounds& piece : GesturePlacement::HudOnScreen()) {

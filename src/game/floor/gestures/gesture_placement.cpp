@@ -11,6 +11,7 @@
 #include "game/floor/gestures/base_gesture.h"
 #include "game/floor/hero/hero.h"
 #include "game/floor/hud/game_bar_ui.h"
+#include "game/floor/mood/customer_mood_ui.h"
 #include "game/floor/tray/tray_ui.h"
 
 namespace {
@@ -163,7 +164,12 @@ void PlaceOnGuest(BaseGesture& gesture, Vector2 spot, const Customer& guest) {
     if (!body || fullRadius <= 0) {
         return;
     }
-    const std::vector<Bounds> keepClear = HudOnScreen();
+    std::vector<Bounds> keepClear = HudOnScreen();
+    if (guest.moodUI && guest.moodUI->heartsParent) {
+        if (const std::optional<Bounds> hearts = ScreenBoundsOf(*guest.moodUI->heartsParent->Owner())) {
+            keepClear.push_back(*hearts);
+        }
+    }
     std::vector<Disc> faces;
     for (const SceneObject* figure :
          {guest.Owner().Get(), Hero::Instance() ? Hero::Instance()->Owner().Get() : nullptr}) {

@@ -6,9 +6,9 @@ class BaseGesture;
 class Customer;
 
 /// Where a treatment's gesture stands. Its path passes over the guest's body, as near the station's spot as
-/// it can; its plate, and all that stands on it, keeps clear of the faces of the guest and of the hero, and
-/// of the shift's buttons and bars. Where the full size clears nothing, it grows smaller before it covers
-/// anyone. Positions are the screen's pixels.
+/// it can; its plate, and all that stands on it, keeps clear of the faces of the guest and of the hero, of
+/// the guest's hearts, and of the shift's buttons and bars. Where the full size clears nothing, it grows
+/// smaller before it covers anyone. Positions are the screen's pixels.
 namespace GesturePlacement {
 
 /// A round on screen.
