@@ -257,6 +257,7 @@ void Tip::OnOpening() {
         closeAsked = false;
         closingRan = false;
         abandoned = false;
+        withdrawn = false;
     }
     if (block) {
         TipsPointerRelease::Cancel(VRAXPointerManager::Tips);
@@ -360,11 +361,11 @@ void Tip::Withdraw() {
     if (closeAsked) {
         return;
     }
+    // Its turn ends when it has closed, as a seen one's does, not now: the next tip must not open under its
+    // closing.
     abandoned = true;
+    withdrawn = true;
     CloseOnce();
-    if (const Ref<TipsTracker> tracker = TipsTracker::Instance()) {
-        tracker->Release(request);
-    }
 }
 
 bool Tip::CloseOnce() {
@@ -384,11 +385,16 @@ void Tip::OnClosing() {
     RunClosingOnce();
     PopupBaseWindow::OnClosing();
     pause.Release();
-    // An abandoned one is not seen: the tracker has let go of its request already.
+    // An abandoned one is not seen: the tracker has let go of its request already, unless it was withdrawn,
+    // whose turn ends here.
     if (!abandoned && definition) {
         definition->Seen();
-    } else if (const Ref<TipsTracker> tracker = abandoned ? nullptr : TipsTracker::Instance()) {
-        tracker->Seen();
+    } else if (const Ref<TipsTracker> tracker = abandoned && !withdrawn ? nullptr : TipsTracker::Instance()) {
+        if (abandoned) {
+            tracker->Release(request);
+        } else {
+            tracker->Seen();
+        }
     }
     UnblockPointer();
 }
@@ -405,7 +411,7 @@ void Tip::OnDestroy() {
         if (definition) {
             definition->Abandoned();
         }
-        if (const Ref<TipsTracker> tracker = abandoned ? nullptr : TipsTracker::Instance()) {
+        if (const Ref<TipsTracker> tracker = abandoned && !withdrawn ? nullptr : TipsTracker::Instance()) {
             tracker->Release(request);
         }
     }

@@ -44,7 +44,7 @@ public:
     /// Its level is going: it closes unseen, so that its tip can come back, and gives back what it held.
     void Abandon();
     /// What it pointed at is no longer there to be tapped: it closes unseen, so that its tip can come back,
-    /// and the tracker moves on.
+    /// and the tracker moves on once it has closed.
     void Withdraw();
     /// A close was asked for: it is going, or gone.
     bool Closing() const { return closeAsked; }
@@ -115,5 +115,6 @@ private:
     bool wasSeen = false;
     bool closingRan = false;
     bool abandoned = false;
+    bool withdrawn = false;  ///< Unseen, but its turn in the tracker's queue ends with its close.
     std::shared_ptr<const void> request;  ///< The tracker's, while it is shown.
 };

@@ -451,6 +451,44 @@ TEST_F(EarlyCallTip, DueBehindAnotherTipWhileTheBellFoldsItWaitsForTheBellUnseen
     EXPECT_TRUE(tip->Done());
 }
 
+TEST_F(EarlyCallTip, WithdrawnUnderATipQueuedBehindItClosesBeforeTheNextOpens) {
+    // Shown and not yet closing: the one that fades out as the next comes in is no longer up.
+    std::vector<std::string> order;
+    int up = 0;
+    int mostUp = 0;
+    events.onShowTip.DirectAddListener([&](const Ref<TipDefinition>& tip) {
+        order.push_back("show " + tip->Name());
+        mostUp = std::max(mostUp, ++up);
+    });
+    events.onCloseTip.DirectAddListener([&](const Ref<TipDefinition>& tip) {
+        order.push_back("close " + tip->Name());
+        --up;
+    });
+    RunUntil([] { return static_cast<bool>(OpenTip()); });
+    const Ref<TipDefinition> early = Assets::Load<TipDefinition>("kind_tips:Call");
+    const Ref<TipDefinition> series = Assets::Load<TipDefinition>("kind_tips:Series");
+    Arm("Series");
+    events.endCheckoutSerie.Invoke(1);  // waits behind the early call
+    // The guest who crowds the room folds the bell away under the early call as it fades in.
+    call->SetFolded(true);
+    RunUntil([&] {
+        const auto open = FindAllOfType<Tip>();
+        return open.size() == 1 && open.front()->definition == series;
+    });
+    RunSeconds(0.6f);
+    EXPECT_EQ(order, (std::vector<std::string>{"show Call", "close Call", "show Series"}));
+    EXPECT_EQ(mostUp, 1);
+    EXPECT_TRUE(PointerManager::Instance()->IsBlockedBy(VRAXPointerManager::Tips));
+    OpenTip()->Close();
+    RunSeconds(0.6f);
+    EXPECT_FALSE(OpenTip());
+    EXPECT_EQ(up, 0);
+    EXPECT_FALSE(PointerManager::Instance()->IsBlockedBy(VRAXPointerManager::Tips));
+    EXPECT_TRUE(series->Done());
+    EXPECT_FALSE(early->Done());
+    EXPECT_FALSE(TipsTracker::Instance()->Head());
+}
+
 TEST_F(EarlyCallTip, WaitsWhileTheHandsAreOnAGesture) {
     const Ref<SimpleGameRunner> game =
         Assets::Load<SimpleGame>("kind_tips:Kneading")->Play(std::make_shared<NobodysGame>());
