@@ -489,6 +489,17 @@ TEST_F(EarlyCallTip, WithdrawnUnderATipQueuedBehindItClosesBeforeTheNextOpens) {
     EXPECT_FALSE(TipsTracker::Instance()->Head());
 }
 
+TEST_F(EarlyCallTip, WithdrawnAndGoneWithItsScreenBeforeItClosesItStillLetsTheQueuedTipOpen) {
+    RunUntil([] { return static_cast<bool>(OpenTip()); });
+    const Ref<TipDefinition> series = Assets::Load<TipDefinition>("kind_tips:Series");
+    Arm("Series");
+    events.endCheckoutSerie.Invoke(1);
+    OpenTip()->Withdraw();
+    DestroyNow(OpenTip()->Owner());
+    RunUntil([&] { return OpenTip() && OpenTip()->definition == series; });
+    EXPECT_FALSE(Assets::Load<TipDefinition>("kind_tips:Call")->Done());
+}
+
 TEST_F(EarlyCallTip, WaitsWhileTheHandsAreOnAGesture) {
     const Ref<SimpleGameRunner> game =
         Assets::Load<SimpleGame>("kind_tips:Kneading")->Play(std::make_shared<NobodysGame>());
