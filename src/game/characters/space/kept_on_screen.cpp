@@ -172,14 +172,14 @@ void KeptOnScreen::PlaceAll() {
 
 namespace {
 
-// After the room has laid out what shows over its figures.
-const bool kMessagesArePlaced = Frame::AddSystem(Phase::AfterLateUpdate, 20, &KeptOnScreen::PlaceAll);
+// Once texts have taken their sizes, and after the room has laid out what shows over its figures.
+const bool kMessagesArePlaced = Frame::AddSystem(Phase::Layout, 20, &KeptOnScreen::PlaceAll);
 
 }  // namespace
 
 // Texts grow and drift as they play, so this is worked out in every frame; once moved, a text is not moved
 // back, which would make it wander.
-void KeptOnScreen::Place(const Camera& camera, std::vector<Bounds> clearOf) {
+void KeptOnScreen::Place(const Camera& camera, const std::vector<Bounds>& clearOf) {
     const std::optional<Bounds> texts = TextBounds();
     if (!texts) {
         return;
@@ -192,25 +192,32 @@ void KeptOnScreen::Place(const Camera& camera, std::vector<Bounds> clearOf) {
     }
     shift.y = std::min(high.y - texts->max.y, 0.f);
     // Then the older messages.
+    std::vector<Bounds> andOlder = clearOf;
     for (const Ref<KeptOnScreen>& older : Shown()) {
         if (!older || older->Owner() == Owner()) {
             break;
         }
         if (const std::optional<Bounds> other = older->TextBounds()) {
-            clearOf.push_back(*other);
+            andOlder.push_back(*other);
         }
     }
     // It keeps to one way in a frame, so that two of them cannot toss it between them: up, unless that leaves
-    // the screen; else aside, the shorter way that stays on it; else down.
+    // the screen; else aside, the shorter way that stays on it; else down. Where none of them clears all, it
+    // may lie over an older message, which passes, rather than over a figure.
     const Bounds screen{low, high};
     const Vector2 apart(gap);
-    if (const std::optional<Vector3> up = ClearGoing(Aside::Up, *texts, shift, clearOf, apart, screen)) {
-        shift = *up;
-    } else if (const std::optional<Vector3> aside = ClearBeside(*texts, shift, clearOf, apart, screen)) {
-        shift = *aside;
-    } else if (const std::optional<Vector3> down =
-                   ClearGoing(Aside::Down, *texts, shift, clearOf, apart, screen)) {
-        shift = *down;
+    for (const std::vector<Bounds>* others : {&std::as_const(andOlder), &clearOf}) {
+        if (const std::optional<Vector3> up = ClearGoing(Aside::Up, *texts, shift, *others, apart, screen)) {
+            shift = *up;
+        } else if (const std::optional<Vector3> aside = ClearBeside(*texts, shift, *others, apart, screen)) {
+            shift = *aside;
+        } else if (const std::optional<Vector3> down =
+                       ClearGoing(Aside::Down, *texts, shift, *others, apart, screen)) {
+            shift = *down;
+        } else {
+            continue;
+        }
+        break;
     }
     if (shift != Vector3()) {
         GetTransform()->SetPosition(GetTransform()->Position() + shift);

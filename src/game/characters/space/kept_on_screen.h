@@ -52,7 +52,7 @@ protected:
 private:
     /// Round its texts and pictures, in the world.
     std::optional<Bounds> TextBounds() const;
-    void Place(const Camera& camera, std::vector<Bounds> clearOf);
+    void Place(const Camera& camera, const std::vector<Bounds>& clearOf);
 
     float margin = 0.15f;  ///< World units kept between a text and the edge of the screen.
     float gap = 0.1f;      ///< World units kept between two messages.

@@ -151,6 +151,6 @@ namespace {
 
 // After every figure and what shows over it has followed its place, and before the messages stand clear of
 // them.
-const bool kLaidOut = Frame::AddSystem(Phase::AfterLateUpdate, 10, &Overheads::LayOut);
+const bool kLaidOut = Frame::AddSystem(Phase::Layout, 10, &Overheads::LayOut);
 
 }  // namespace
