@@ -2,8 +2,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
+#include "engine/scene/rect_transform.h"
+#include "framework/core/extensions/transform_extensions.h"
+#include "game/characters/character.h"
 #include "game/floor/customers/customer.h"
 #include "game/floor/gestures/base_gesture.h"
+#include "game/floor/hero/hero.h"
 #include "serve.h"
 #include "session.h"
 
@@ -64,6 +68,43 @@ void ExpectGestureOnItsGuest(Session&, const Line&) {
     }
 }
 
-const bool verbs = AddVerb("expect gesture on its guest", ExpectGestureOnItsGuest);
+/// The open gesture lies over no part of Kessa's head.
+void ExpectGestureClearOfKessa(Session&, const Line&) {
+    const Ref<BaseGesture> gesture = OpenGesture();
+    const Ref<Hero> hero = Hero::Instance();
+    if (!gesture || !hero || !hero->GetCharacter()) {
+        throw Failure("no gesture is open, or Kessa is not on the floor");
+    }
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<Transform> head =
+        TransformExtensions::FindRecursive(hero->GetCharacter()->GetTransform(), "Head");
+    const Ref<MeshRenderer> drawn = head ? head->FindInChildren<MeshRenderer>() : nullptr;
+    if (!camera || !drawn) {
+        throw Failure("Kessa has no head on screen");
+    }
+    const Bounds world = drawn->WorldBounds();
+    std::optional<Bounds> face;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 seen(Vector2(camera->WorldToScreen({corner & 1 ? world.max.x : world.min.x,
+                                                          corner & 2 ? world.max.y : world.min.y,
+                                                          corner & 4 ? world.max.z : world.min.z})),
+                           0);
+        face = face ? face : Bounds{seen, seen};
+        face->Encapsulate(seen);
+    }
+    const std::array<Vector3, 4> corners = gesture->GetRect()->WorldCorners();
+    Bounds plate{corners[0], corners[0]};
+    for (const Vector3& corner : corners) {
+        plate.Encapsulate(corner);
+    }
+    if (plate.min.x < face->max.x && face->min.x < plate.max.x && plate.min.y < face->max.y &&
+        face->min.y < plate.max.y) {
+        throw Failure(Format("it spans {:.0f} to {:.0f} pixels across and Kessa's head {:.0f} to {:.0f}",
+                             plate.min.x, plate.max.x, face->min.x, face->max.x));
+    }
+}
+
+const bool verbs = AddVerb("expect gesture on its guest", ExpectGestureOnItsGuest) &&
+                   AddVerb("expect gesture clear of Kessa", ExpectGestureClearOfKessa);
 
 }  // namespace

@@ -2,11 +2,18 @@
 
 #include "engine/data/describe.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/screen.h"
+#include "engine/scene/rect_transform.h"
 #include "framework/core/events/game_event_system.h"
+#include "framework/core/extensions/transform_extensions.h"
 #include "framework/services/debug/cheat_function.h"
 #include "framework/services/windows/popup_manager.h"
+#include "game/characters/character.h"
+#include "game/characters/space/kept_on_screen.h"
 #include "game/floor/customers/customer.h"
 #include "game/floor/gestures/base_gesture.h"
+#include "game/floor/hero/hero.h"
 #include "game/floor/mood/customer_mood.h"
 #include "game/floor/services/service.h"
 #include "game/flow/parameters/game_parameters.h"
@@ -37,9 +44,85 @@ void CustomerSimpleGameDataProvider::OnNewGesture(int index, const Ref<BaseGestu
         LogError("No simpleGamePoint defined on station " + station.Name());
         return;
     }
-    const Vector3 onScreen =
-        Camera::Main()->WorldToScreen(station.simpleGamePoint.Modulo(index)->WorldPosition());
+    const Ref<Camera> camera = Camera::Main();
+    const Vector3 onScreen = camera->WorldToScreen(station.simpleGamePoint.Modulo(index)->WorldPosition());
     gesture->GetTransform()->SetPosition({Vector2(onScreen), 0});
+    StandClearOfTheHero(*gesture, *camera);
+}
+
+namespace {
+
+/// Round the corners of a box in the world, on screen.
+Bounds OnScreen(const Bounds& world, const Camera& camera) {
+    const Vector3 first(Vector2(camera.WorldToScreen(world.min)), 0);
+    Bounds seen{first, first};
+    for (const Vector3& corner : {world.max, Vector3(world.min.x, world.max.y, world.min.z),
+                                  Vector3(world.max.x, world.min.y, world.max.z)}) {
+        seen.Encapsulate(Vector3(Vector2(camera.WorldToScreen(corner)), 0));
+    }
+    return seen;
+}
+
+/// What the part named so draws, on screen.
+std::optional<Bounds> PartOnScreen(const Character& figure, std::string_view name, const Camera& camera) {
+    const Ref<Transform> part = TransformExtensions::FindRecursive(figure.GetTransform(), name);
+    const Ref<MeshRenderer> drawn = part ? part->FindInChildren<MeshRenderer>() : nullptr;
+    return drawn && drawn->IsActiveAndEnabled() ? std::optional(OnScreen(drawn->WorldBounds(), camera))
+                                                : std::nullopt;
+}
+
+/// The span of the figure's body across the screen, whatever its pose: its joints, and the head, which a skin
+/// does not bend.
+std::optional<std::pair<float, float>> BodyAcross(const Character& figure, const Camera& camera) {
+    std::optional<std::pair<float, float>> across;
+    auto add = [&](float x) {
+        across =
+            across ? std::pair(std::min(across->first, x), std::max(across->second, x)) : std::pair(x, x);
+    };
+    if (const Ref<Transform> skeleton =
+            TransformExtensions::FindRecursive(figure.GetTransform(), "Skeleton")) {
+        for (const Ref<Transform>& joint : skeleton->FindAllInChildren<Transform>()) {
+            add(camera.WorldToScreen(joint->Position()).x);
+        }
+    }
+    for (const Ref<MeshRenderer>& part : figure.FindAllInChildren<MeshRenderer>()) {
+        if (part->IsActiveAndEnabled() && !part.As<SkinnedMeshRenderer>()) {
+            const Bounds seen = OnScreen(part->WorldBounds(), camera);
+            add(seen.min.x);
+            add(seen.max.x);
+        }
+    }
+    return across;
+}
+
+}  // namespace
+
+// Kessa stands beside the guest she treats, and the player must see her face as she works: the gesture moves
+// away from her head along the guest's body until it clears her, its middle still on the guest.
+void CustomerSimpleGameDataProvider::StandClearOfTheHero(BaseGesture& gesture, const Camera& camera) const {
+    const Ref<Hero> hero = Hero::Instance();
+    const Ref<Character> kessa = hero ? hero->GetCharacter() : nullptr;
+    const Ref<Character> guest = customer->GetCharacter();
+    const std::optional<Bounds> head = kessa ? PartOnScreen(*kessa, "Head", camera) : std::nullopt;
+    const std::optional<std::pair<float, float>> body = guest ? BodyAcross(*guest, camera) : std::nullopt;
+    if (!head || !body) {
+        return;
+    }
+    Bounds seen{gesture.GetRect()->WorldCorners()[0], gesture.GetRect()->WorldCorners()[0]};
+    for (const Vector3& corner : gesture.GetRect()->WorldCorners()) {
+        seen.Encapsulate(corner);
+    }
+    if (!Meet(seen, *head)) {
+        return;
+    }
+    const float middle = (seen.min.x + seen.max.x) / 2;
+    const bool headLeft = head->min.x + head->max.x < seen.min.x + seen.max.x;
+    const float gap = kClearOfTheHero * static_cast<float>(Screen::Height());
+    const float wanted = headLeft ? head->max.x + gap - seen.min.x : head->min.x - gap - seen.max.x;
+    const float moved = std::clamp(middle + wanted, body->first, body->second) - middle;
+    if ((moved > 0) == headLeft) {
+        gesture.GetTransform()->SetPosition(gesture.GetTransform()->Position() + Vector3(moved, 0, 0));
+    }
 }
 
 Ref<BaseGesture> CustomerSimpleGameDataProvider::GetTemplate(GestureType gestureType) {

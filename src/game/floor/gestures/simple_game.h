@@ -5,6 +5,9 @@
 #include "game/floor/services/result_game.h"
 
 class SimpleGameRunner;
+namespace engine {
+class Camera;
+}
 
 /// Ties a run of a gesture game to whoever it is played for.
 class ISimpleGameDataProvider {
@@ -28,6 +31,11 @@ public:
     Ref<BaseGesture> GetTemplate(GestureType gestureType) override;
 
 private:
+    /// The gap kept between a gesture and Kessa's head, as a share of the screen's height.
+    static constexpr float kClearOfTheHero = 0.01f;
+
+    void StandClearOfTheHero(BaseGesture& gesture, const Camera& camera) const;
+
     Ref<Customer> customer;
 };
 
