@@ -33,11 +33,9 @@ struct CustomerLook {
 
     /// How many of the six features the two have in common.
     int SharedFeatures(const CustomerLook& other) const;
-    /// The same garment in the same pattern: seen across the room, two in one dress read as one person
-    /// whatever their heads.
-    bool DressedAlike(const CustomerLook& other) const {
-        return build == other.build && clothes == other.clothes;
-    }
+    /// In the same pattern: seen across the room, two in one red dotted dress read as one person whatever
+    /// their build or head.
+    bool DressedAlike(const CustomerLook& other) const { return clothes && clothes == other.clothes; }
     Likeness LikenessTo(const std::vector<CustomerLook>& others) const;
     bool ReadsAs(const CustomerLook& other) const {
         return DressedAlike(other) || SharedFeatures(other) > kMostSharedByStrangers;

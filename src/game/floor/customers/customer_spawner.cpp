@@ -69,7 +69,8 @@ Candidate UnlikeAnyoneOnTheFloor(const std::function<Candidate()>& dress) {
     Candidate best;
     constexpr int kNone = std::numeric_limits<int>::max();
     CustomerLook::Likeness bestLikeness{.readsAs = kNone, .most = kNone, .total = kNone};
-    for (int tried = 0; tried < kLooksTried && bestLikeness.most > kStandsOut; ++tried) {
+    for (int tried = 0; tried < kLooksTried && (bestLikeness.readsAs > 0 || bestLikeness.most > kStandsOut);
+         ++tried) {
         Candidate candidate = dress();
         if (!candidate.figure) {
             break;
