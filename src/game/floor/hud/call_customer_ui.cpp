@@ -105,12 +105,32 @@ void CallCustomer_UI::OnLastCustomerSpawned() {
 
 void CallCustomer_UI::SetFolded(bool value) {
     folded = value;
-    TweenLocalPosition(callButton->GetTransform(), folded ? foldedPosition : unfoldedPosition, foldDuration);
+    slide.Kill();
+    slide = TweenValue(Ref<CallCustomer_UI>(this), &CallCustomer_UI::BellPlace, &CallCustomer_UI::PlaceBell,
+                       folded ? foldedPosition : unfoldedPosition, foldDuration);
     TweenAlpha(customerImage, folded ? 0 : 1, foldDuration);
     if (gbutton) {
         gbutton->SetEnabled(!folded);
     }
     callButton->SetInteractable(!folded);
+}
+
+Vector3 CallCustomer_UI::BellPlace() const {
+    const Ref<Transform> bell = callButton->GetTransform();
+    return bell->Parent() == GetTransform() ? bell->LocalPosition() : bellPlace;
+}
+
+void CallCustomer_UI::PlaceBell(Vector3 place) {
+    const Ref<Transform> bell = callButton->GetTransform();
+    const Ref<Transform> home = GetTransform();
+    if (bell->Parent() == home) {
+        bell->SetLocalPosition(place);
+    } else {
+        // Lifted above a tip's dimmer, it goes on sliding where it is seen, not by the numbers of its new
+        // parent, which would put it in the middle of the screen.
+        bell->SetPosition(bell->Position() + home->ToWorld(place) - home->ToWorld(bellPlace));
+    }
+    bellPlace = place;
 }
 
 void CallCustomer_UI::SetFoldedPosition() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "framework/core/components/qxf_component.h"
 
 namespace engine {
@@ -23,8 +24,8 @@ public:
 
     void OnCallClientClicked();
     bool Folded() const { return folded; }
-    /// Seconds that it takes to slide in or out.
-    float FoldDuration() const { return foldDuration; }
+    /// On its way in or out.
+    bool Sliding() const { return slide.IsRunning(); }
     void SetFolded(bool value);
     /// For laying it out: these keep the button's present place.
     void SetFoldedPosition();
@@ -45,6 +46,9 @@ private:
     void OnStationCountChange(int count);
     void OnLastCustomerSpawned();
     void SlideTo(Vector3 position) const;
+    /// Where the button stands in this widget, wherever it has been lifted to.
+    Vector3 BellPlace() const;
+    void PlaceBell(Vector3 place);
     /// False during the cooldown.
     bool TryCall();
 
@@ -61,4 +65,6 @@ private:
     bool canCallNextCustomer = false;
     Ref<VRAXGenericButton> gbutton;
     Vector3 basePosition;
+    Vector3 bellPlace;
+    Tween slide;
 };

@@ -2,7 +2,6 @@
 
 #include "engine/data/describe.h"
 #include "engine/render/material.h"
-#include "engine/tween/look_tweens.h"
 #include "engine/ui/image.h"
 
 REGISTER_TYPE(HoledImage);
@@ -20,8 +19,29 @@ void HoledImage::OnEnable() {
     image->SetMaterial(material);
 }
 
-void HoledImage::SetHole(Vector2 position, float radius, float softEdge) {
-    KillTweens(material);
-    material->SetVector("_Hole", {position, radius + kExtraRadius, softEdge});
-    TweenMaterialVector(material, "_Hole", {position, radius, softEdge}, kShrinkDuration).Unscaled();
+void HoledImage::SetHole(Vector2 at, float wanted, float edge) {
+    shrink.Kill();
+    MoveHole(at, wanted, edge);
+    SetExtra(kExtraRadius);
+    shrink =
+        TweenValue(Ref<HoledImage>(this), &HoledImage::Extra, &HoledImage::SetExtra, 0.f, kShrinkDuration)
+            .Unscaled();
+}
+
+void HoledImage::MoveHole(Vector2 at, float wanted, float edge) {
+    position = at;
+    radius = wanted;
+    softEdge = edge;
+    Show();
+}
+
+void HoledImage::SetExtra(float value) {
+    extra = value;
+    Show();
+}
+
+void HoledImage::Show() const {
+    if (material) {
+        material->SetVector("_Hole", {position, radius + extra, softEdge});
+    }
 }

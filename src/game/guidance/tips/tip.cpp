@@ -93,6 +93,10 @@ void Tip::Init(const std::string& message, const Ref<TipDefinition>& tip, const 
         window->SetActive(false);
     }
     if (background) {
+        if (!bubbleHome) {
+            bubbleHome = background->AnchoredPosition();
+        }
+        background->SetAnchoredPosition(*bubbleHome);
         PlaceBubble(corners);
         KeepHintOffBubble();
     }
@@ -131,6 +135,11 @@ Ref<Camera> Tip::RenderingCamera() const {
 }
 
 void Tip::SetRects(const TipCorners& corners) {
+    Aim(corners, true);
+}
+
+void Tip::Aim(const TipCorners& corners, bool freshHole) {
+    aimedAt = corners;
     const Ref<Camera> camera = RenderingCamera();
     worldTargetRect = Spanning(corners[0], corners[2]);
     screenClickRect = Spanning(camera->WorldToScreen(corners[0]), camera->WorldToScreen(corners[2]));
@@ -140,7 +149,10 @@ void Tip::SetRects(const TipCorners& corners) {
         const Transform& own = *GetTransform();
         const Vector2 low = own.ToLocal(corners[0]);
         const Vector2 high = own.ToLocal(corners[2]);
-        holedImage->SetHole((low + high) / 2.f, glm::distance(low, high) / 2, falloutDistance);
+        const Vector2 middle = (low + high) / 2.f;
+        const float half = glm::distance(low, high) / 2;
+        freshHole ? holedImage->SetHole(middle, half, falloutDistance)
+                  : holedImage->MoveHole(middle, half, falloutDistance);
         radius += (own.ToWorld({falloutDistance, 0, 0}) - own.Position()).x;
     }
     screenCenter = camera->WorldToScreen(worldCenter);
@@ -281,6 +293,45 @@ void Tip::OnUpdate() {
     if (IsOpened() && Input::WentDown() && !IsOnPassThrough(pointer) &&
         (!clickOnTargetToClose || IsInClickZone(pointer)) && CloseOnce()) {
         fakeClickAction.Invoke();
+    }
+}
+
+void Tip::Follow(Ref<RectTransform> target, float scale) {
+    followed = std::move(target);
+    followedScale = scale;
+}
+
+TipCorners Tip::FollowedCorners() const {
+    TipCorners corners = followed->WorldCorners();
+    const Vector3 center = (corners[0] + corners[1] + corners[2] + corners[3]) / 4.f;
+    for (Vector3& corner : corners) {
+        corner = center + (corner - center) * followedScale;
+    }
+    return corners;
+}
+
+void Tip::OnLateUpdate() {
+    // After the tweens and animations of the frame: a lifted button still sliding into place, or one whose
+    // request waited in the queue while it moved, is pointed at where it is seen, not where it was.
+    if (!followed || closeAsked || !definition) {
+        return;
+    }
+    const TipCorners corners = FollowedCorners();
+    constexpr float kStill = 1e-3f;
+    bool moved = false;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        moved |= glm::distance(corners[i], aimedAt[i]) > kStill;
+    }
+    if (!moved) {
+        return;
+    }
+    Aim(corners, false);
+    if (background) {
+        background->SetAnchoredPosition(*bubbleHome);
+        PlaceBubble(corners);
+    }
+    if (onTargetFx) {
+        onTargetFx->GetTransform()->SetPosition(worldCenter);
     }
 }
 

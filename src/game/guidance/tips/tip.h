@@ -44,6 +44,9 @@ public:
     /// Its level is going: it closes unseen, so that its tip can come back, and gives back what it held.
     void Abandon();
     void SetPassThrough(Ref<RectTransform> area) { passThrough = std::move(area); }
+    /// From now on the hole, its zone, the bubble and its arrow stay on the target where it is seen, should
+    /// it move: its corners, grown by `scale` about their middle.
+    void Follow(Ref<RectTransform> target, float scale = 1);
 
     Ref<TipDefinition> definition;  ///< Empty for a new item.
     /// Runs once, however it closes or is destroyed.
@@ -51,9 +54,13 @@ public:
 
 protected:
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnDestroy() override;
 
 private:
+    /// The target's rectangle, zones and hole; a hole that was there already moves without closing in again.
+    void Aim(const TipCorners& corners, bool freshHole);
+    TipCorners FollowedCorners() const;
     void ShowFixedArrow(const TipDefinition& tip);
     void FollowMainCamera();
     void PlaceBubble(const TipCorners& corners);
@@ -86,6 +93,11 @@ private:
     Ref<HoledImage> holedImage;
     float falloutDistance = 10;  ///< The hole's soft edge, in local units.
     Ref<RectTransform> passThrough;
+    Ref<RectTransform> followed;
+    float followedScale = 1;
+    TipCorners aimedAt{};
+    std::optional<Vector2>
+        bubbleHome;  ///< The template's place of the bubble, from which it is placed by its target.
 
     Rect screenClickRect;
     Rect worldTargetRect;

@@ -9,6 +9,7 @@
 #include "framework/core/events/game_event_system.h"
 #include "framework/services/pointer/pointer_manager.h"
 #include "framework/services/windows/popup_manager.h"
+#include "game/floor/gestures/simple_game.h"
 #include "game/floor/hud/call_customer_ui.h"
 #include "game/floor/shop/shop.h"
 #include "game/floor/stations/checkout_station.h"
@@ -46,7 +47,8 @@ constexpr std::string_view kTips = R"({"$assets": {
   "Call": {"$class": "NextCustomerTip", "tipTemplate": "@templates/tips/tip", "delayAfterStartOfShift": 1000},
   "Challenge": {"$class": "UnlockedChallenge", "tipTemplate": "@templates/tips/tip", "waitForTip": ":Series",
                 "worldMap": "parlour:Parlour", "unlockedLevel": "parlour:OneGuest"},
-  "Elsewhere": {"$class": "Location"}
+  "Elsewhere": {"$class": "Location"},
+  "Kneading": {"$class": "SimpleGame", "gesturesParameters": [{"gestureType": "LoopCircle", "delay": 600000}]}
 }})";
 
 class TipKinds : public ParlourTest {
@@ -228,6 +230,14 @@ TEST_F(TipKinds, AShopTipOpensOnlyOverAShopStillOpenAndGivesBackWhatItHid) {
 
 namespace {
 
+/// A game of gestures with nobody to play it for: it holds the player's hands until it is cancelled.
+struct NobodysGame : ISimpleGameDataProvider {
+    void OnStartGame() override {}
+    void OnEndGame(int) override {}
+    void OnNewGesture(int, const Ref<BaseGesture>&) override {}
+    Ref<BaseGesture> GetTemplate(GestureType) override { return {}; }
+};
+
 TEST_F(TipKinds, TheEarlyCallTipWaitsForItsButtonToSlideBackIntoSight) {
     // A guest still to come lets the shift call early.
     FindOfType<LevelCustomerList>()->customerList.push_back(Wanting({{"Table", "Chat"}}));
@@ -289,6 +299,87 @@ TEST_F(TipKinds, AnUnlockedChallengeIsPointedAtOnTheMapOnceItsEarlierTipIsDone) 
     events.finishedLocationLoad.Invoke(map);
     RunSeconds(0.6f);
     EXPECT_FALSE(OpenTip());
+}
+
+}  // namespace
+
+namespace {
+
+class EarlyCallTip : public TipKinds {
+protected:
+    EarlyCallTip() {
+        // A guest still to come lets the shift call early.
+        FindOfType<LevelCustomerList>()->customerList.push_back(Wanting({{"Table", "Chat"}}));
+        Arm("Call");
+        events.startOfShift.Invoke(Assets::Load<Level>("parlour:Closed"));
+        call = FindOfType<CallCustomer_UI>();
+        call->SetFolded(false);
+        bell = call->FindInChildren<Button>(Search::All)->Owner();
+        // The shift of the room began with nobody to call, so the widget rings nothing: its clicks are
+        // counted.
+        bell->Find<Button>()->onClick.AddListener({bell.Get(), [this] { ++clicks; }});
+    }
+
+    /// Screen pixels between the bell's middle and the hole's.
+    float HoleOffBell() const { return glm::distance(OnScreen(bell), OpenTip()->TargetOnScreen()); }
+
+    Ref<CallCustomer_UI> call;
+    Ref<SceneObject> bell;
+    int clicks = 0;
+};
+
+TEST_F(EarlyCallTip, PointsAtTheBellAtRestAndTheBellTakesATapFromTheTipsFirstFrame) {
+    // The guest who folded the bell away is seated a moment before the tip is due: the bell is still sliding
+    // back into its corner when the moment comes.
+    call->SetFolded(true);
+    RunSeconds(0.9f);
+    call->SetFolded(false);
+    RunUntil([] { return static_cast<bool>(OpenTip()); });
+    EXPECT_LT(HoleOffBell(), 1.f);
+    const Vector2 seen = OnScreen(bell);
+    // A finger lands on it in the next frame, while the tip is still to be drawn for the first time and fades
+    // in: the bell rings, once, and the tip is over.
+    Input::FeedPointer(seen);
+    Input::FeedButton(PointerButton::Primary, true);
+    RunFrames();
+    // At rest: it stays where it was pointed at.
+    EXPECT_LT(glm::distance(OnScreen(bell), seen), 1.f);
+    EXPECT_LT(HoleOffBell(), 1.f);
+    Input::FeedButton(PointerButton::Primary, false);
+    RunSeconds(0.6f);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(OpenTip());
+    EXPECT_TRUE(Assets::Load<TipDefinition>("kind_tips:Call")->Done());
+    EXPECT_EQ(bell->GetTransform()->Parent(), call->GetTransform());
+}
+
+TEST_F(EarlyCallTip, FollowsTheLiftedBellWhereItIsSeenAsItSlides) {
+    RunUntil([] { return static_cast<bool>(OpenTip()); });
+    const Vector2 atRest = OnScreen(bell);
+    const Ref<SceneObject> bubble = OpenTip()->GetTransform()->FindChild("Bubble")->Owner();
+    const Vector2 bubbleAtRest = OnScreen(bubble);
+    // A guest walks in while the tip fades in, before it stops the clock: the bell slides away under it.
+    call->SetFolded(true);
+    for (int frame = 0; frame < 6; ++frame) {
+        RunFrames();
+        EXPECT_LT(HoleOffBell(), 1.f) << "frame " << frame;
+    }
+    const Vector2 slid = OnScreen(bell);
+    EXPECT_LT(slid.y, atRest.y - 10);
+    // It slides down from its corner, not from the middle of the screen where its new parent would put it.
+    EXPECT_NEAR(slid.x, atRest.x, 1.f);
+    // The bubble stays beside it.
+    EXPECT_LT(glm::distance(OnScreen(bubble) - bubbleAtRest, slid - atRest), 1.f);
+}
+
+TEST_F(EarlyCallTip, WaitsWhileTheHandsAreOnAGesture) {
+    const Ref<SimpleGameRunner> game =
+        Assets::Load<SimpleGame>("kind_tips:Kneading")->Play(std::make_shared<NobodysGame>());
+    RunSeconds(3.f);
+    EXPECT_FALSE(OpenTip());
+    game->Cancel();
+    RunSeconds(0.6f);
+    EXPECT_TRUE(OpenTip());
 }
 
 }  // namespace

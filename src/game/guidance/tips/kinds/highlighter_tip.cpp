@@ -3,6 +3,7 @@
 #include "engine/data/describe.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "framework/core/events/game_event_system.h"
@@ -93,6 +94,12 @@ Ref<Tip> HighlighterTip::DoOpen(const TipCorners& corners) {
         lifted = true;
         // A press on the lifted button is its own; its click ends the tip.
         tip->SetPassThrough(ToHighlight->GetRect());
+        TakeTapsAtOnce(*ToHighlight);
+        tip->Follow(ToHighlight->GetRect(), HighlightScale());
+        // A pop-up is drawn from the frame after its opening; the button, seen all along, must not vanish
+        // for that frame nor miss a tap in it. The pop-up's own fade starts from nothing, so it does not
+        // flash.
+        tip->SetVisible(true);
     }
     for (const Ref<Button>& button : buttonsToListen) {
         if (button) {
@@ -104,6 +111,19 @@ Ref<Tip> HighlighterTip::DoOpen(const TipCorners& corners) {
     return tip;
 }
 
+void HighlighterTip::TakeTapsAtOnce(SceneObject& object) {
+    // The pop-up takes no tap and is faded out while it opens: the real button, which the player already
+    // sees, takes its tap from the first frame and does not fade out and in again.
+    if (!object.Find<HitTester>()) {
+        liftedParts.push_back(object.Add<HitTester>());
+    }
+    if (!object.Find<CanvasGroup>()) {
+        const Ref<CanvasGroup> group = object.Add<CanvasGroup>();
+        group->ignoreParentGroups = true;
+        liftedParts.push_back(group);
+    }
+}
+
 void HighlighterTip::GiveBack() {
     for (const Ref<Button>& button : buttonsToListen) {
         if (button) {
@@ -112,6 +132,11 @@ void HighlighterTip::GiveBack() {
     }
     if (!std::exchange(lifted, false)) {
         return;
+    }
+    for (const Ref<Component>& part : std::exchange(liftedParts, {})) {
+        if (part) {
+            Destroy(part);
+        }
     }
     if (ToHighlight && formerButtonParent) {
         MoveUnder(ToHighlight, formerButtonParent);
@@ -179,16 +204,13 @@ Routine NextCustomerTip::ShowTip() {
         co_await NextFrame();
     }
     ToHighlight->SetActive(true);
-    // While too many wait, the button has slid out of sight: the tip waits for it to come back into place
-    // rather than point at an empty corner.
-    if (CallCustomerUI() && CallCustomerUI()->Folded()) {
-        while (CallCustomerUI() && CallCustomerUI()->Folded()) {
-            co_await NextFrame();
-        }
-        if (!CallCustomerUI()) {
-            co_return;
-        }
-        co_await WaitForDurationInLevel(static_cast<int>(CallCustomerUI()->FoldDuration() * 1000.f));
+    // While too many wait, the button has slid out of sight: the tip waits for it to have come back into
+    // place, at rest, rather than point at an empty corner or at a button on its way.
+    while (CallCustomerUI() && (CallCustomerUI()->Folded() || CallCustomerUI()->Sliding())) {
+        co_await NextFrame();
+    }
+    if (!CallCustomerUI()) {
+        co_return;
     }
     TipCorners corners = ToHighlight->GetRect()->WorldCorners();
     const Vector3 center = (corners[0] + corners[1] + corners[2] + corners[3]) / 4.f;

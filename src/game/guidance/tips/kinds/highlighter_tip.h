@@ -33,18 +33,23 @@ protected:
     virtual Ref<SceneObject> GetHighlight() = 0;
     virtual std::vector<Ref<Button>> GetButtons() = 0;
     Ref<Tip> DoOpen(const TipCorners& corners) override;
+    /// How much larger than the lifted object its lit frame is.
+    virtual float HighlightScale() const { return 1; }
 
     Ref<Tip> tip;  ///< The open pop-up.
 
 private:
     /// However the pop-up goes: the object goes home and the buttons are no longer heard. Once.
     void GiveBack();
+    void TakeTapsAtOnce(SceneObject& object);
 
     Ref<Sprite> exclamationMarkSprite;
     Color blockerColor{0.12f, 0.18f, 0.29f, 0.7f};
     int formerSiblingIndex = 0;
     Ref<Transform> formerButtonParent;
     bool lifted = false;  ///< Its object is in the pop-up.
+    /// Given to the lifted object, so that it is seen whole and takes its tap while the pop-up fades in.
+    std::vector<Ref<Component>> liftedParts;
 };
 
 /// Points at the button that calls the next guest early, a little after the first shift that allows it began.
@@ -58,6 +63,7 @@ protected:
     std::vector<Ref<Button>> GetButtons() override { return buttonsToListen; }
 
 private:
+    float HighlightScale() const override { return rectScale; }
     Ref<CallCustomer_UI> CallCustomerUI();
     void OnStartOfShift(Ref<Level> level);
     void OnLevelLeft();
