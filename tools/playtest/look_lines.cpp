@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/text_size_group.h"
 #include "game/guidance/tips/tip.h"
 #include "session.h"
 #include "targets.h"
@@ -319,10 +320,113 @@ void ExpectTipOn(Session&, const Line& line) {
     }
 }
 
+/// The texts shown on and below the target, with what is drawn of them.
+std::vector<Ref<Label>> ShownTexts(const SceneObject& object) {
+    std::vector<Ref<Label>> shown;
+    for (const Ref<Label>& label : object.FindAllInChildren<Label>()) {
+        if (label->IsEnabled() && IsShown(*label) && !label->ShownText().empty()) {
+            shown.push_back(label);
+        }
+    }
+    return shown;
+}
+
+bool IsButtonLabel(const Label& label) {
+    const Ref<Transform> parent = label.GetTransform()->Parent();
+    return parent && parent->Find<Button>();
+}
+
+/// Texts of one kind in the target share one size as drawn: those that its text size group sets alike, and
+/// with `buttons`, the labels of all its buttons that look alike whatever size they were given.
+void ExpectTextsEven(Session&, const Line& line) {
+    constexpr float kSameSize = 0.005f;  ///< Of the size.
+    const bool buttons = line.arguments.size() > 1 && line.arguments[1] == "buttons";
+    if (line.arguments.size() > 1 && !buttons) {
+        throw BadLine("only 'buttons' may follow the target");
+    }
+    const std::vector<Ref<Label>> texts = ShownTexts(*OnlyVisible(line.arguments[0]));
+    auto alike = [&](const Label& one, const Label& other) {
+        if (TextSizeGroup::OfOneKind(one, other) && one.ShrinksToFit() && other.ShrinksToFit()) {
+            return true;
+        }
+        const Color a = one.GetColor();
+        const Color b = other.GetColor();
+        return buttons && IsButtonLabel(one) && IsButtonLabel(other) && one.GetFont() == other.GetFont() &&
+               one.GetFontMaterial() == other.GetFontMaterial() && a.r == b.r && a.g == b.g && a.b == b.b;
+    };
+    for (size_t i = 0; i < texts.size(); ++i) {
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const float one = texts[i]->Layout().FontSize();
+            const float other = texts[j]->Layout().FontSize();
+            if (alike(*texts[i], *texts[j]) && std::abs(one - other) > kSameSize * std::max(one, other)) {
+                throw Failure(Format("'{}' is drawn at {:.1f} and '{}' at {:.1f}", texts[i]->ShownText(), one,
+                                     texts[j]->ShownText(), other));
+            }
+        }
+    }
+}
+
+/// Every text shown on the target panel, but the title on its ribbon, stands inside the panel's inner border:
+/// the lines that it draws, descenders too, keep these canvas units from its edges: LEFT BOTTOM RIGHT TOP.
+void ExpectTextsInside(Session&, const Line& line) {
+    const Ref<SceneObject> panel = OnlyVisible(line.arguments[0]);
+    const Ref<RectTransform> frame = panel->GetRect();
+    if (!frame) {
+        throw Failure("it is not on a canvas");
+    }
+    const Rect local = frame->LocalRect();
+    const Rect inner{local.x + line.Number(1), local.y + line.Number(2),
+                     local.width - line.Number(1) - line.Number(3),
+                     local.height - line.Number(2) - line.Number(4)};
+    for (const Ref<Label>& label : ShownTexts(*panel)) {
+        if (label->Owner()->DebugPath().find("/Ribbon/") != std::string::npos) {
+            continue;
+        }
+        const Rect extent = label->Layout().Extent();
+        for (const Vector2& corner : {extent.Min(), extent.Max()}) {
+            const Vector3 at = frame->ToLocal(label->GetTransform()->ToWorld({corner, 0}));
+            if (at.x < inner.x - kTolerance || at.x > inner.Max().x + kTolerance ||
+                at.y < inner.y - kTolerance || at.y > inner.Max().y + kTolerance) {
+                throw Failure(
+                    Format("'{}' reaches {:.0f}, {:.0f} of the panel, whose inner border runs from {:.0f}, "
+                           "{:.0f} to {:.0f}, {:.0f}",
+                           label->ShownText(), at.x, at.y, inner.x, inner.y, inner.Max().x, inner.Max().y));
+            }
+        }
+    }
+}
+
+/// The first text on or below the target is drawn at that font size, after any shrinking, within a hundredth.
+void ExpectTextSize(Session&, const Line& line) {
+    const float size = PartOf<Label>(line.arguments[0])->Layout().FontSize();
+    if (std::abs(size - line.Number(1)) > kTolerance * line.Number(1)) {
+        throw Failure(Format("it is drawn at {:.1f}", size));
+    }
+}
+
+/// The middle of the first target is seen within PIXELS of the second: a point X,Y in pixels from the top
+/// left, as a tap's, or the middle of another object.
+void ExpectSeenAt(Session&, const Line& line) {
+    const std::optional<Vector2> seen = ScreenPointOf(*OnlyVisible(line.arguments[0]));
+    if (!seen) {
+        throw Failure("no camera sees it");
+    }
+    const Vector2 place = Locate(line.arguments[1]);
+    if (const float pixels = Distance(*seen, place); pixels > line.Number(2)) {
+        const float height = static_cast<float>(Screen::Height());
+        throw Failure(Format("it is seen at {:.0f},{:.0f}, {:.1f} pixels from {:.0f},{:.0f}", seen->x,
+                             height - seen->y, pixels, place.x, height - place.y));
+    }
+}
+
 const bool added =
+    AddVerb("expect texts even TARGET [buttons]", ExpectTextsEven) &&
+    AddVerb("expect font size TARGET N", ExpectTextSize) &&
+    AddVerb("expect texts inside TARGET LEFT BOTTOM RIGHT TOP", ExpectTextsInside) &&
     AddVerb("expect inside TARGET", ExpectInside) && AddVerb("expect tip on TARGET", ExpectTipOn) &&
     AddVerb("expect apart TARGET TARGET", ExpectApart) &&
     AddVerb("expect span TARGET LEFT RIGHT BOTTOM TOP", ExpectSpan) &&
+    AddVerb("expect seen at TARGET PLACE PIXELS", ExpectSeenAt) &&
     AddVerb("expect level TARGET TARGET", ExpectLevel) &&
     AddVerb("expect order TARGET TARGET", ExpectOrder) &&
     AddVerb("expect clear of messages TARGET", ExpectClearOfMessages) &&

@@ -1,17 +1,21 @@
 // What guests are given, watched in every frame: from the moment the hero hands a thing over until the guest
 // is done with it, the guest's station shows its picture once, at a size that reads, on the station and over
-// the guest; the frame after, it is gone.
+// the guest, and no copy of it flies on to the tray; the frame after, it is gone.
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "framework/services/pointer/pointable.h"
 #include "game/characters/character.h"
 #include "game/floor/customers/customer.h"
 #include "game/floor/customers/service_states.h"
 #include "game/floor/services/product.h"
 #include "game/floor/stations/station.h"
+#include "game/floor/tray/inventory.h"
+#include "game/floor/tray/product_to_inventory.h"
+#include "game/floor/tray/tray_item_ui.h"
 #include "session.h"
 
 using namespace engine;
@@ -40,7 +44,8 @@ struct Holder {
 struct Watch {
     std::map<std::pair<std::string, std::string>, Tally> tallies;  ///< By the picture's file and the station.
     std::vector<Holder> holding;
-    std::vector<Holder> done;  ///< Looked at once more, in the next frame.
+    std::vector<Holder> done;                    ///< Looked at once more, in the next frame.
+    std::vector<Ref<ProductToInventory>> stray;  ///< Flights seen last frame with nothing left to land in.
 };
 
 Watch& Watched() {
@@ -137,10 +142,39 @@ void Fault(Holder& holder, const std::string& fault) {
     }
 }
 
+/// Flights to the tray whose slot has let go of its product, and which were already so in the frame before: a
+/// flight may end in the frame in which its product leaves the tray, but not fly on.
+std::vector<Ref<ProductToInventory>> StrayFlights(Watch& watch) {
+    std::vector<Ref<ProductToInventory>> stray;
+    std::vector<Ref<ProductToInventory>> lasting;
+    for (const Ref<ProductToInventory>& flight : FindAllOfType<ProductToInventory>()) {
+        const Ref<TrayItemUI>& item = flight->TrayItem();
+        if (item && item->GetSlot() && item->GetSlot()->state() == Inventory::SlotState::Empty) {
+            stray.push_back(flight);
+            if (std::ranges::find(watch.stray, flight) != watch.stray.end()) {
+                lasting.push_back(flight);
+            }
+        }
+    }
+    watch.stray = stray;
+    return lasting;
+}
+
+void LookForFlightsOf(Holder& holder, const std::vector<Ref<ProductToInventory>>& stray) {
+    for (const Ref<ProductToInventory>& flight : stray) {
+        const Ref<Image> picture = flight->FindInChildren<Image>();
+        if (picture && holder.product && picture->GetSprite() == holder.product->sprite) {
+            Fault(holder, "it still flies to the tray after it was given");
+        }
+    }
+}
+
 void LookAtTheGuests() {
     Watch& watch = Watched();
+    const std::vector<Ref<ProductToInventory>> stray = StrayFlights(watch);
     // Destroyed at the end of the frame in which the guest was done, so gone from the next one on.
     for (Holder& finished : std::exchange(watch.done, {})) {
+        LookForFlightsOf(finished, stray);
         if (finished.station && !PicturesOf(*finished.station, *finished.product).empty()) {
             Fault(finished, Format("it stays on {} after the guest is done", finished.station->Name()));
         }
@@ -163,6 +197,7 @@ void LookAtTheGuests() {
             ++TallyOf(*holder).given;
         }
         Fault(*holder, FaultOf(*holder));
+        LookForFlightsOf(*holder, stray);
     }
 }
 

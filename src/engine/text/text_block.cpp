@@ -6,6 +6,15 @@ namespace engine {
 void TextBlock::SetText(std::string_view value) {
     if (text != value) {
         text = value;
+        otherForms.clear();
+        OnTextChanged();
+    }
+}
+
+void TextBlock::SetOtherForms(std::vector<std::string> forms) {
+    if (otherForms != forms) {
+        otherForms = std::move(forms);
+        otherLayouts.resize(otherForms.size());
         OnTextChanged();
     }
 }
@@ -19,11 +28,20 @@ TextAnchor Mirrored(TextAnchor anchor) {
 
 }  // namespace
 
-TextLayout& TextBlock::Shaped() const {
+TextFormat TextBlock::Format() const {
     const TextAnchor shown = IsMirrored() ? Mirrored(alignment) : alignment;
-    layout.SetText(text,
-                   {font, fontSize, fontStyle, shown, lineSpacing, wrap, richText, shrinkToFit, minFontSize});
+    return {font, fontSize, fontStyle, shown, lineSpacing, wrap, richText, shrinkToFit, minFontSize};
+}
+
+TextLayout& TextBlock::Shaped() const {
+    layout.SetText(text, Format());
     return layout;
+}
+
+TextLayout& TextBlock::OtherForm(size_t index) const {
+    otherLayouts.resize(otherForms.size());
+    otherLayouts[index].SetText(otherForms[index], Format());
+    return otherLayouts[index];
 }
 
 const TextLayout& TextBlock::Layout() const {
@@ -34,6 +52,24 @@ const TextLayout& TextBlock::Layout() const {
 
 Vector2 TextBlock::Measure(float width) const {
     return Shaped().Measure(width);
+}
+
+Vector2 TextBlock::MeasureEveryForm(float width) const {
+    Vector2 largest = Measure(width);
+    for (size_t i = 0; i < otherForms.size(); ++i) {
+        largest = glm::max(largest, OtherForm(i).Measure(width));
+    }
+    return largest;
+}
+
+float TextBlock::FittedScaleOfEveryForm() const {
+    float scale = Layout().FittedScale();
+    for (size_t i = 0; i < otherForms.size(); ++i) {
+        TextLayout& form = OtherForm(i);
+        form.Place(TextArea());
+        scale = std::min(scale, form.FittedScale());
+    }
+    return scale;
 }
 
 void TextBlock::DrawText(Painter& painter, const Matrix4& world, Color color) const {

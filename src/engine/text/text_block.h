@@ -12,7 +12,12 @@ public:
     const std::string& Text() const { return text; }
     /// What can be read of it: in reading order, without tags.
     std::string ShownText() const;
+    /// Forgets its other forms.
     void SetText(std::string_view value);
+    /// The same text in the other languages that the game offers. Its room is then wished for the longest of
+    /// them, and a `TextSizeGroup` sets it at a size that fits each of them too, so that a panel keeps one
+    /// layout and one size of text in every language.
+    void SetOtherForms(std::vector<std::string> forms);
 
     const Ref<Font>& GetFont() const { return font ? font : Font::Default(); }
     void SetFont(const Ref<Font>& value) { Change(font, value); }
@@ -45,6 +50,10 @@ public:
     const TextLayout& Layout() const;
     /// The size that it takes at its full font size when wrapped at `width`.
     Vector2 Measure(float width = INFINITY) const;
+    /// The largest that it or any of its other forms takes.
+    Vector2 MeasureEveryForm(float width = INFINITY) const;
+    /// What shrinking asks of its font size, for it and each of its other forms.
+    float FittedScaleOfEveryForm() const;
 
 protected:
     /// For the `Describe` of a component that is one.
@@ -80,7 +89,9 @@ private:
         }
     }
 
+    TextFormat Format() const;
     TextLayout& Shaped() const;
+    TextLayout& OtherForm(size_t index) const;
 
     std::string text;
     Ref<Font> font;
@@ -96,6 +107,8 @@ private:
     int visibleCharacters = TextLayout::kAllCharacters;
     float shrinkLimit = 1;
     mutable TextLayout layout;
+    std::vector<std::string> otherForms;
+    mutable std::vector<TextLayout> otherLayouts;
 };
 
 }  // namespace engine

@@ -10,7 +10,8 @@ void Label::Describe(Type<Label>& type) {
 REGISTER_TYPE(Label);
 
 Wish Label::WishAlong(int axis) const {
-    return {.minimum = 0, .preferred = axis == 0 ? Measure().x : Measure(LocalRect().width).y};
+    return {.minimum = 0,
+            .preferred = axis == 0 ? MeasureEveryForm().x : MeasureEveryForm(LocalRect().width).y};
 }
 
 void Label::Draw(Painter& painter, Color drawn) {

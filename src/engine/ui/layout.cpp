@@ -142,9 +142,10 @@ void LayoutElement::SetPreferred(Vector2 size) {
 void ContentSizeFitter::Describe(Type<ContentSizeFitter>& type) {
     type.Field("horizontal", &ContentSizeFitter::horizontal);
     type.Field("vertical", &ContentSizeFitter::vertical);
+    type.Field("most", &ContentSizeFitter::most);
 }
 REGISTER_TYPE(ContentSizeFitter);
-REGISTER_ENUM(ContentSizeFitter::Fit, Unconstrained, Minimum, Preferred);
+REGISTER_ENUM(ContentSizeFitter::Fit, Unconstrained, Minimum, Preferred, Grow);
 
 void ContentSizeFitter::SetFits(Fit alongX, Fit alongY) {
     horizontal = alongX;
@@ -153,10 +154,24 @@ void ContentSizeFitter::SetFits(Fit alongX, Fit alongY) {
 }
 
 void ContentSizeFitter::SetLayout(int axis) {
-    if (const Fit fit = axis == 0 ? horizontal : vertical; fit != Fit::Unconstrained) {
-        const Wish wish = Layout::WishOf(*this, axis);
-        SetSizeAlong(*GetRect(), axis, fit == Fit::Minimum ? wish.minimum : wish.preferred);
+    const Fit fit = axis == 0 ? horizontal : vertical;
+    if (fit == Fit::Unconstrained) {
+        return;
     }
+    RectTransform& rect = *GetRect();
+    if (!least) {
+        least = rect.Size();
+    }
+    const Wish wish = Layout::WishOf(*this, axis);
+    if (fit != Fit::Grow) {
+        SetSizeAlong(rect, axis, fit == Fit::Minimum ? wish.minimum : wish.preferred);
+        return;
+    }
+    float bound = most[axis] > 0 ? most[axis] : INFINITY;
+    if (const Ref<Transform> parent = rect.Parent(); parent && parent->GetRect()) {
+        bound = std::min(bound, parent->GetRect()->Size()[axis]);
+    }
+    SetSizeAlong(rect, axis, Clamp(wish.preferred, (*least)[axis], std::max(bound, (*least)[axis])));
 }
 
 void AspectFitter::Describe(Type<AspectFitter>& type) {

@@ -92,10 +92,12 @@ protected:
     void OnFieldsChanged() override { Layout::MarkDirty(*this); }
 };
 
-/// Sizes its rectangle to what its object wants.
+/// Sizes its rectangle to what its object wants. `Grow` keeps the size that the rectangle was first laid out
+/// at as its least, and grows it to what its content prefers, never beyond its parent or `most`: a panel or a
+/// ribbon that holds a longer text in one language grows before the text shrinks.
 class ContentSizeFitter : public LayoutComponent {
 public:
-    enum class Fit { Unconstrained, Minimum, Preferred };
+    enum class Fit { Unconstrained, Minimum, Preferred, Grow };
 
     static void Describe(Type<ContentSizeFitter>& type);
 
@@ -107,6 +109,8 @@ protected:
 private:
     Fit horizontal = Fit::Unconstrained;
     Fit vertical = Fit::Unconstrained;
+    Vector2 most;                  ///< For `Grow`, along each axis; 0 for no bound but the parent's size.
+    std::optional<Vector2> least;  ///< For `Grow`: its size when first laid out.
 };
 
 /// Keeps its rectangle at a ratio of width to height.

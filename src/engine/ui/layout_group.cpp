@@ -56,11 +56,17 @@ std::vector<Ref<RectTransform>> LayoutGroup::ArrangedChildren() const {
     std::vector<Ref<RectTransform>> arranged;
     for (const Ref<Transform>& child : GetTransform()->Children()) {
         const Ref<LayoutElement> element = child->Find<LayoutElement>();
-        if (child->GetRect() && child->Owner()->IsActiveSelf() && !(element && element->IsIgnored())) {
+        if (child->GetRect() && child->Owner()->IsActiveSelf() && !(element && element->IsIgnored()) &&
+            !ShowsNothing(*child)) {
             arranged.push_back(child->GetRect());
         }
     }
     return arranged;
+}
+
+bool LayoutGroup::ShowsNothing(const Transform& child) {
+    const Ref<LayoutGroup> group = child.Find<LayoutGroup>();
+    return group && group->IsEnabled() && group->ArrangedChildren().empty();
 }
 
 float LayoutGroup::AlignmentAlong(int axis) const {

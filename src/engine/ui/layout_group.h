@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// Arranges its active children in the order of the hierarchy, from the top left.
+/// Arranges its active children in the order of the hierarchy, from the top left. A row or a column among
+/// them with nothing shown in it is left out as a hidden child is, and takes no room and no gap.
 class LayoutGroup : public LayoutComponent, public LayoutSource {
 public:
     static void Describe(Type<LayoutGroup>& type);
@@ -18,6 +19,7 @@ protected:
     void OnChildrenChanged() override { Layout::MarkDirty(*this); }
 
     std::vector<Ref<RectTransform>> ArrangedChildren() const;
+    static bool ShowsNothing(const Transform& child);
     float PaddingAlong(int axis) const { return padding[axis] + padding[axis + 2]; }
     /// 0 for left or top, 1 for right or bottom.
     float AlignmentAlong(int axis) const;

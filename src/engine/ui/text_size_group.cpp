@@ -1,7 +1,5 @@
 #include "engine/ui/text_size_group.h"
 
-#include <map>
-
 #include "engine/data/describe.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene_object.h"
@@ -39,16 +37,33 @@ void TextSizeGroup::FitAll() {
     }
 }
 
+bool TextSizeGroup::OfOneKind(const Label& one, const Label& other) {
+    // Not by opacity, so that a text fading in keeps the size of its neighbours.
+    const Color a = one.GetColor();
+    const Color b = other.GetColor();
+    return one.FontSize() == other.FontSize() && one.GetFont() == other.GetFont() &&
+           one.GetFontMaterial() == other.GetFontMaterial() && a.r == b.r && a.g == b.g && a.b == b.b;
+}
+
 void TextSizeGroup::Fit() const {
     std::vector<Ref<Label>> labels;
     Gather(GetTransform(), labels);
-    std::map<float, float> tightest;  // Font size given, to the scale that all of that size can take.
+    // Each kind's first label, and the scale that all of that kind can take.
+    std::vector<std::pair<Ref<Label>, float>> kinds;
+    auto kindOf = [&](const Ref<Label>& label) -> float& {
+        for (auto& [first, scale] : kinds) {
+            if (OfOneKind(*first, *label)) {
+                return scale;
+            }
+        }
+        return kinds.emplace_back(label, 1.f).second;
+    };
     for (const Ref<Label>& label : labels) {
-        auto [kind, added] = tightest.try_emplace(label->FontSize(), 1.f);
-        kind->second = std::min(kind->second, label->Layout().FittedScale());
+        float& scale = kindOf(label);
+        scale = std::min(scale, label->FittedScaleOfEveryForm());
     }
     for (const Ref<Label>& label : labels) {
-        label->SetShrinkLimit(tightest[label->FontSize()]);
+        label->SetShrinkLimit(kindOf(label));
     }
 }
 

@@ -187,6 +187,25 @@ TEST_F(CanvasTest, ALayoutFollowsItsChildren) {
     EXPECT_EQ(std::tuple(left("Two"), Named<RectTransform>("Row")->Size().x), std::tuple(5, 70));
 }
 
+TEST_F(CanvasTest, AColumnClosesUpOverARowWithNothingShownInIt) {
+    LoadCanvas(
+        Box("Column", 0, 100,
+            R"("VerticalLayoutGroup": {"spacing": 10}, "ContentSizeFitter": {"vertical": "Preferred"})",
+            Box("Text", 0, 100, "") + "," +
+                Box("Links", 0, 100, R"("HorizontalLayoutGroup": {})", Box("Link", 0, 50, "")) + "," +
+                Box("Accept", 0, 100, "")));
+    auto top = [](const char* name) { return Named<RectTransform>(name)->WorldCorners()[1].y; };
+    const float column = Named<RectTransform>("Column")->Size().y;
+    EXPECT_EQ(column, 320);
+    FindObject("Link")->SetActive(false);
+    RunFrames(2);
+    EXPECT_EQ(Named<RectTransform>("Column")->Size().y, 210);
+    EXPECT_EQ(top("Text") - top("Accept"), 110);
+    FindObject("Link", Search::All)->SetActive(true);
+    RunFrames(2);
+    EXPECT_EQ(Named<RectTransform>("Column")->Size().y, column);
+}
+
 TEST_F(CanvasTest, ARightToLeftLanguageMirrorsPlacesRowsBarsAndSlidersButNotWhatKeepsItsSide) {
     LoadCanvas(
         Box("Row", 0, 400, R"("HorizontalLayoutGroup": {"alignment": "MiddleLeft", "spacing": 10})",

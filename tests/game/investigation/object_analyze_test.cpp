@@ -122,7 +122,7 @@ TEST_F(ObjectAnalyzeTest, ARenderedObjectIsDrawnAtTheWindowsScaleAndTheGlassIsSw
         [this](const Ref<MiniGameWindow>& opened) { window = opened.As<ObjectAnalyzeMinigameWindow>(); });
     RunSeconds(0.5f);
     ASSERT_EQ(window->Zoom()->Owner()->Name(), "SafeDoor");
-    const Ref<SetupRenderTexture> rendered = window->FindInChildren<SetupRenderTexture>(Search::All);
+    const Ref<SetupRenderTexture> rendered = window->Zoom()->ObjectToAnalyze()->Find<SetupRenderTexture>();
     ASSERT_TRUE(rendered);
     EXPECT_EQ(rendered->scaleFactor, 0.25f);
 

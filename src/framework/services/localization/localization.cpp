@@ -56,6 +56,41 @@ std::string Localization::Localize(std::string_view key) {
     return LookUp(self->_dictionary, key, self->CurrentLanguage(), self->textColors);
 }
 
+std::vector<std::string> Localization::LocalizeInOtherLanguages(std::string_view key) {
+    const Ref<Localization> self = Instance();
+    std::vector<std::string> texts;
+    if (!self || key.empty() || self->_dictionary.empty()) {
+        return texts;
+    }
+    for (const SystemLanguage language : self->supportedLanguages) {
+        if (language == self->CurrentLanguage()) {
+            continue;
+        }
+        auto [dictionary, added] = self->otherDictionaries.try_emplace(language);
+        if (added) {
+            self->ReadInto(dictionary->second, language);
+        }
+        if (const auto entry = dictionary->second.find(key);
+            entry != dictionary->second.end() && !entry->second.empty()) {
+            texts.push_back(LookUp(dictionary->second, key, language, self->textColors));
+        }
+    }
+    return texts;
+}
+
+void Localization::ReadInto(Dictionary& dictionary, SystemLanguage language) {
+    const std::string node = LocalizationHelpers::ToIsoCode(language);
+    for (const XmlElement& table : documents()) {
+        for (const XmlElement* entry : EntriesOf(table)) {
+            const XmlElement* id = entry->Child("id");
+            const XmlElement* translation = entry->Child(node);
+            if (id && !id->text.empty()) {
+                dictionary[id->text] = translation ? translation->text : "";
+            }
+        }
+    }
+}
+
 std::string Localization::LookUp(const Dictionary& dictionary, std::string_view key, SystemLanguage language,
                                  const Ref<TextColors>& colors) {
     const auto entry = dictionary.find(key);
@@ -131,21 +166,13 @@ void Localization::LoadLanguage(std::optional<SystemLanguage> language) {
     }
     const RaisedFlag loading(isLoadingLanguage);
     _dictionary.clear();
+    otherDictionaries.clear();
     if (SourceIsPackagedFiles() && _documents.empty()) {
         // The read loads the language itself.
         documents();
         return;
     }
-    const std::string node = LocalizationHelpers::ToIsoCode(*language);
-    for (const XmlElement& table : documents()) {
-        for (const XmlElement* entry : EntriesOf(table)) {
-            const XmlElement* id = entry->Child("id");
-            const XmlElement* translation = entry->Child(node);
-            if (id && !id->text.empty()) {
-                _dictionary[id->text] = translation ? translation->text : "";
-            }
-        }
-    }
+    ReadInto(_dictionary, *language);
     RectTransform::SetRightToLeft(*language == SystemLanguage::Hebrew || *language == SystemLanguage::Arabic);
     GameEventSystem::Events().localizationChanged.Invoke();
 }

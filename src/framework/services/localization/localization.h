@@ -31,6 +31,8 @@ public:
 
     /// Ready for a label. A missing key gives itself, with a warning.
     static std::string Localize(std::string_view key);
+    /// The same, in each other offered language that has it: for a label that keeps one size in all.
+    static std::vector<std::string> LocalizeInOtherLanguages(std::string_view key);
     static bool HasKey(std::string_view key);
     static bool HasAnyKey();
     static std::string ColorizeText(const std::string& text);
@@ -66,6 +68,7 @@ private:
 
     /// None, with an error logged, unless every table can be parsed.
     std::optional<std::vector<XmlElement>> ParseTables() const;
+    void ReadInto(Dictionary& dictionary, SystemLanguage language);
     std::vector<std::string> PackagedPaths() const;
     Routine LoadFromPackagedFilesRoutine();
     Routine AnnounceFirstRead();
@@ -77,6 +80,8 @@ private:
     std::vector<XmlElement> _documents;
     std::optional<SystemLanguage> _currentLanguage;
     Dictionary _dictionary;
+    /// The other offered languages' texts, read when first asked for.
+    std::map<SystemLanguage, Dictionary> otherDictionaries;
     bool hasTriedReading = false;
     /// Listeners look texts up; while the dictionary is empty, that must not start the same work again.
     bool isReading = false;

@@ -37,6 +37,7 @@ void TextLocalizer::Localize() {
         return;
     }
     text->SetText(localized);
+    text->SetOtherForms(Localization::LocalizeInOtherLanguages(GetLocalizationId()));
     if (text->GetFontStyle() == FontStyle::Italic) {
         text->SetFontStyle(FontStyle::BoldAndItalic);
     }

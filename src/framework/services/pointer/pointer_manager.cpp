@@ -171,6 +171,18 @@ void PointerManager::Release() {
     });
 }
 
+void PointerManager::EndPressNow() {
+    if (!Exists()) {
+        return;
+    }
+    PointerManager& manager = *Instance();
+    // A finger that lifted in this frame has not been seen yet if the manager comes later in it.
+    const bool underWay = Input::IsHeld() || Input::WentUp();
+    if (underWay && !manager.IsBlocked() && !manager.pressedObjects.empty()) {
+        manager.Release();
+    }
+}
+
 void PointerManager::OnDebugGui() {
     if (const std::string blockers = showBlocks ? GetBlockerList() : ""; !blockers.empty()) {
         const GuiStyle style{.background = {0, 0, 0, 0.25f}};

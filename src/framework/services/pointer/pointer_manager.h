@@ -40,6 +40,10 @@ public:
 
     static void PointableStatus();
 
+    /// Ends the press under way as if the finger lifted now: what it pressed and still points at is clicked.
+    /// A window about to cover the floor calls it, as it would swallow the release and with it the tap.
+    static void EndPressNow();
+
     Ref<Camera> myCamera;
     int BlockedBy = 0;
 

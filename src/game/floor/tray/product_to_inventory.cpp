@@ -20,7 +20,13 @@ void ProductToInventory::InitWithSprite(Ref<Sprite> sprite, Ref<TrayItemUI> item
     trayItem = std::move(item);
     trayItemRectTransform = trayItem->GetRect();
     initialPosition = GetTransform()->Position();
-    GameEventSystem::Context(this)->onClearLevel.AddListener({this, &ProductToInventory::Vanish});
+    {
+        const auto events = GameEventSystem::Context(this);
+        events->onClearLevel.AddListener({this, &ProductToInventory::Vanish});
+        events->productRemovedFromInventory.AddListener({this, &ProductToInventory::OnSlotEmptied});
+        events->productRemovedFromInventoryWithAnimation.AddListener(
+            {this, &ProductToInventory::OnSlotEmptied});
+    }
 
     const auto destination = [self = Ref<ProductToInventory>(this)] {
         return self ? self->CalculateDestination() : Vector3();
@@ -51,6 +57,16 @@ void ProductToInventory::Land(const Action<>& onLanded) {
     onLanded();
     trayItem->UpdateProductImage();
     GameEventSystem::Events().productArrivedInInventory.Invoke(trayItem);
+}
+
+void ProductToInventory::OnSlotEmptied(const std::shared_ptr<InventorySlot>& slot) {
+    if (!trayItem || slot != trayItem->GetSlot()) {
+        return;
+    }
+    // Served or thrown away before it landed: it would fly on to where its item is parked, beside the tray,
+    // after the guest has it. Its flight ends here, and is told as over to whoever waits for it to land.
+    Vanish();
+    GameEventSystem::Events().productArrivedInInventory.Invoke(std::exchange(trayItem, nullptr));
 }
 
 void ProductToInventory::Vanish() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/components/qxf_component.h"
+#include "framework/core/events/event_payloads.h"
 
 namespace engine {
 class Image;
@@ -9,13 +10,15 @@ class Sprite;
 
 class TrayItemUI;
 
-/// A product on its flight to the tray. It destroys itself when it lands, or when the level is cleared.
+/// A product on its flight to the tray. It destroys itself when it lands, when its slot is emptied before
+/// that, or when the level is cleared.
 class ProductToInventory : public QXFComponent {
 public:
     static void Describe(Type<ProductToInventory>& type);
 
     /// Flies from where it is. `onLanded` is called before the arrival is announced.
     void InitWithSprite(Ref<Sprite> sprite, Ref<TrayItemUI> item, Action<> onLanded);
+    const Ref<TrayItemUI>& TrayItem() const { return trayItem; }
 
 protected:
     void OnDisable() override;
@@ -23,6 +26,7 @@ protected:
 private:
     Vector3 CalculateDestination() const;
     void Land(const Action<>& onLanded);
+    void OnSlotEmptied(const std::shared_ptr<InventorySlot>& slot);
     void Vanish();
 
     Ref<Image> productImage;

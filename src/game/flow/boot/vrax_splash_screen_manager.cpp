@@ -8,6 +8,7 @@
 #include "framework/core/saves/saved_values.h"
 #include "framework/services/debug/cheat_manager.h"
 #include "framework/services/localization/localization.h"
+#include "framework/services/localization/text_localizer.h"
 #include "platform/sdk/publisher_settings.h"
 #include "platform/sdk/sdk_bootstrap.h"
 
@@ -42,6 +43,9 @@ void VRAXSplashScreenManager::Describe(Type<VRAXSplashScreenManager>& type) {
     type.Field("_languageButton", &VRAXSplashScreenManager::_languageButton);
     type.Field("_privacyPolicyLink", &VRAXSplashScreenManager::_privacyPolicyLink);
     type.Field("_termsOfServiceLink", &VRAXSplashScreenManager::_termsOfServiceLink);
+    type.Field("_consentText", &VRAXSplashScreenManager::_consentText);
+    type.Field("_consentTextWithLinks", &VRAXSplashScreenManager::_consentTextWithLinks);
+    type.Field("_consentTextWithoutLinks", &VRAXSplashScreenManager::_consentTextWithoutLinks);
 }
 REGISTER_TYPE(VRAXSplashScreenManager);
 
@@ -85,6 +89,11 @@ void VRAXSplashScreenManager::ShowConsentPanel(bool shown) {
         if (button) {
             button->Owner()->SetActive(!link->empty());
         }
+    }
+    if (_consentText) {
+        const bool offered = !_privacyPolicyLink.empty() || !_termsOfServiceLink.empty();
+        _consentText->localizationId = offered ? _consentTextWithLinks : _consentTextWithoutLinks;
+        _consentText->Localize();
     }
     if (_languageButton) {
         _languageButton->Owner()->SetActive(shown);

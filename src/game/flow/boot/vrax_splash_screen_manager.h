@@ -5,6 +5,7 @@
 namespace engine {
 class Button;
 }
+class TextLocalizer;
 
 /// After the splashes: waits for the texts, asks for consent if the publisher's SDK needs it, starts the SDK
 /// and loads the boot scene.
@@ -36,6 +37,10 @@ private:
     Ref<Button> _languageButton;
     std::string _privacyPolicyLink;
     std::string _termsOfServiceLink;
+    /// The panel's text, which asks the player to read the links only while one of them is offered.
+    Ref<TextLocalizer> _consentText;
+    std::string _consentTextWithLinks = "GUI_Consent_Text";
+    std::string _consentTextWithoutLinks = "GUI_Consent_TextWithoutLinks";
     bool locaLoaded = false;
     bool accepted = false;
 };

@@ -5,6 +5,7 @@
 #include "framework/services/debug/cheat_function.h"
 #include "framework/services/debug/cheat_messages.h"
 #include "framework/services/debug/vrax_call_builder.h"
+#include "framework/services/pointer/pointer_manager.h"
 #include "framework/services/windows/popup_manager.h"
 #include "game/floor/luggage/luggage.h"
 #include "game/flow/parameters/game_parameters.h"
@@ -83,6 +84,9 @@ void MiniGame::Run(const Ref<Customer>& customer, bool challenge, const Ref<Mini
         LogError(Name() + " has no window to open");
         return;
     }
+    // The window comes when Kessa arrives, often under a finger that is tapping the floor: that tap still
+    // counts, and its release will not reach the game.
+    PointerManager::EndPressNow();
     GameEventSystem::Events().aboutToOpenMinigame.Invoke(this);
     isChallenge = challenge;
     SetChallengeScore(0);

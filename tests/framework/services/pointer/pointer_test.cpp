@@ -59,6 +59,28 @@ TEST_F(PointerTest, AClickNeedsThePressAndTheReleaseOnOneHitboxWithinTheMargin) 
     EXPECT_EQ(PointerManager::Instance()->GetBlockerList(), " Pause_Menu Loading");
 }
 
+TEST_F(PointerTest, APressEndedEarlyClicksOnceAndOneAlreadyLetGoNotAtAll) {
+    Add("A", {0, 0, 0});
+    const auto press = [](bool down) {
+        Input::FeedPointer(Named<Camera>("Eye")->WorldToScreen({0, 0, 0}));
+        Input::FeedButton(PointerButton::Primary, down);
+        RunFrames();
+    };
+    press(true);
+    PointerManager::EndPressNow();
+    press(false);
+    EXPECT_EQ(std::exchange(heard, ""), "A.enter A.press A.release A.click A.release ");
+
+    // Let go while something covered the floor: that press is over, though nothing has settled it.
+    press(true);
+    PointerManager::Block(PointerManager::Blocker_UI, true);
+    press(false);
+    PointerManager::Block(PointerManager::Blocker_UI, false);
+    RunFrames();
+    PointerManager::EndPressNow();
+    EXPECT_EQ(heard, "A.press ");
+}
+
 TEST_F(PointerTest, PriorityBeatsDepthAndTiesGoToTheLatest) {
     const Ref<Pointable> far = Add("Far", {0, 0, 5});
     Add("Near", {0, 0, 1});

@@ -84,6 +84,26 @@ TEST_F(TrayTest, AProductIsFaintUntilItHasFlownIn) {
     EXPECT_FALSE(FindOfType<ProductToInventory>());
 }
 
+TEST_F(TrayTest, AProductGivenBeforeItHasFlownInFliesNoFurther) {
+    Watch({"productArrivedInInventory"});
+    Loot({"tea", "fig"});
+    RunSeconds(0.3f);
+    Consume("tea");
+    RunFrames(1);
+    // The fig flies on to its slot; the tea, given away in mid-flight, is gone at once, and told as landed.
+    EXPECT_EQ(FindAllOfType<ProductToInventory>().size(), 1u);
+    EXPECT_EQ(Heard(), "productArrivedInInventory");
+    RunSeconds(1);
+    EXPECT_FALSE(FindOfType<ProductToInventory>());
+    EXPECT_EQ(Tray(), "fig - -");
+    // The emptied slot's next product is faint until its own flight lands.
+    Loot({"tea"});
+    RunSeconds(0.3f);
+    EXPECT_LT(AlphaOf(1), 1);
+    RunSeconds(1);
+    EXPECT_EQ(AlphaOf(1), 1);
+}
+
 TEST_F(TrayTest, TheRestSlideDownOnceAThrownProductHasGone) {
     Loot({"tea", "fig"});
     Reserve({"cake"});

@@ -17,9 +17,14 @@ REGISTER_TYPE(Minigame_MovingDraggable);
 
 void Minigame_MovingDraggable::OnEnable() {
     touchOffset = {-0.5f, 0.5f, 0};
+    pressFromBefore = Input::IsHeld();
 }
 
 void Minigame_MovingDraggable::OnUpdate() {
+    if (pressFromBefore) {
+        pressFromBefore = Input::IsHeld();
+        return;
+    }
     if (!CanMove()) {
         return;
     }

@@ -22,4 +22,7 @@ protected:
 
 private:
     void Follow();
+
+    /// The finger was already down when the tool came: that press began on what lay under the window.
+    bool pressFromBefore = false;
 };
