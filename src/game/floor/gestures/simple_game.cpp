@@ -112,14 +112,17 @@ void CustomerSimpleGameDataProvider::StandClearOfTheHero(BaseGesture& gesture, c
     for (const Vector3& corner : gesture.GetRect()->WorldCorners()) {
         seen.Encapsulate(corner);
     }
-    if (!Meet(seen, *head)) {
+    // She leans in as she starts to work, so the gap is kept from where her head stands now.
+    const float gap = kClearOfTheHero * static_cast<float>(Screen::Height());
+    if (!Meet(seen, {head->min - Vector3(gap, 0, 0), head->max + Vector3(gap, 0, 0)})) {
         return;
     }
     const float middle = (seen.min.x + seen.max.x) / 2;
     const bool headLeft = head->min.x + head->max.x < seen.min.x + seen.max.x;
-    const float gap = kClearOfTheHero * static_cast<float>(Screen::Height());
     const float wanted = headLeft ? head->max.x + gap - seen.min.x : head->min.x - gap - seen.max.x;
-    const float moved = std::clamp(middle + wanted, body->first, body->second) - middle;
+    // Well inside the body, which breathes and sways as the treatment goes on.
+    const float inside = kWithinTheBody * (body->second - body->first);
+    const float moved = std::clamp(middle + wanted, body->first + inside, body->second - inside) - middle;
     if ((moved > 0) == headLeft) {
         gesture.GetTransform()->SetPosition(gesture.GetTransform()->Position() + Vector3(moved, 0, 0));
     }

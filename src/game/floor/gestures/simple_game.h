@@ -31,8 +31,11 @@ public:
     Ref<BaseGesture> GetTemplate(GestureType gestureType) override;
 
 private:
-    /// The gap kept between a gesture and Kessa's head, as a share of the screen's height.
-    static constexpr float kClearOfTheHero = 0.01f;
+    /// The gap kept between a gesture and Kessa's head, as a share of the screen's height: enough for her to
+    /// lean in as she works.
+    static constexpr float kClearOfTheHero = 0.03f;
+    /// The share of the guest's breadth on screen kept between a moved gesture's middle and either side.
+    static constexpr float kWithinTheBody = 0.25f;
 
     void StandClearOfTheHero(BaseGesture& gesture, const Camera& camera) const;
 
