@@ -7,8 +7,8 @@ class Minigame_MovingDraggable : public Component {
 public:
     static void Describe(Type<Minigame_MovingDraggable>& type);
 
-    /// From the finger to where the tool goes, in world units.
-    Vector3 TouchOffset() const { return touchOffset; }
+    /// From the finger to where the tool goes, in world units: `touchOffset` on the screen's camera.
+    Vector3 TouchOffset() const;
 
 protected:
     void OnEnable() override;
@@ -17,7 +17,7 @@ protected:
     virtual bool CanMove() const { return true; }
 
     Ref<SceneObject> glow;  ///< Shown while the tool rests.
-    Vector3 touchOffset;
+    Vector3 touchOffset;    ///< Units of the room as a 16:9 screen shows it.
     Vector2 desiredPos;
 
 private:
