@@ -248,6 +248,30 @@ TEST_F(MinigameWindowTest, TheLockScattersItsTumblersAndPlaysOnlyThePresetsOnes)
     }
 }
 
+// A player rests the pick by eye: a tumbler drawn wider than the aim would look taken and never fill.
+TEST_F(MinigameWindowTest, ATumblerLightsWhereverThePickIsSeenOnIt) {
+    const Ref<LockPickingMinigameWindow> window = Open("Thirty");
+    const Ref<LockPicking_Pick> pick = window->FindInChildren<LockPicking_Pick>();
+    const float slotAngle = window->FindInChildren<LockPicking_SlotManager>(Search::All)->Angles()[0];
+    const Ref<LockPicking_Slot>& slot = window->Slots()[0];
+    const Ref<RectTransform> tumbler = slot->GetTransform()->Child(0).As<RectTransform>();
+    ASSERT_TRUE(tumbler);
+    const float seenHalfWidth = std::atan(tumbler->Size().x / 2 / tumbler->LocalPosition().y) * kRadToDeg;
+    constexpr float kOutline = 1;  ///< Degrees of outline and shadow round the drawn tumbler.
+    for (float off = -20; off <= 20; off += 0.25f) {
+        pick->Mask()->SetEuler({0, 0, slotAngle + 90 + off});
+        pick->ShadowPick()->SetRotation(pick->Mask()->Rotation());
+        const bool lit = slot->CheckIfContains();
+        if (std::abs(off) < seenHalfWidth - kOutline) {
+            EXPECT_TRUE(lit) << off << " degrees off a tumbler seen " << seenHalfWidth << " wide each way";
+        } else if (std::abs(off) > seenHalfWidth) {
+            EXPECT_FALSE(lit) << off;
+        }
+    }
+    MiniGameWindow::FinishMiniGame();
+    RunSeconds(1);
+}
+
 TEST_F(MinigameWindowTest, ContentThatCannotBeWonIsReported) {
     WriteContent("templates/investigation/lock_without_give.template.json",
                  R"({"template": "templates/investigation/lock_picking",

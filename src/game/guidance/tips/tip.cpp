@@ -356,6 +356,17 @@ void Tip::Abandon() {
     CloseOnce();
 }
 
+void Tip::Withdraw() {
+    if (closeAsked) {
+        return;
+    }
+    abandoned = true;
+    CloseOnce();
+    if (const Ref<TipsTracker> tracker = TipsTracker::Instance()) {
+        tracker->Release(request);
+    }
+}
+
 bool Tip::CloseOnce() {
     if (std::exchange(closeAsked, true)) {
         return false;

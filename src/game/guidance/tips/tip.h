@@ -43,6 +43,11 @@ public:
     bool CloseOnce();
     /// Its level is going: it closes unseen, so that its tip can come back, and gives back what it held.
     void Abandon();
+    /// What it pointed at is no longer there to be tapped: it closes unseen, so that its tip can come back,
+    /// and the tracker moves on.
+    void Withdraw();
+    /// A close was asked for: it is going, or gone.
+    bool Closing() const { return closeAsked; }
     void SetPassThrough(Ref<RectTransform> area) { passThrough = std::move(area); }
     /// From now on the hole, its zone, the bubble and its arrow stay on the target where it is seen, should
     /// it move: its corners, grown by `scale` about their middle.

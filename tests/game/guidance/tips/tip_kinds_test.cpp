@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/selectable.h"
 #include "framework/core/events/game_event_system.h"
@@ -15,6 +16,7 @@
 #include "game/floor/stations/checkout_station.h"
 #include "game/flow/levels/level_customer_list.h"
 #include "game/flow/levels/location.h"
+#include "game/flow/scheduling/level_scheduler.h"
 #include "game/guidance/tips/kinds/floor_tips.h"
 #include "game/guidance/tips/kinds/highlighter_tip.h"
 #include "game/guidance/tips/kinds/shop_tip.h"
@@ -44,6 +46,7 @@ constexpr std::string_view kTips = R"({"$assets": {
   "Shop": {"$class": "ShopTip", "level": "parlour:Closed", "popup": "@templates/map/unlock_popup"},
   "HidingShop": {"$class": "ShopTip", "level": "parlour:Closed", "popup": "@templates/map/unlock_popup",
                  "hideThis": "Ring", "delay": 500},
+  "Note": {"$class": "MultipleCheckout", "tipTemplate": "@templates/tips/note"},
   "Call": {"$class": "NextCustomerTip", "tipTemplate": "@templates/tips/tip", "delayAfterStartOfShift": 1000},
   "Challenge": {"$class": "UnlockedChallenge", "tipTemplate": "@templates/tips/tip", "waitForTip": ":Series",
                 "worldMap": "parlour:Parlour", "unlockedLevel": "parlour:OneGuest"},
@@ -322,6 +325,16 @@ protected:
 
     /// Screen pixels between the bell's middle and the hole's.
     float HoleOffBell() const { return glm::distance(OnScreen(bell), OpenTip()->TargetOnScreen()); }
+    /// Middle x and y, radius and soft edge, in the dimmer's units.
+    static Vector4 Hole() {
+        return OpenTip()
+            ->GetTransform()
+            ->FindChild("Dimmer")
+            ->Owner()
+            ->Find<Image>()
+            ->GetMaterial()
+            ->GetVector("_Hole");
+    }
 
     Ref<CallCustomer_UI> call;
     Ref<SceneObject> bell;
@@ -353,23 +366,89 @@ TEST_F(EarlyCallTip, PointsAtTheBellAtRestAndTheBellTakesATapFromTheTipsFirstFra
     EXPECT_EQ(bell->GetTransform()->Parent(), call->GetTransform());
 }
 
-TEST_F(EarlyCallTip, FollowsTheLiftedBellWhereItIsSeenAsItSlides) {
+TEST_F(EarlyCallTip, FollowsTheLiftedBellWithItsHoleBubbleAndGlowWithoutClosingInAgain) {
     RunUntil([] { return static_cast<bool>(OpenTip()); });
+    // Fading in, the tip is faint; the bell, seen all along, is not.
+    EXPECT_LT(CanvasGroup::EffectOn(OpenTip()->GetTransform()).alpha, 0.5f);
+    EXPECT_EQ(CanvasGroup::EffectOn(bell->GetTransform()).alpha, 1.f);
+    RunSeconds(0.6f);  // the hole has closed in on the bell
+    const float radius = Hole().z;
+    // The frame is an eighth larger than the bell, in the dimmer's own units.
+    const TipCorners corners = bell->GetRect()->WorldCorners();
+    const Transform& dimmer = *OpenTip()->GetTransform()->FindChild("Dimmer");
+    EXPECT_NEAR(radius, glm::distance(dimmer.ToLocal(corners[0]), dimmer.ToLocal(corners[2])) / 2 * 1.125f,
+                0.5f);
     const Vector2 atRest = OnScreen(bell);
     const Ref<SceneObject> bubble = OpenTip()->GetTransform()->FindChild("Bubble")->Owner();
+    const Ref<Transform> glow = OpenTip()->GetTransform()->FindChild("Dimmer/Sparkle");
+    ASSERT_TRUE(glow);
     const Vector2 bubbleAtRest = OnScreen(bubble);
-    // A guest walks in while the tip fades in, before it stops the clock: the bell slides away under it.
+    // The screen is laid out anew under the open tip: the lifted bell moves.
+    bell->GetTransform()->SetPosition(bell->GetTransform()->Position() +
+                                      (corners[2] - corners[0]) * Vector3(-0.3f, 0.4f, 0));
+    RunFrames();
+    const Vector2 moved = OnScreen(bell);
+    EXPECT_LT(HoleOffBell(), 1.f);
+    EXPECT_LT(glm::distance(Vector2(Camera::Main()->WorldToScreen(glow->Position())), moved), 1.f);
+    EXPECT_LT(glm::distance(OnScreen(bubble) - bubbleAtRest, moved - atRest), 1.f);
+    // It goes with the bell as it was, not opening wide to close in once more.
+    EXPECT_NEAR(Hole().z, radius, 0.01f);
+}
+
+TEST_F(EarlyCallTip, ABellThatFoldsAwayAsTheTipFadesInTakesTheTipAwayUnseenUntilItIsBack) {
+    RunUntil([] { return static_cast<bool>(OpenTip()); });
+    // A guest walks in while the tip fades in, before it stops the clock: the room is crowded and the bell
+    // folds away, with nothing left to call.
     call->SetFolded(true);
-    for (int frame = 0; frame < 6; ++frame) {
-        RunFrames();
-        EXPECT_LT(HoleOffBell(), 1.f) << "frame " << frame;
-    }
-    const Vector2 slid = OnScreen(bell);
-    EXPECT_LT(slid.y, atRest.y - 10);
-    // It slides down from its corner, not from the middle of the screen where its new parent would put it.
-    EXPECT_NEAR(slid.x, atRest.x, 1.f);
-    // The bubble stays beside it.
-    EXPECT_LT(glm::distance(OnScreen(bubble) - bubbleAtRest, slid - atRest), 1.f);
+    RunSeconds(1.f);
+    EXPECT_FALSE(OpenTip());
+    const Ref<TipDefinition> tip = Assets::Load<TipDefinition>("kind_tips:Call");
+    EXPECT_FALSE(tip->Done());
+    EXPECT_FALSE(TipsTracker::Instance()->Head());
+    EXPECT_EQ(bell->GetTransform()->Parent(), call->GetTransform());
+    const int time = LevelScheduler::LevelTime();
+    RunSeconds(0.5f);
+    EXPECT_GT(LevelScheduler::LevelTime(), time);  // nothing holds the clock
+    // The room empties: the bell slides back and the tip is there again, on it, at rest.
+    call->SetFolded(false);
+    RunUntil([] { return static_cast<bool>(OpenTip()); });
+    EXPECT_FALSE(call->Sliding());
+    EXPECT_LT(HoleOffBell(), 1.f);
+    Tap(OnScreen(bell));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(OpenTip());
+    EXPECT_TRUE(tip->Done());
+}
+
+TEST_F(EarlyCallTip, DueBehindAnotherTipWhileTheBellFoldsItWaitsForTheBellUnseen) {
+    Arm("Note");  // a note that lets time run
+    events.endCheckoutSerie.Invoke(1);
+    RunSeconds(1.5f);  // the early call is due and waits behind it
+    ASSERT_TRUE(OpenTip());
+    EXPECT_EQ(OpenTip()->definition, Assets::Load<TipDefinition>("kind_tips:Note"));
+    call->SetFolded(true);
+    const Ref<TipDefinition> tip = Assets::Load<TipDefinition>("kind_tips:Call");
+    // The note is over: its turn comes, and no pop-up opens on the folded bell, not even for a frame.
+    bool openedOnNothing = false;
+    RunUntil([&] {
+        const auto open = FindAllOfType<Tip>();
+        openedOnNothing |=
+            std::ranges::any_of(open, [&](const Ref<Tip>& one) { return one->definition == tip; });
+        return open.empty();
+    });
+    RunSeconds(0.5f);
+    EXPECT_FALSE(openedOnNothing);
+    EXPECT_FALSE(OpenTip());
+    EXPECT_FALSE(tip->Done());
+    EXPECT_FALSE(TipsTracker::Instance()->Head());
+    call->SetFolded(false);
+    RunUntil([] { return static_cast<bool>(OpenTip()); });
+    EXPECT_EQ(OpenTip()->definition, tip);
+    EXPECT_FALSE(call->Folded() || call->Sliding());
+    EXPECT_LT(HoleOffBell(), 1.f);
+    Tap(OnScreen(bell));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(tip->Done());
 }
 
 TEST_F(EarlyCallTip, WaitsWhileTheHandsAreOnAGesture) {

@@ -14,6 +14,7 @@
 #include "game/flow/scheduling/wait_for_level_time.h"
 #include "game/frontend/world_map/world_map_day_button_ui.h"
 #include "game/guidance/tips/tip.h"
+#include "game/guidance/tips/tips_tracker.h"
 
 namespace {
 
@@ -192,8 +193,13 @@ void NextCustomerTip::OnStartOfShift(Ref<Level> level) {
     showTipRoutine = CallCustomerUI()->StartRoutine(ShowTip());
 }
 
-Routine NextCustomerTip::ShowTip() {
-    if (delayAfterStartOfShift > 0) {
+bool NextCustomerTip::BellAtRest() {
+    const Ref<CallCustomer_UI> ui = CallCustomerUI();
+    return ui && !ui->Folded() && !ui->Sliding();
+}
+
+Routine NextCustomerTip::ShowTip(bool again) {
+    if (!again && delayAfterStartOfShift > 0) {
         co_await EndOfFrame();
         ToHighlight->SetActive(false);
         co_await WaitForDurationInLevel(delayAfterStartOfShift);
@@ -206,7 +212,7 @@ Routine NextCustomerTip::ShowTip() {
     ToHighlight->SetActive(true);
     // While too many wait, the button has slid out of sight: the tip waits for it to have come back into
     // place, at rest, rather than point at an empty corner or at a button on its way.
-    while (CallCustomerUI() && (CallCustomerUI()->Folded() || CallCustomerUI()->Sliding())) {
+    while (CallCustomerUI() && !BellAtRest()) {
         co_await NextFrame();
     }
     if (!CallCustomerUI()) {
@@ -222,11 +228,49 @@ Routine NextCustomerTip::ShowTip() {
     TipDefinition::RequestOpen(corners);
 }
 
+Ref<Tip> NextCustomerTip::DoOpen(const TipCorners& corners) {
+    // Its request may have waited behind another tip while a guest came in and the bell folded away.
+    if (!BellAtRest()) {
+        WaitAgain();
+        myTracker->Seen();
+        return {};
+    }
+    const Ref<Tip> opened = HighlighterTip::DoOpen(corners);
+    if (opened) {
+        watchRoutine.Stop();
+        watchRoutine = CallCustomerUI()->StartRoutine(WatchBell(opened));
+    }
+    return opened;
+}
+
+void NextCustomerTip::WaitAgain() {
+    // Heard again, so that a shift that ends before the bell comes back leaves the tip for the next one.
+    Init(myTracker);
+    if (const Ref<CallCustomer_UI> ui = CallCustomerUI(); ui && ToHighlight) {
+        showTipRoutine.Stop();
+        showTipRoutine = ui->StartRoutine(ShowTip(true));
+    }
+}
+
+Routine NextCustomerTip::WatchBell(Ref<Tip> opened) {
+    // A guest who walks in while the tip fades in, before it stops the clock, can crowd the room: the bell
+    // folds away and takes no call. The tip does not stay on nothing; it comes back with the bell.
+    while (opened && !opened->Closing()) {
+        if (CallCustomerUI() && CallCustomerUI()->Folded()) {
+            opened->Withdraw();
+            WaitAgain();
+            co_return;
+        }
+        co_await NextFrame();
+    }
+}
+
 void NextCustomerTip::OnLevelLeft() {
     buttonsToListen.clear();
     if (CallCustomerUI() && showTipRoutine) {
         showTipRoutine.Stop();
     }
+    watchRoutine.Stop();
 }
 
 void HighlightButtonTip::Describe(Type<HighlightButtonTip>& type) {

@@ -61,18 +61,28 @@ protected:
     void InternalInit(EventHolder& events) override;
     Ref<SceneObject> GetHighlight() override;
     std::vector<Ref<Button>> GetButtons() override { return buttonsToListen; }
+    /// Only on a bell that is out and still; otherwise it waits for one again.
+    Ref<Tip> DoOpen(const TipCorners& corners) override;
 
 private:
     float HighlightScale() const override { return rectScale; }
     Ref<CallCustomer_UI> CallCustomerUI();
+    /// Out, and not on its way in or out.
+    bool BellAtRest();
     void OnStartOfShift(Ref<Level> level);
     void OnLevelLeft();
-    Routine ShowTip();
+    /// After the shift's first moments unless `again`, once the bell is at rest: the request.
+    Routine ShowTip(bool again = false);
+    /// Its moment has not come after all: it waits for the bell once more, unseen, and lets other tips go by.
+    void WaitAgain();
+    /// While the tip is open: a bell that folds away has nothing left to call.
+    Routine WatchBell(Ref<Tip> opened);
 
     int delayAfterStartOfShift = 2000;  ///< Milliseconds of level time.
     float rectScale = 1.125f;
     Ref<CallCustomer_UI> callCustomerUI;
     RoutineHandle showTipRoutine;
+    RoutineHandle watchRoutine;
 };
 
 /// Points at a button of the world map once the day button of its level has been unlocked. It can keep the

@@ -76,9 +76,9 @@ void LockPicking_Pick::Describe(Type<LockPicking_Pick>& type) {
 }
 REGISTER_TYPE(LockPicking_Pick);
 
-Vector2 LockPicking_Pick::PointerInWorld(const PointerEvent& event) {
+Vector2 LockPicking_Pick::InWorld(const PointerEvent& event, Vector2 screenPoint) {
     const Ref<Camera> camera = event.pressCamera ? event.pressCamera : Camera::Main();
-    return Vector2(camera->ScreenToWorld(Vector3(event.position, 0)));
+    return Vector2(camera->ScreenToWorld(Vector3(screenPoint, 0)));
 }
 
 void LockPicking_Pick::SetSuccess(bool value) {
@@ -96,7 +96,10 @@ void LockPicking_Pick::OnBeginDrag(const PointerEvent& event) {
     if (sign) {
         sign->SetActive(false);
     }
-    initialDirection = PointerInWorld(event) - Vector2(mask->Position());
+    // A drag begins in the first frame in which the pointer has moved from where it was pressed, and that
+    // first move can be long on a slow frame or a mouse that jumps: the grip is taken where the press landed,
+    // so that the move turns the pick.
+    initialDirection = InWorld(event, event.pressPosition) - Vector2(mask->Position());
     const Vector2 right(mask->Right());
     const float lengths = Length(right) * Length(initialDirection);
     if (lengths < 1e-15f) {
@@ -114,7 +117,7 @@ void LockPicking_Pick::OnDrag(const PointerEvent& event) {
     if (success) {
         return;
     }
-    float degrees = ZDegrees(PointerInWorld(event) - Vector2(mask->Position()));
+    float degrees = ZDegrees(InWorld(event, event.position) - Vector2(mask->Position()));
     if (degrees < 0) {
         degrees += 360;
     }

@@ -54,7 +54,8 @@ public:
     const Ref<RectTransform>& Mask() const { return mask; }
 
 private:
-    static Vector2 PointerInWorld(const PointerEvent& event);
+    /// A point of the screen, seen through the camera of the press.
+    static Vector2 InWorld(const PointerEvent& event, Vector2 screenPoint);
 
     Ref<RectTransform> mask;        ///< Turns; its right points where the pick does.
     Ref<RectTransform> shadowPick;  ///< Follows the mask, and is what the slots test.
