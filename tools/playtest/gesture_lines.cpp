@@ -2,15 +2,24 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "framework/core/extensions/transform_extensions.h"
+#include "game/characters/space/kept_on_screen.h"
 #include "game/floor/customers/customer.h"
 #include "game/floor/gestures/base_gesture.h"
+#include "game/floor/gestures/gesture_placement.h"
+#include "game/floor/hero/hero.h"
+#include "game/floor/mood/customer_mood_ui.h"
+#include "pointer.h"
 #include "serve.h"
 #include "session.h"
 
 namespace {
 
-/// What the figure's body covers on screen, whatever its pose: its joints, and the head, which a skin does
-/// not bend.
+/// What the figure's body covers on screen, whatever its pose: its joints and legs, and the head, which a
+/// skin does not bend.
 std::optional<Bounds> BodyOnScreen(const SceneObject& figure, const Camera& camera) {
     const Ref<Transform> model = figure.GetTransform()->FindChild("Model");
     if (!model) {
@@ -24,10 +33,8 @@ std::optional<Bounds> BodyOnScreen(const SceneObject& figure, const Camera& came
         }
         body->Encapsulate(seen);
     };
-    if (const Ref<Transform> skeleton = model->FindChild("Skeleton")) {
-        for (const Ref<Transform>& joint : skeleton->FindAllInChildren<Transform>()) {
-            add(joint->Position());
-        }
+    for (const Vector3& point : GesturePlacement::BodyPoints(figure)) {
+        add(point);
     }
     for (const Ref<MeshRenderer>& part : model->FindAllInChildren<MeshRenderer>()) {
         if (part->IsEnabled() && !part.As<SkinnedMeshRenderer>()) {
@@ -41,7 +48,8 @@ std::optional<Bounds> BodyOnScreen(const SceneObject& figure, const Camera& came
     return body;
 }
 
-/// The middle of the open gesture is on the body of the guest for whom it is played.
+/// The way that the player's finger goes in the open gesture (its path, or the handle that a tap gesture
+/// takes) passes over the body of the guest for whom it is played.
 void ExpectGestureOnItsGuest(Session&, const Line&) {
     const Ref<BaseGesture> gesture = OpenGesture();
     const auto guest = std::ranges::find_if(Customer::customers, &Customer::InSimpleGame);
@@ -53,17 +61,104 @@ void ExpectGestureOnItsGuest(Session&, const Line&) {
     if (!body) {
         throw Failure(Format("{} has no body on screen", (*guest)->Name()));
     }
-    const Vector2 middle = Vector2(gesture->GetTransform()->Position()) /
-                           Vector2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
-    if (middle.x < body->min.x || middle.x > body->max.x || middle.y < body->min.y ||
-        middle.y > body->max.y) {
+    const Vector2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    const std::vector<Vector2> path = gesture->PathPoints();
+    if (std::ranges::none_of(
+            path, [&](Vector2 point) { return GesturePlacement::Within(point / screen, *body); })) {
+        const Vector2 middle = Vector2(gesture->GetTransform()->Position()) / screen;
         throw Failure(
-            Format("its middle is at {:.3f}, {:.3f} of the screen, and {} spans {:.3f} to {:.3f} of the "
-                   "width and {:.3f} to {:.3f} of the height",
+            Format("its path, round {:.3f}, {:.3f} of the screen, nowhere meets {}, who spans {:.3f} to "
+                   "{:.3f} of the width and {:.3f} to {:.3f} of the height",
                    middle.x, middle.y, (*guest)->Name(), body->min.x, body->max.x, body->min.y, body->max.y));
     }
 }
 
-const bool verbs = AddVerb("expect gesture on its guest", ExpectGestureOnItsGuest);
+std::string Span(const Bounds& box) {
+    return Format("{:.0f} to {:.0f} across and {:.0f} to {:.0f} up", box.min.x, box.max.x, box.min.y,
+                  box.max.y);
+}
+
+/// The plate of the open gesture, and all that stands on it, leave the faces of its guest and of Kessa and
+/// the guest's hearts seen, and keep clear of the shift's bars and buttons; its texts stand on the plate, and
+/// so does its arrow.
+void ExpectGestureClearOfFaces(Session&, const Line&) {
+    const Ref<BaseGesture> gesture = OpenGesture();
+    const auto guest = std::ranges::find_if(Customer::customers, &Customer::InSimpleGame);
+    if (!gesture || guest == Customer::customers.end() || !Hero::Instance()) {
+        throw Failure("no gesture is being played for a guest");
+    }
+    const Vector2 middle = gesture->GetTransform()->Position();
+    const float radius = gesture->PlateRadius();
+    const std::pair<std::string, const SceneObject*> figures[] = {{(*guest)->Name(), (*guest)->Owner().Get()},
+                                                                  {"Kessa", Hero::Instance()->Owner().Get()}};
+    for (const auto& [name, figure] : figures) {
+        const std::optional<GesturePlacement::Disc> face = GesturePlacement::FaceOnScreen(*figure);
+        if (!face) {
+            throw Failure(Format("{} shows no face", name));
+        }
+        if (GesturePlacement::Intrusion({middle, radius}, *face) > 0) {
+            throw Failure(
+                Format("its plate, {:.0f} pixels round {:.0f}, {:.0f}, covers {}'s face, {:.0f} "
+                       "pixels round {:.0f}, {:.0f}",
+                       radius, middle.x, middle.y, name, face->radius, face->middle.x, face->middle.y));
+        }
+    }
+    if ((*guest)->moodUI && (*guest)->moodUI->heartsParent) {
+        const std::optional<Bounds> hearts = ScreenBoundsOf(*(*guest)->moodUI->heartsParent->Owner());
+        if (hearts && GesturePlacement::Intrusion({middle, radius}, *hearts) > 0) {
+            throw Failure(Format("its plate, {:.0f} pixels round {:.0f}, {:.0f}, covers {}'s hearts at {}",
+                                 radius, middle.x, middle.y, (*guest)->Name(), Span(*hearts)));
+        }
+    }
+    for (const Bounds& piece : GesturePlacement::HudOnScreen()) {
+        if (GesturePlacement::Intrusion({middle, radius}, piece) > 0) {
+            throw Failure(
+                Format("its plate, {:.0f} pixels round {:.0f}, {:.0f}, meets the shift's bar or button "
+                       "at {}",
+                       radius, middle.x, middle.y, Span(piece)));
+        }
+    }
+    auto onPlate = [&](std::span<const Vector3> points, const std::string& what) {
+        for (const Vector3& point : points) {
+            if (Length(Vector2(point) - middle) > radius + 0.5f) {
+                throw Failure(
+                    Format("{} reaches {:.0f}, {:.0f}, off its plate of {:.0f} pixels round {:.0f}, "
+                           "{:.0f}",
+                           what, point.x, point.y, radius, middle.x, middle.y));
+            }
+        }
+    };
+    for (const Ref<Label>& label : gesture->Owner()->FindAllInChildren<Label>()) {
+        if (label->IsEnabled() && IsShown(*label) && !label->Text().empty()) {
+            const std::array<Vector3, 4> corners = label->GetRect()->WorldCorners();
+            onPlate(corners, Format("'{}'", label->Text()));
+        }
+    }
+    if (const Ref<Transform> arrow = TransformExtensions::FindRecursive(gesture->GetTransform(), "Arrow")) {
+        if (arrow->Owner()->IsActive()) {
+            const Ref<RectTransform> rect = arrow.As<RectTransform>();
+            const Rect local = rect->LocalRect();
+            const float along = local.y + local.height / 2;
+            const std::array<Vector3, 2> tips = {rect->ToWorld({local.x, along, 0}),
+                                                 rect->ToWorld({local.x + local.width, along, 0})};
+            onPlate(tips, "its arrow");
+        }
+    }
+}
+
+/// Takes the pointer, held or not, to the point at that share of the open gesture's path, wherever the
+/// gesture stands.
+void MoveAlongGesture(Session& session, const Line& line) {
+    const Ref<BaseGesture> gesture = OpenGesture();
+    if (!gesture) {
+        throw Failure("no gesture is open");
+    }
+    session.ForgetRecentEvents();
+    MoveTo(session, gesture->PathPoint(line.Number(0)), line.Number(1));
+}
+
+const bool verbs = AddVerb("follow gesture SHARE [SECONDS]", MoveAlongGesture) &&
+                   AddVerb("expect gesture on its guest", ExpectGestureOnItsGuest) &&
+                   AddVerb("expect gesture clear of faces", ExpectGestureClearOfFaces);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/data/describe.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -21,6 +22,7 @@ constexpr float kCountPunchSeconds = 0.5f;
 constexpr float kStuckSeconds = 2;
 constexpr float kStuckSpeed = 0.5f;
 constexpr float kGaugeTweenSeconds = 0.35f;
+constexpr float kSettlingSeconds = 1;
 
 void BlockFloor(bool blocked) {
     PointerManager::Block(PointerManager::BaseGesture, blocked);
@@ -64,6 +66,10 @@ void BaseGesture::InitWithParams(const GestureParameters& parameters) {
     tapsShown = 0;
     gestureAction = CreateGestureAction(parameters);
     completed = false;
+    settlingLeft = kSettlingSeconds;
+    if (placeWhileSettling) {
+        placeWhileSettling(*this);
+    }
 }
 
 std::string BaseGesture::CaptionKey() const {
@@ -130,6 +136,78 @@ Vector3 BaseGesture::CursorPosition() const {
     return cursorImage->GetTransform()->Position();
 }
 
+void BaseGesture::PlaceAt(Vector2 middle, float shrink) {
+    if (fullScale == 0) {
+        fullScale = GetTransform()->LocalScale().x;
+    }
+    GetTransform()->SetPosition({middle, 0});
+    GetTransform()->SetLocalScale(Vector3(fullScale * shrink));
+    if (gestureAction) {
+        gestureAction->FollowPopup();
+    }
+}
+
+std::vector<Vector2> BaseGesture::PathPoints() const {
+    constexpr int kSamples = 32;
+    std::vector<Vector2> points;
+    const bool tapped = !gestureAction || _params.IsTouch();
+    // What a tap covers is the handle under the finger.
+    const std::array<Vector3, 4> handle = cursorImage->GetRect()->WorldCorners();
+    const float reach = tapped ? std::abs(handle[2].x - handle[0].x) / 2 : 0;
+    for (int i = 0; i <= kSamples; ++i) {
+        const float share = static_cast<float>(i) / kSamples;
+        points.push_back(tapped ? Vector2(CursorPosition()) +
+                                      reach * Vector2(std::cos(share * 2 * kPi), std::sin(share * 2 * kPi))
+                                : PathPoint(share));
+    }
+    if (tapped) {
+        points.push_back(Vector2(CursorPosition()));
+    }
+    return points;
+}
+
+Vector2 BaseGesture::PathPoint(float share) const {
+    if (!gestureAction || _params.IsTouch()) {
+        return Vector2(CursorPosition());
+    }
+    return Vector2(gestureAction->GetAntPos(share));
+}
+
+float BaseGesture::Shrink() const {
+    return fullScale > 0 ? GetTransform()->LocalScale().x / fullScale : 1;
+}
+
+float BaseGesture::PlateRadius() const {
+    const std::array<Vector3, 4> corners = GetRect()->WorldCorners();
+    return std::abs(corners[2].x - corners[0].x) / 2;
+}
+
+void BaseGesture::KeepCaptionOnPlate() {
+    const Ref<RectTransform> caption = cursorText->GetRect();
+    if (!captionPlace) {
+        captionPlace = caption->AnchoredPosition();
+    }
+    const Ref<RectTransform> plate = GetRect();
+    const Vector2 handle = plate->ToLocal(cursorImage->GetTransform()->Position());
+    const float radius = plate->Size().x / 2;
+    // Well below the middle, as a stroke across is not.
+    const bool lowerHalf = handle.y < -radius / 4;
+    caption->SetAnchoredPosition({captionPlace->x, lowerHalf ? -captionPlace->y : captionPlace->y});
+    constexpr int kSteps = 24;
+    for (int step = 0; step < kSteps; ++step) {
+        bool inside = true;
+        for (const Vector3& corner : caption->WorldCorners()) {
+            inside = inside && Length(Vector2(plate->ToLocal(corner))) <= radius;
+        }
+        if (inside) {
+            return;
+        }
+        const Vector2 at = plate->ToLocal(caption->Position());
+        const Vector2 inwards = Length(at) > 0 ? -at / Length(at) : Vector2{};
+        caption->SetPosition(plate->ToWorld(Vector3(at + inwards * (radius / kSteps), 0)));
+    }
+}
+
 void BaseGesture::SetVisible(bool visible) {
     PopupBaseWindow::SetVisible(visible && !paused);
 }
@@ -144,6 +222,7 @@ void BaseGesture::OnOpening() {
 }
 
 void BaseGesture::OnClosed() {
+    placeWhileSettling = {};
     GameEventSystem::UnregisterFromAllEvents(this);
     PopupBaseWindow::OnClosed();
 }
@@ -152,7 +231,16 @@ void BaseGesture::OnUpdate() {
     if (completed || !gestureAction) {
         return;
     }
+    if (placeWhileSettling) {
+        settlingLeft -= Time::Delta();
+        if (settlingLeft <= 0 || gestureAction->pointerOnCursor || gestureAction->CursorDraged()) {
+            placeWhileSettling = {};
+        } else {
+            placeWhileSettling(*this);
+        }
+    }
     gestureAction->FollowPopup();
+    KeepCaptionOnPlate();
     if (totalProgress >= gestureAction->gameTolerance && (totalProgress == 1 || !Input::IsHeld())) {
         gestureAction->transitionState = gestureAction->CursorDraged();
         Complete();

@@ -37,6 +37,19 @@ public:
 
     /// The middle of the handle that the player drags or taps.
     Vector3 CursorPosition() const;
+    /// Puts its middle there, at that share of the size that its template gives it; its path goes along.
+    void PlaceAt(Vector2 middle, float shrink);
+    /// Half the width of the plate on which all of it stands.
+    float PlateRadius() const;
+    /// Points along the way that the player's finger goes: the path, or round the handle of a tap gesture.
+    std::vector<Vector2> PathPoints() const;
+    /// The point at that share of the path, the way that it is to be gone.
+    Vector2 PathPoint(float share) const;
+    /// The share of its template's size at which it stands.
+    float Shrink() const;
+    /// Called at the end of `InitWithParams`, once the path is known, and then in every frame while what it
+    /// stands beside may still move: until the player first puts a finger on it, or for a second at most.
+    std::function<void(BaseGesture&)> placeWhileSettling;
 
     void SetVisible(bool visible) override;
     void OnOpening() override;
@@ -61,6 +74,9 @@ protected:
 private:
     std::string CaptionKey() const;
     void DisplayCount(int count);
+    /// The caption stands below the handle, or above it in the plate's lower half, and moves in towards the
+    /// middle where the plate would not hold it.
+    void KeepCaptionOnPlate();
     void BuildAnts();
     void UpdateAnts();
     void OnPauseMenuChanged(bool isPaused);
@@ -91,6 +107,9 @@ private:
     bool shouldUpdateAnts = false;
     float antProgress = 0;
     bool completed = false;
+    float fullScale = 0;                  ///< The template's, before any shrinking.
+    float settlingLeft = 0;               ///< Seconds of game time.
+    std::optional<Vector2> captionPlace;  ///< Below the handle, as the template puts it.
 };
 
 /// Turns the pointer's movement into progress. While the pointer is on the cursor or drags it, the floor

@@ -7,6 +7,7 @@
 #include "framework/services/windows/popup_manager.h"
 #include "game/floor/customers/customer.h"
 #include "game/floor/gestures/base_gesture.h"
+#include "game/floor/gestures/gesture_placement.h"
 #include "game/floor/mood/customer_mood.h"
 #include "game/floor/services/service.h"
 #include "game/flow/parameters/game_parameters.h"
@@ -39,7 +40,13 @@ void CustomerSimpleGameDataProvider::OnNewGesture(int index, const Ref<BaseGestu
     }
     const Vector3 onScreen =
         Camera::Main()->WorldToScreen(station.simpleGamePoint.Modulo(index)->WorldPosition());
-    gesture->GetTransform()->SetPosition({Vector2(onScreen), 0});
+    const Vector2 spot(onScreen);
+    gesture->PlaceAt(spot, 1);
+    gesture->placeWhileSettling = [guest = customer, spot](BaseGesture& shaped) {
+        if (guest) {
+            GesturePlacement::PlaceOnGuest(shaped, spot, *guest);
+        }
+    };
 }
 
 Ref<BaseGesture> CustomerSimpleGameDataProvider::GetTemplate(GestureType gestureType) {

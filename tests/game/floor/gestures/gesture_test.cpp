@@ -19,8 +19,10 @@ using enum GestureType;
 class GestureTest : public EngineTest {
 protected:
     static constexpr Vector2 kMiddle{960, 540};
-    /// The pop-ups are drawn at three quarters of their layout, whose cursor stands 140 from the middle.
+    /// The pop-ups are drawn at three quarters of their layout, whose cursor stands 140 from a circle's
+    /// middle and 98 from the middle of a stroke.
     static constexpr float kReach = 105;
+    static constexpr float kStrokeReach = 73.5f;
 
     GestureTest() {
         Screen::SetWindowSize({1920, 1080});
@@ -67,7 +69,7 @@ protected:
     /// Through these shares of an arrow that points right.
     static void Stroke(std::initializer_list<float> shares) {
         for (const float share : shares) {
-            MoveTo(kMiddle + Vector2((2 * share - 1) * kReach, 0));
+            MoveTo(kMiddle + Vector2((2 * share - 1) * kStrokeReach, 0));
         }
     }
 
@@ -189,9 +191,10 @@ TEST_F(GestureTest, InARightToLeftLanguageStrokesToAndFroStartOnTheRightAndOther
     // A stroke back and forth only starts on the side where reading starts; a single stroke is a motion on
     // the picture, and a stroke up and down has no side.
     for (const Case& test :
-         {Case{LoopSwipe, SwipeDirection::Right, kReach}, Case{GaugeSwipe, SwipeDirection::Right, kReach},
-          Case{LoopSwipe, SwipeDirection::Left, -kReach}, Case{SingleSwipe, SwipeDirection::Right, -kReach},
-          Case{LoopSwipe, SwipeDirection::Up, 0}}) {
+         {Case{LoopSwipe, SwipeDirection::Right, kStrokeReach},
+          Case{GaugeSwipe, SwipeDirection::Right, kStrokeReach},
+          Case{LoopSwipe, SwipeDirection::Left, -kStrokeReach},
+          Case{SingleSwipe, SwipeDirection::Right, -kStrokeReach}, Case{LoopSwipe, SwipeDirection::Up, 0}}) {
         Open(test.type, [&](auto& it) {
             it.repeatCount = 2;
             it.swipeDirection = test.direction;
@@ -276,3 +279,24 @@ TEST_F(GestureTest, AReusedPopUpForgetsItsDirectionAndLap) {
 }
 
 }  // namespace
+
+TEST_F(GestureTest, AMovedAndShrunkPopUpTakesItsPathAlong) {
+    Open(SingleCircle);
+    const float fullRadius = gesture->PlateRadius();
+    const Vector2 top = gesture->PathPoint(0);
+    gesture->PlaceAt(kMiddle + Vector2(100, 50), 0.5f);
+    RunFrames();
+    EXPECT_NEAR(gesture->PlateRadius(), fullRadius / 2, 0.1);
+    // The cursor waits where the circle starts, now half as far from the new middle.
+    const Vector2 moved = gesture->PathPoint(0);
+    EXPECT_NEAR(moved.x, kMiddle.x + 100 + (top.x - kMiddle.x) / 2, 0.5);
+    EXPECT_NEAR(moved.y, kMiddle.y + 50 + (top.y - kMiddle.y) / 2, 0.5);
+    // A quarter turn round the new middle counts.
+    MoveTo(moved);
+    Hold(true);
+    for (int degrees = -10; degrees >= -90; degrees -= 10) {
+        MoveTo(kMiddle + Vector2(100, 50) +
+               kReach / 2 * Vector2(std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)));
+    }
+    EXPECT_NEAR(Progress(), 0.25f, 0.05f);
+}

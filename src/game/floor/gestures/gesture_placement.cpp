@@ -1,0 +1,246 @@
+#include "game/floor/gestures/gesture_placement.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/screen.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/canvas.h"
+#include "framework/core/extensions/transform_extensions.h"
+#include "game/characters/space/kept_on_screen.h"
+#include "game/floor/customers/customer.h"
+#include "game/floor/gestures/base_gesture.h"
+#include "game/floor/hero/hero.h"
+#include "game/floor/hud/game_bar_ui.h"
+#include "game/floor/mood/customer_mood_ui.h"
+#include "game/floor/tray/tray_ui.h"
+
+namespace {
+
+constexpr std::string_view kLegJoint = "Leg";
+/// From a leg's joint, in its own frame.
+constexpr Vector3 kHipToAnkle{0, -0.4f, 0};
+/// Of the head's half-width: the eyes, brows and mouth lie within it, the ears and the hair outside.
+constexpr float kFaceShare = 0.75f;
+/// The smallest share of its full size that a gesture may shrink to: below it, the handle is hard to catch.
+constexpr float kSmallest = 0.5f;
+constexpr float kShrinkStep = 0.05f;
+/// Of a face's radius, kept between it and the plate where there is room: a guest who has just sat or lain
+/// down still moves a little.
+constexpr float kSettlingMargin = 0.5f;
+/// Places tried round the guest's body, across and up.
+constexpr int kAlong = 41;
+constexpr int kAcross = 31;
+/// Pixels kept between the plate and the edge of the screen.
+constexpr float kScreenMargin = 4;
+
+void Encapsulate(std::optional<Bounds>& bounds, Vector3 point) {
+    const Vector3 at(Vector2(point), 0);
+    if (!bounds) {
+        bounds = Bounds{at, at};
+    }
+    bounds->Encapsulate(at);
+}
+
+Ref<Transform> ModelOf(const SceneObject& figure) {
+    return figure.GetTransform()->FindChild("Model");
+}
+
+std::optional<Bounds> RectOnScreen(const RectTransform& rect) {
+    const Ref<Canvas> canvas = Canvas::Of(rect);
+    if (!canvas) {
+        return std::nullopt;
+    }
+    std::optional<Bounds> seen;
+    for (const Vector3& corner : rect.WorldCorners()) {
+        Encapsulate(seen, Vector3(canvas->WorldToScreen(corner), 0));
+    }
+    return seen;
+}
+
+struct Place {
+    Vector2 middle;
+    float shrink = 1;
+    float intrusion = 0;
+};
+
+}  // namespace
+
+namespace GesturePlacement {
+
+std::optional<Disc> FaceOnScreen(const SceneObject& figure) {
+    const Ref<Transform> model = ModelOf(figure);
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<Transform> head = model ? TransformExtensions::FindRecursive(model, "Head") : nullptr;
+    // The head is not skinned: its group follows the neck joint, turning with the body.
+    const Ref<MeshRenderer> renderer = head ? head->Find<MeshRenderer>() : nullptr;
+    if (!camera || !renderer || !renderer->GetMesh() || !renderer->IsEnabled()) {
+        return std::nullopt;
+    }
+    const Bounds& rest = renderer->GetMesh()->bounds;
+    const Vector2 seen(camera->WorldToScreen(head->ToWorld(rest.Center())));
+    // A head turned away is seen narrower than it is tall, and one lying down, lower than it is wide.
+    float radius = 0;
+    for (const Vector3& reach : {Vector3(rest.Extents().x, 0, 0), Vector3(0, rest.Extents().y, 0)}) {
+        const Vector2 edge(camera->WorldToScreen(head->ToWorld(rest.Center() + reach * kFaceShare)));
+        radius = std::max(radius, Length(edge - seen));
+    }
+    return Disc{seen, radius};
+}
+
+std::vector<Vector3> BodyPoints(const SceneObject& figure) {
+    const Ref<Transform> model = ModelOf(figure);
+    const Ref<Transform> skeleton = model ? model->FindChild("Skeleton") : nullptr;
+    std::vector<Vector3> points;
+    if (!skeleton) {
+        return points;
+    }
+    for (const Ref<Transform>& joint : skeleton->FindAllInChildren<Transform>()) {
+        if (joint == skeleton) {
+            continue;
+        }
+        points.push_back(joint->Position());
+        // A leg's joint is at the hip; the leg reaches down to the ankle, and turns with the joint.
+        if (joint->Owner()->Name().starts_with(kLegJoint)) {
+            points.push_back(joint->ToWorld(kHipToAnkle));
+        }
+    }
+    return points;
+}
+
+std::optional<Bounds> JointsOnScreen(const SceneObject& figure) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) {
+        return std::nullopt;
+    }
+    std::optional<Bounds> joints;
+    for (const Vector3& point : BodyPoints(figure)) {
+        Encapsulate(joints, camera->WorldToScreen(point));
+    }
+    return joints;
+}
+
+std::vector<Bounds> HudOnScreen() {
+    std::vector<Bounds> hud;
+    for (const Ref<GameBarUI>& bar : FindAllOfType<GameBarUI>()) {
+        const Ref<Transform> root = bar->GetTransform();
+        for (int i = 0; i < root->ChildCount(); ++i) {
+            const Ref<Transform> piece = root->Child(i);
+            if (!piece->Owner()->IsActive()) {
+                continue;
+            }
+            // A folded button slides out of its own rectangle, to which it comes back.
+            if (const Ref<RectTransform> rect = piece.As<RectTransform>()) {
+                if (const std::optional<Bounds> seen = RectOnScreen(*rect)) {
+                    hud.push_back(*seen);
+                }
+            }
+        }
+    }
+    for (const Ref<TrayUI>& tray : FindAllOfType<TrayUI>()) {
+        if (const std::optional<Bounds> seen = ScreenBoundsOf(*tray->Owner())) {
+            hud.push_back(*seen);
+        }
+    }
+    return hud;
+}
+
+float Intrusion(const Disc& disc, const Bounds& box) {
+    const Vector2 nearest(Clamp(disc.middle.x, box.min.x, box.max.x),
+                          Clamp(disc.middle.y, box.min.y, box.max.y));
+    return std::max(disc.radius - Length(disc.middle - nearest), 0.f);
+}
+
+float Intrusion(const Disc& disc, const Disc& other) {
+    return std::max(disc.radius + other.radius - Length(disc.middle - other.middle), 0.f);
+}
+
+bool Within(Vector2 point, const Bounds& box) {
+    return point.x >= box.min.x && point.x <= box.max.x && point.y >= box.min.y && point.y <= box.max.y;
+}
+
+void PlaceOnGuest(BaseGesture& gesture, Vector2 spot, const Customer& guest) {
+    const std::optional<Bounds> body = JointsOnScreen(*guest.Owner());
+    const float fullRadius = gesture.PlateRadius() / gesture.Shrink();
+    if (!body || fullRadius <= 0) {
+        return;
+    }
+    std::vector<Bounds> keepClear = HudOnScreen();
+    if (guest.moodUI && guest.moodUI->heartsParent) {
+        if (const std::optional<Bounds> hearts = ScreenBoundsOf(*guest.moodUI->heartsParent->Owner())) {
+            keepClear.push_back(*hearts);
+        }
+    }
+    std::vector<Disc> faces;
+    for (const SceneObject* figure :
+         {guest.Owner().Get(), Hero::Instance() ? Hero::Instance()->Owner().Get() : nullptr}) {
+        if (const std::optional<Disc> face = figure ? FaceOnScreen(*figure) : std::nullopt) {
+            faces.push_back(*face);
+        }
+    }
+    // The path as it would be at full size with its middle at the origin.
+    const Vector2 now(gesture.GetTransform()->Position());
+    const float nowShrink = gesture.Shrink();
+    std::vector<Vector2> path = gesture.PathPoints();
+    for (Vector2& point : path) {
+        point = (point - now) / nowShrink;
+    }
+    // The spot first, then places round the body from the nearest out.
+    std::vector<Vector2> middles{spot};
+    const Vector2 low = Vector2(body->min) - Vector2(fullRadius);
+    const Vector2 size = Vector2(body->Size()) + Vector2(2 * fullRadius);
+    for (int along = 0; along < kAlong; ++along) {
+        for (int across = 0; across < kAcross; ++across) {
+            middles.push_back(low + size * Vector2(static_cast<float>(along) / (kAlong - 1),
+                                                   static_cast<float>(across) / (kAcross - 1)));
+        }
+    }
+    std::stable_sort(middles.begin() + 1, middles.end(), [spot](Vector2 one, Vector2 other) {
+        return SquaredLength(one - spot) < SquaredLength(other - spot);
+    });
+    const Vector2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    auto intrusion = [&](const Disc& plate, float faceMargin) {
+        float reach = 0;
+        for (const Bounds& box : keepClear) {
+            reach += Intrusion(plate, box);
+        }
+        for (const Disc& face : faces) {
+            reach += Intrusion(plate, Disc{face.middle, face.radius * (1 + faceMargin)});
+        }
+        const Vector2 under = Vector2(plate.radius + kScreenMargin) - plate.middle;
+        const Vector2 over = plate.middle + Vector2(plate.radius + kScreenMargin) - screen;
+        return reach + std::max(under.x, 0.f) + std::max(under.y, 0.f) + std::max(over.x, 0.f) +
+               std::max(over.y, 0.f);
+    };
+    const bool stillOnGuest =
+        std::ranges::any_of(path, [&](Vector2 point) { return Within(now + point * nowShrink, *body); });
+    if (stillOnGuest && intrusion({now, fullRadius * nowShrink}, 0) == 0) {
+        return;
+    }
+    // The first place that clears all, at the largest size that any clears, with room to spare for a guest
+    // who is still settling into the pose; or else the one that covers least.
+    std::optional<Place> best;
+    for (const float faceMargin : {kSettlingMargin, 0.f}) {
+        for (float shrink = 1; shrink >= kSmallest - kShrinkStep / 2; shrink -= kShrinkStep) {
+            for (const Vector2& middle : middles) {
+                const bool onGuest = std::ranges::any_of(
+                    path, [&](Vector2 point) { return Within(middle + point * shrink, *body); });
+                if (!onGuest) {
+                    continue;
+                }
+                const float covered = intrusion({middle, fullRadius * shrink}, faceMargin);
+                if (covered == 0) {
+                    gesture.PlaceAt(middle, shrink);
+                    return;
+                }
+                if (!best || covered < best->intrusion) {
+                    best = Place{middle, shrink, covered};
+                }
+            }
+        }
+    }
+    if (best) {
+        gesture.PlaceAt(best->middle, best->shrink);
+    }
+}
+
+}  // namespace GesturePlacement
