@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "framework/core/extensions/transform_extensions.h"
+#include "game/characters/character.h"
 #include "game/characters/space/kept_on_screen.h"
 #include "game/floor/customers/customer.h"
 #include "game/floor/gestures/base_gesture.h"

@@ -286,6 +286,44 @@ void ExpectOrder(Session&, const Line& line) {
     }
 }
 
+/// Where a picture of the UI comes in the drawing: the canvas that sorts it, as the renderer orders canvases
+/// (cameras by their order, the overlay last; then sorting order, the farther first, the older first), and in
+/// that canvas its place in the hierarchy, a parent before its children.
+struct DrawPlace {
+    std::tuple<int, float, int, float, uint64_t> canvas;
+    std::vector<int> path;
+};
+
+DrawPlace DrawPlaceOf(const SceneObject& object) {
+    Ref<Canvas> canvas = Canvas::Of(object);
+    while (canvas && !canvas->SortsItself()) {
+        canvas = Canvas::Of(*canvas->GetTransform()->Parent());
+    }
+    if (!canvas) {
+        throw Failure(Format("'{}' is on no canvas", object.Name()));
+    }
+    const Ref<Camera> view = canvas->ViewCamera();
+    const Vector3 forward = view ? view->GetTransform()->Forward() : Vector3();
+    const float distance = Dot(canvas->GetTransform()->Position(), forward);
+    DrawPlace place{
+        {view ? 0 : 1, view ? view->order : 0, canvas->SortingOrder(), -distance, canvas->Serial()}, {}};
+    for (Ref<Transform> at = object.GetTransform(); at && at != canvas->GetTransform(); at = at->Parent()) {
+        place.path.insert(place.path.begin(), at->SiblingIndex());
+    }
+    return place;
+}
+
+/// The first target is drawn after the second, so over it where they meet.
+void ExpectDrawnOver(Session&, const Line& line) {
+    const DrawPlace over = DrawPlaceOf(*OnlyVisible(line.arguments[0]));
+    const DrawPlace under = DrawPlaceOf(*OnlyVisible(line.arguments[1]));
+    if (over.canvas != under.canvas ? over.canvas < under.canvas
+                                    : !std::ranges::lexicographical_compare(under.path, over.path)) {
+        throw Failure(Format("it is drawn under it: sorting orders {} and {}", std::get<2>(over.canvas),
+                             std::get<2>(under.canvas)));
+    }
+}
+
 /// The open tip points at the target: its hole's middle lies on the target's pictures, and the arrow of its
 /// bubble, when it shows, faces that middle.
 void ExpectTipOn(Session&, const Line& line) {
@@ -429,6 +467,7 @@ const bool added =
     AddVerb("expect seen at TARGET PLACE PIXELS", ExpectSeenAt) &&
     AddVerb("expect level TARGET TARGET", ExpectLevel) &&
     AddVerb("expect order TARGET TARGET", ExpectOrder) &&
+    AddVerb("expect drawn over TARGET TARGET", ExpectDrawnOver) &&
     AddVerb("expect clear of messages TARGET", ExpectClearOfMessages) &&
     AddVerb("expect pictures TARGET FILE N", ExpectPictures) && AddVerb("expect fill TARGET N", ExpectFill) &&
     AddVerb("expect ink TARGET RRGGBB", ExpectInk) && AddVerb("expect enabled TARGET", ExpectControl<true>) &&

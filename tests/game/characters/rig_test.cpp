@@ -1,4 +1,5 @@
 #include "figure_test.h"
+#include "framework/core/extensions/transform_extensions.h"
 #include "game/characters/animation/timed_animation.h"
 
 namespace {
@@ -53,6 +54,32 @@ TEST_F(RigTest, SheServesWithTheCupInTheHandThatSheRaises) {
         const Ref<Transform> other = side < 0 ? kessa->rightHand : kessa->leftHand;
         EXPECT_TRUE(serving->FindInChildren<AnimationProp>()) << side;
         EXPECT_GT(serving->Position().y, other->Position().y + 0.1f) << side;
+    }
+}
+
+// The head follows the neck's place and turn but not its scale, so a pose that scaled the body would leave
+// the hair, which is fitted to the body, inside a head too big for it: a guest lying for a massage read as
+// bald.
+TEST_F(RigTest, NoPoseScalesTheBodyUnderTheHead) {
+    const Ref<Character> kessa = NewKessa({});
+    const Ref<SceneObject> model = kessa->GetAnimator()->Owner();
+    kessa->GetAnimator()->SetEnabled(false);
+    const Ref<Transform> neck = TransformExtensions::FindRecursive(kessa->GetTransform(), "Neck");
+    ASSERT_TRUE(neck);
+    for (const char* pose :
+         {"still", "idle", "idle_sway", "run", "walk", "waddle", "carry", "sit", "lie", "treated", "wash",
+          "work", "serve_right", "serve_left", "sip", "gesture", "knead", "cheer", "sad"}) {
+        const Ref<AnimationClip> clip = Assets::Load<AnimationClip>(std::string("figures/clips:") + pose);
+        for (const float at : {0.f, clip->Length() / 2}) {
+            clip->Sample(model, at);
+            // The scales of the bones between the figure and its neck.
+            Vector3 scale(1);
+            for (Ref<Transform> bone = neck; bone && bone != model->GetTransform(); bone = bone->Parent()) {
+                scale *= bone->LocalScale();
+            }
+            EXPECT_NEAR(scale.x, 1, 1e-4f) << pose << " at " << at;
+            EXPECT_NEAR(scale.y, 1, 1e-4f) << pose << " at " << at;
+        }
     }
 }
 

@@ -74,13 +74,21 @@ Model Curls() {
     return hair;
 }
 
-/// What is left round a bald crown.
+/// What is left round a bald crown: a band from ear to ear round the back, which reads as hair from behind as
+/// well as from the front.
 Model Wreath() {
+    constexpr float kReach = 0.27f;  // Of the way round, each side of the nape.
+    auto surface = [&](float u, float v) {
+        const float around = Lerp(-kReach, kReach, u);
+        const float side = std::abs(around) / kReach;
+        const float degrees = Lerp(Lerp(74.f, 86.f, side), Lerp(122.f, 104.f, side), v);
+        const float volume = 1.03f + 0.05f * std::sin(v * kPi) * (1 - 0.5f * side);
+        Point point{kCentre + Towards(around, degrees) * volume * kSkullRadii};
+        PaintLock(point, around - std::floor(around), degrees / 150);
+        return point;
+    };
     Model hair{.isSkinned = true};
-    for (const float u : {-0.25f, -0.17f, -0.085f, 0.f, 0.085f, 0.17f, 0.25f}) {
-        const float degrees = 100 - 100 * std::abs(u);
-        hair.AddBall(kCentre + Towards(u, degrees) * kSkullRadii * 0.92f, {0.15f, 0.17f, 0.17f}, PaintTuft);
-    }
+    hair.Add(surface, {12, 3}, kCentre);
     return hair;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/data/describe.h"
 #include "engine/render/camera.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -14,7 +15,9 @@ void KeptOnScreen::Describe(Type<KeptOnScreen>& type) {
 }
 REGISTER_TYPE(KeptOnScreen);
 
-void KeptClearOfMessages::Describe(Type<KeptClearOfMessages>&) {}
+void KeptClearOfMessages::Describe(Type<KeptClearOfMessages>& type) {
+    type.Field("ofBalloons", &KeptClearOfMessages::ofBalloons);
+}
 REGISTER_TYPE(KeptClearOfMessages);
 
 namespace {
@@ -71,6 +74,49 @@ bool Meet(const Bounds& one, const Bounds& other) {
            other.min.y < one.max.y;
 }
 
+std::optional<Vector3> ClearGoing(Aside way, const Bounds& seen, Vector3 shift,
+                                  const std::vector<Bounds>& others, Vector2 gap, const Bounds& within) {
+    const Vector3 spaced(gap, 0);
+    for (size_t pass = 0; pass < others.size(); ++pass) {
+        bool again = false;
+        for (const Bounds& other : others) {
+            const Bounds at = Moved(seen, shift);
+            if (!Meet({at.min - spaced, at.max + spaced}, other)) {
+                continue;
+            }
+            switch (way) {
+                case Aside::Up:
+                    shift.y += other.max.y + gap.y - at.min.y;
+                    break;
+                case Aside::Down:
+                    shift.y += other.min.y - gap.y - at.max.y;
+                    break;
+                case Aside::Left:
+                    shift.x += other.min.x - gap.x - at.max.x;
+                    break;
+                case Aside::Right:
+                    shift.x += other.max.x + gap.x - at.min.x;
+                    break;
+            }
+            again = true;
+        }
+        if (!again) {
+            break;
+        }
+    }
+    const Bounds at = Moved(seen, shift);
+    const bool inside = at.min.x >= within.min.x && at.max.x <= within.max.x && at.min.y >= within.min.y &&
+                        at.max.y <= within.max.y;
+    return inside ? std::optional(shift) : std::nullopt;
+}
+
+std::optional<Vector3> ClearBeside(const Bounds& seen, Vector3 shift, const std::vector<Bounds>& others,
+                                   Vector2 gap, const Bounds& within) {
+    const std::optional<Vector3> left = ClearGoing(Aside::Left, seen, shift, others, gap, within);
+    const std::optional<Vector3> right = ClearGoing(Aside::Right, seen, shift, others, gap, within);
+    return left && (!right || std::abs(left->x - shift.x) <= std::abs(right->x - shift.x)) ? left : right;
+}
+
 std::optional<Bounds> ScreenBoundsOf(const SceneObject& object) {
     const Ref<Canvas> canvas = Canvas::Of(object);
     const std::optional<Bounds> drawn = canvas ? DrawnBounds(object) : std::nullopt;
@@ -97,59 +143,81 @@ std::optional<Bounds> KeptOnScreen::TextBounds() const {
     return DrawnBounds(*Owner());
 }
 
-// Texts grow and drift as they play, so this is worked out in every frame; once moved, a text is not moved
-// back, which would make it wander.
-void KeptOnScreen::OnLateUpdate() {
+std::vector<Bounds>& KeptOnScreen::FiguresInTheWay() {
+    static std::vector<Bounds> inTheWay;
+    return inTheWay;
+}
+
+void KeptOnScreen::PlaceAll() {
+    const std::vector<Bounds> figures = std::exchange(FiguresInTheWay(), {});
     const Ref<Camera> camera = PlaneProj::Exists() ? PlaneProj::GetMainCamera() : nullptr;
     if (!camera) {
         return;
     }
-    const std::optional<Bounds> texts = TextBounds();
-    if (!texts) {
-        return;
-    }
-    const Vector3 low = camera->ViewportToWorld({0, 0, 0}) + Vector3(margin, margin, 0);
-    const Vector3 high = camera->ViewportToWorld({1, 1, 0}) - Vector3(margin, margin, 0);
-    Vector3 shift{};
-    if (texts->max.x - texts->min.x <= high.x - low.x) {
-        shift.x = std::max(low.x - texts->min.x, 0.f) + std::min(high.x - texts->max.x, 0.f);
-    }
-    shift.y = std::min(high.y - texts->max.y, 0.f);
-    // What the player works with first, then the older messages.
+    // What the player works with first, then the figures.
     std::vector<Bounds> clearOf;
     for (const Ref<KeptClearOfMessages>& kept : KeptClear()) {
         if (const std::optional<Bounds> seen = kept ? kept->SeenBounds(*camera) : std::nullopt) {
             clearOf.push_back(*seen);
         }
     }
+    clearOf.insert(clearOf.end(), figures.begin(), figures.end());
+    // A copy, as a message may go while the others are placed.
+    for (const Ref<KeptOnScreen>& shown : std::vector(Shown())) {
+        if (shown && shown->IsActiveAndEnabled()) {
+            shown->Place(*camera, clearOf);
+        }
+    }
+}
+
+namespace {
+
+// Once texts have taken their sizes, and after the room has laid out what shows over its figures.
+const bool kMessagesArePlaced = Frame::AddSystem(Phase::Layout, 20, &KeptOnScreen::PlaceAll);
+
+}  // namespace
+
+// Texts grow and drift as they play, so this is worked out in every frame; once moved, a text is not moved
+// back, which would make it wander.
+void KeptOnScreen::Place(const Camera& camera, const std::vector<Bounds>& clearOf) {
+    const std::optional<Bounds> texts = TextBounds();
+    if (!texts) {
+        return;
+    }
+    const Vector3 low = camera.ViewportToWorld({0, 0, 0}) + Vector3(margin, margin, 0);
+    const Vector3 high = camera.ViewportToWorld({1, 1, 0}) - Vector3(margin, margin, 0);
+    Vector3 shift{};
+    if (texts->max.x - texts->min.x <= high.x - low.x) {
+        shift.x = std::max(low.x - texts->min.x, 0.f) + std::min(high.x - texts->max.x, 0.f);
+    }
+    shift.y = std::min(high.y - texts->max.y, 0.f);
+    // Then the older messages.
+    std::vector<Bounds> andOlder = clearOf;
     for (const Ref<KeptOnScreen>& older : Shown()) {
         if (!older || older->Owner() == Owner()) {
             break;
         }
         if (const std::optional<Bounds> other = older->TextBounds()) {
-            clearOf.push_back(*other);
+            andOlder.push_back(*other);
         }
     }
-    // Each pass may take it into another, so there are as many passes as there are things to stand clear of.
-    // It keeps to one way, up unless that leaves the screen, so that two of them cannot toss it between them.
-    std::optional<bool> up;
-    for (size_t pass = 0; pass < clearOf.size(); ++pass) {
-        bool moved = false;
-        for (const Bounds& other : clearOf) {
-            const Bounds seen = Moved(*texts, shift);
-            if (!Meet(seen, other)) {
-                continue;
-            }
-            const float above = other.max.y + gap - seen.min.y;
-            if (!up) {
-                up = seen.max.y + above <= high.y;
-            }
-            shift.y += *up ? above : other.min.y - gap - seen.max.y;
-            moved = true;
+    // It keeps to one way in a frame, so that two of them cannot toss it between them: up, unless that leaves
+    // the screen; else aside, the shorter way that stays on it; else down. Where none of them clears all, it
+    // may lie over an older message, which passes, rather than over a figure.
+    const Bounds screen{low, high};
+    const Vector2 apart(gap);
+    for (const std::vector<Bounds>* others : {&std::as_const(andOlder), &clearOf}) {
+        if (const std::optional<Vector3> up = ClearGoing(Aside::Up, *texts, shift, *others, apart, screen)) {
+            shift = *up;
+        } else if (const std::optional<Vector3> aside = ClearBeside(*texts, shift, *others, apart, screen)) {
+            shift = *aside;
+        } else if (const std::optional<Vector3> down =
+                       ClearGoing(Aside::Down, *texts, shift, *others, apart, screen)) {
+            shift = *down;
+        } else {
+            continue;
         }
-        if (!moved) {
-            break;
-        }
+        break;
     }
     if (shift != Vector3()) {
         GetTransform()->SetPosition(GetTransform()->Position() + shift);
@@ -166,7 +234,11 @@ void KeptClearOfMessages::OnDisable() {
 }
 
 std::optional<Bounds> KeptClearOfMessages::SeenBounds(const Camera& camera) const {
-    const std::optional<Bounds> onScreen = ScreenBoundsOf(*Owner());
+    return RoomBoundsOf(*Owner(), camera);
+}
+
+std::optional<Bounds> RoomBoundsOf(const SceneObject& object, const Camera& camera) {
+    const std::optional<Bounds> onScreen = ScreenBoundsOf(object);
     if (!onScreen) {
         return std::nullopt;
     }
@@ -182,7 +254,8 @@ std::optional<Bounds> KeptClearOfMessages::SeenBounds(const Camera& camera) cons
 std::vector<Bounds> KeptClearOfMessages::AllOnScreen() {
     std::vector<Bounds> all;
     for (const Ref<KeptClearOfMessages>& kept : KeptClear()) {
-        if (const std::optional<Bounds> seen = kept ? ScreenBoundsOf(*kept->Owner()) : std::nullopt) {
+        if (const std::optional<Bounds> seen =
+                kept && kept->ofBalloons ? ScreenBoundsOf(*kept->Owner()) : std::nullopt) {
             all.push_back(*seen);
         }
     }

@@ -11,25 +11,48 @@ class SceneObject;
 /// nothing on a canvas.
 std::optional<Bounds> ScreenBoundsOf(const SceneObject& object);
 
+/// Round the same, in the room's world as `camera` sees it, whichever canvas they are on.
+std::optional<Bounds> RoomBoundsOf(const SceneObject& object, const Camera& camera);
+
 /// Whether two rounds overlap, in x and y; rounds that only touch do not.
 bool Meet(const Bounds& one, const Bounds& other);
+
+/// The ways in which a thing stands aside from others.
+enum class Aside { Up, Left, Right, Down };
+
+/// Where `seen`, already moved by `shift`, stands clear of all of `others`, at least `gap` from each, going
+/// only `way` from there; none if that takes it out of `within`. Each move may take it into another, so
+/// there are as many passes as there are others.
+std::optional<Vector3> ClearGoing(Aside way, const Bounds& seen, Vector3 shift,
+                                  const std::vector<Bounds>& others, Vector2 gap, const Bounds& within);
+/// The shorter of the ways left and right that stays within.
+std::optional<Vector3> ClearBeside(const Bounds& seen, Vector3 shift, const std::vector<Bounds>& others,
+                                   Vector2 gap, const Bounds& within);
 
 /// Moves a canvas that stands in the room sideways or down until its texts are whole on screen: a message
 /// earned at the edge of a narrow screen is read in full, next to where it was earned. Messages that show
 /// together stand apart: a newer one that meets an older one rises above it, or hangs below it at the top of
-/// the screen. Every message stands clear of what a `KeptClearOfMessages` shows.
+/// the screen. Every message stands clear of what a `KeptClearOfMessages` shows, and of the figures and what
+/// shows over them that the room names for the frame. They are placed once a frame, oldest first, after
+/// everything else has followed its figure.
 class KeptOnScreen : public QXFComponent {
 public:
     static void Describe(Type<KeptOnScreen>& type);
 
+    /// Rounds in the room's world that the messages stand clear of in this frame, after what the player works
+    /// with: the room fills it each frame before the messages are placed, which empties it.
+    static std::vector<Bounds>& FiguresInTheWay();
+    /// Places every message shown.
+    static void PlaceAll();
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnLateUpdate() override;
 
 private:
     /// Round its texts and pictures, in the world.
     std::optional<Bounds> TextBounds() const;
+    void Place(const Camera& camera, const std::vector<Bounds>& clearOf);
 
     float margin = 0.15f;  ///< World units kept between a text and the edge of the screen.
     float gap = 0.1f;      ///< World units kept between two messages.
@@ -43,10 +66,15 @@ public:
 
     /// Round what it shows, in the room's world as the camera sees it; none while it shows nothing.
     std::optional<Bounds> SeenBounds(const Camera& camera) const;
-    /// Round what each of those that show draws, in the screen's pixels.
+    /// Round what each of those that show draws, in the screen's pixels, of those that speech balloons stand
+    /// clear of.
     static std::vector<Bounds> AllOnScreen();
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    /// Scenes' speech balloons stand clear of it too.
+    bool ofBalloons = true;
 };

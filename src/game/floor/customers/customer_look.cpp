@@ -3,6 +3,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/core/extensions/transform_extensions.h"
+#include "game/characters/character.h"
 
 namespace {
 
@@ -34,6 +35,15 @@ CustomerLook CustomerLook::Of(const SceneObject& figure) {
     return look;
 }
 
+CustomerLook CustomerLook::Wearing(const CustomerOutfit& outfit) const {
+    CustomerLook look = *this;
+    if (outfit.bodyMaterial) {
+        look.clothes = outfit.bodyMaterial->GetTexture(Properties::mainTex);
+        look.skin = outfit.bodyMaterial->GetColor(Properties::skinColor);
+    }
+    return look;
+}
+
 int CustomerLook::SharedFeatures(const CustomerLook& other) const {
     return (build == other.build) + (clothes == other.clothes) + (haircut == other.haircut) +
            (hair == other.hair) + (skin == other.skin) + (head == other.head);
@@ -43,6 +53,7 @@ CustomerLook::Likeness CustomerLook::LikenessTo(const std::vector<CustomerLook>&
     Likeness likeness;
     for (const CustomerLook& other : others) {
         const int shared = SharedFeatures(other);
+        likeness.readsAs += ReadsAs(other) ? 1 : 0;
         likeness.most = std::max(likeness.most, shared);
         likeness.total += shared;
     }

@@ -43,6 +43,14 @@ Ref<Customer> Equip(const Ref<SceneObject>& figure, const TypeInfo& kind) {
     return customer;
 }
 
+std::vector<CustomerLook> LooksOnTheFloor() {
+    std::vector<CustomerLook> floor;
+    for (const Ref<Character>& figure : FindAllOfType<Character>()) {
+        floor.push_back(CustomerLook::Of(*figure->Owner()));
+    }
+    return floor;
+}
+
 /// How many figures a new customer may try on before it takes the one that is least like those on the floor.
 constexpr int kLooksTried = 12;
 /// A figure that shares no more features than this with anyone on the floor is taken at once.
@@ -57,13 +65,12 @@ struct Candidate {
 /// Dresses figures and keeps the one least like those on the floor, so that none reads as anyone there and
 /// the same clothes or hair are not seen on everyone.
 Candidate UnlikeAnyoneOnTheFloor(const std::function<Candidate()>& dress) {
-    std::vector<CustomerLook> floor;
-    for (const Ref<Character>& figure : FindAllOfType<Character>()) {
-        floor.push_back(CustomerLook::Of(*figure->Owner()));
-    }
+    const std::vector<CustomerLook> floor = LooksOnTheFloor();
     Candidate best;
-    CustomerLook::Likeness bestLikeness{std::numeric_limits<int>::max()};
-    for (int tried = 0; tried < kLooksTried && bestLikeness.most > kStandsOut; ++tried) {
+    constexpr int kNone = std::numeric_limits<int>::max();
+    CustomerLook::Likeness bestLikeness{.readsAs = kNone, .most = kNone, .total = kNone};
+    for (int tried = 0; tried < kLooksTried && (bestLikeness.readsAs > 0 || bestLikeness.most > kStandsOut);
+         ++tried) {
         Candidate candidate = dress();
         if (!candidate.figure) {
             break;
@@ -94,13 +101,34 @@ Ref<Customer> BuildCustomer(const TypeInfo& kind, const CustomerList& list, Vect
     return customer;
 }
 
+/// Of the type's outfits, the one in which it is least like those on the floor, so that it need not come in
+/// the clothes of someone there; the one that its turn gave where no other does better.
+std::optional<CustomerOutfit> LeastAlikeOutfit(const CustomerData& data,
+                                               std::optional<CustomerOutfit> drawn) {
+    if (!drawn || !data.customerTemplate) {
+        return drawn;
+    }
+    const std::vector<CustomerLook> floor = LooksOnTheFloor();
+    const CustomerLook bare = CustomerLook::Of(*data.customerTemplate);
+    auto likeness = [&](const CustomerOutfit& outfit) { return bare.Wearing(outfit).LikenessTo(floor); };
+    CustomerLook::Likeness best = likeness(*drawn);
+    for (const CustomerOutfit& other : data.outfits) {
+        if (const CustomerLook::Likeness each = likeness(other); each < best) {
+            best = each;
+            drawn = other;
+        }
+    }
+    return drawn;
+}
+
 /// Copies the type's template and puts the outfit on, as `Customer::ChangeOutfit` does.
-Candidate CopyFigure(CustomerData& data, Vector3 position) {
+Candidate CopyFigure(const CustomerData& data, Vector3 position,
+                     const std::optional<CustomerOutfit>& outfit) {
     if (!data.customerTemplate) {
         LogError("The customer template has not been assigned in the CustomerData");
         return {};
     }
-    Candidate candidate{Instantiate(data.customerTemplate, position, Quaternion()), data.DrawOutfit()};
+    Candidate candidate{Instantiate(data.customerTemplate, position, Quaternion()), outfit};
     if (!candidate.outfit) {
         return candidate;
     }
@@ -201,7 +229,10 @@ Ref<Customer> CustomerSpawner::InstantiateCustomer(const TypeInfo& kind,
         LogError("No customer in list " + list->Name());
         return {};
     }
-    const Candidate copied = UnlikeAnyoneOnTheFloor([&] { return CopyFigure(*DrawType(*list), position); });
+    const Candidate copied = UnlikeAnyoneOnTheFloor([&] {
+        const std::shared_ptr<CustomerData> type = DrawType(*list);
+        return CopyFigure(*type, position, LeastAlikeOutfit(*type, type->DrawOutfit()));
+    });
     return copied.figure ? CopyCustomer(kind, copied, parameters.get(), requirements) : nullptr;
 }
 

@@ -11,7 +11,6 @@
 #include "game/characters/character.h"
 #include "game/characters/space/plane_proj_helper.h"
 #include "game/floor/customers/customer.h"
-#include "game/floor/hero/hero.h"
 #include "game/floor/mood/customer_mood.h"
 #include "game/floor/mood/heart_ui.h"
 #include "game/flow/parameters/game_parameters.h"
@@ -139,30 +138,11 @@ void CustomerMoodUI::OnLateUpdate() {
         parentCanvas->SetSortingOrder(PlaneProjHelper::MOOD_CANVAS_SORTING_ORDER +
                                       PlaneProjHelper::OverheadRank(customer->GetTransform()->Position().z,
                                                                     customer->GetCharacter()->run));
-        KeepOffTheHero();
     }
     if (!customerMood->IsGolden() && FillHearts()) {
         UpdatePositions();
         UpdateSortingOrder();
     }
-}
-
-void CustomerMoodUI::KeepOffTheHero() {
-    const Ref<Hero> hero = Hero::Instance();
-    if (hero && !hearts.empty() && hero->FigureMeets(RowOnPlane())) {
-        parentCanvas->SetSortingOrder(std::min(parentCanvas->SortingOrder(), hero->DrawnOrder() - 1));
-    }
-}
-
-Rect CustomerMoodUI::RowOnPlane() const {
-    const Vector3 first = hearts.front()->GetRect()->WorldCorners()[0];
-    Bounds row{first, first};
-    for (const Ref<HeartUI>& heart : hearts) {
-        for (const Vector3& corner : heart->GetRect()->WorldCorners()) {
-            row.Encapsulate(corner);
-        }
-    }
-    return Rect::FromCorners(Vector2(row.min), Vector2(row.max));
 }
 
 bool CustomerMoodUI::FillHearts() {

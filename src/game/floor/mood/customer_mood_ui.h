@@ -55,11 +55,6 @@ private:
     void FillCurrentHeart(HeartUI& heart) const;
     void UpdatePositions();
     void UpdateSortingOrder();
-    /// Kessa is the one figure that the player must always see: a row that would lie over her goes just
-    /// under her, as the figure of a guest in front of her does.
-    void KeepOffTheHero();
-    /// What the row of hearts covers on the room's plane, in world units.
-    Rect RowOnPlane() const;
     void ShowGlowOnCurrentHeart(const Ref<Customer>& customer, const Ref<Sprite>& sprite);
     Routine Glow();
     Routine ShowCanvas();

@@ -81,6 +81,35 @@ TEST_F(PointerTest, APressEndedEarlyClicksOnceAndOneAlreadyLetGoNotAtAll) {
     EXPECT_EQ(heard, "A.press ");
 }
 
+/// Opens a game in its update, as a guest's service does: ends the press under way, then covers the floor.
+class GameOpener : public Component {
+public:
+    bool open = false;
+
+protected:
+    void OnUpdate() override {
+        if (std::exchange(open, false)) {
+            PointerManager::EndPressNow();
+            PointerManager::Block(PointerManager::Blocker_UI, true);
+        }
+    }
+};
+
+TEST_F(PointerTest, AFingerLiftedInTheFrameAGameOpensStillClicksThoughTheManagerComesLater) {
+    Add("A", {0, 0, 0});
+    const Ref<GameOpener> opener = SceneObject::Create("Opener")->Add<GameOpener>();
+    // Switched off and on again, the manager updates after the opener.
+    Named<Camera>("Eye")->Owner()->SetActive(false);
+    Named<Camera>("Eye")->Owner()->SetActive(true);
+    Input::FeedPointer(Named<Camera>("Eye")->WorldToScreen({0, 0, 0}));
+    Input::FeedButton(PointerButton::Primary, true);
+    RunFrames();
+    Input::FeedButton(PointerButton::Primary, false);
+    opener->open = true;
+    RunFrames();
+    EXPECT_EQ(heard, "A.enter A.press A.release A.click ");
+}
+
 TEST_F(PointerTest, PriorityBeatsDepthAndTiesGoToTheLatest) {
     const Ref<Pointable> far = Add("Far", {0, 0, 5});
     Add("Near", {0, 0, 1});

@@ -123,6 +123,9 @@ TEST_F(PlaneProjTest, AMessageEarnedAtTheEdgeOfANarrowScreenIsMovedUntilItIsWhol
         text->GetRect()->SetSize({512, 70});
         RunFrames(2);
         const std::array<Vector3, 4> corners = text->GetRect()->WorldCorners();
+        // Gone before the next, which would otherwise stand clear of it.
+        Destroy(canvas->Owner());
+        RunFrames(1);
         return std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
     };
     // 4:3 shows 16 units across, 21:9 28.
@@ -149,6 +152,10 @@ TEST_F(PlaneProjTest, MessagesThatShowTogetherStandApart) {
         const std::array<Vector3, 4> corners = text->WorldCorners();
         return std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
     };
+    const auto across = [](const Ref<RectTransform>& text) {
+        const std::array<Vector3, 4> corners = text->WorldCorners();
+        return std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    };
     for (const float height : {2.f, 7.4f}) {
         const auto older = message({0, height, 0});
         RunFrames(1);
@@ -157,9 +164,14 @@ TEST_F(PlaneProjTest, MessagesThatShowTogetherStandApart) {
         RunFrames(3);
         for (const auto& [one, other] :
              {std::pair{older, newer}, std::pair{older, third}, std::pair{newer, third}}) {
+            // One above the other, or, where the screen leaves no room above, side by side.
             const auto [low, high] = span(one);
             const auto [otherLow, otherHigh] = span(other);
-            EXPECT_TRUE(high <= otherLow + 0.01f || otherHigh <= low + 0.01f) << "at " << height;
+            const auto [left, right] = across(one);
+            const auto [otherLeft, otherRight] = across(other);
+            EXPECT_TRUE(high <= otherLow + 0.01f || otherHigh <= low + 0.01f || right <= otherLeft + 0.01f ||
+                        otherRight <= left + 0.01f)
+                << "at " << height;
         }
         EXPECT_LE(std::max(span(newer).second, span(third).second), 7.5f) << "at " << height;
         for (const auto& text : {older, newer, third}) {
@@ -187,6 +199,13 @@ TEST_F(PlaneProjTest, MessagesStandClearOfAGestureOnTheOverlay) {
         }
         return std::minmax({ys[0], ys[1], ys[2], ys[3]});
     };
+    const auto widths = [&](const std::array<Vector3, 4>& corners, bool onScreen) {
+        std::vector<float> xs;
+        for (const Vector3& corner : corners) {
+            xs.push_back(onScreen ? camera->ScreenToWorld({Vector2(corner), 0}).x : corner.x);
+        }
+        return std::minmax({xs[0], xs[1], xs[2], xs[3]});
+    };
     for (const float height : {1.f, 5.5f}) {
         gesture->SetPosition({Vector2(camera->WorldToScreen({0, height, 0})), 0});
         const Ref<Canvas> canvas = PlaneProjHelper::AddTextVFXCanvas({0, height, 0});
@@ -196,7 +215,11 @@ TEST_F(PlaneProjTest, MessagesStandClearOfAGestureOnTheOverlay) {
         RunFrames(2);
         const auto [low, high] = heights(text->GetRect()->WorldCorners(), false);
         const auto [gestureLow, gestureHigh] = heights(gesture->WorldCorners(), true);
-        EXPECT_TRUE(high <= gestureLow || gestureHigh <= low) << "at " << height;
+        const auto [left, right] = widths(text->GetRect()->WorldCorners(), false);
+        const auto [gestureLeft, gestureRight] = widths(gesture->WorldCorners(), true);
+        // Above it, or beside it where the screen leaves no room above.
+        EXPECT_TRUE(high <= gestureLow || gestureHigh <= low || right <= gestureLeft || gestureRight <= left)
+            << "at " << height;
         EXPECT_LE(high, 6.f) << "at " << height;
         Destroy(canvas->Owner());
         RunFrames(1);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/core/prelude.h"
+
+/// Lays out what shows over the guests' heads, their hearts and balloons, once a frame after each has
+/// followed its figure. Guests who stay put come first, nearer ones before farther ones, then those who walk;
+/// a guest's hearts and balloon that would meet those of one laid out before rise above them, so that each
+/// reads as one guest's, a walking guest's over the seated ones'. What would lie over Kessa is drawn under
+/// her, as the guest's own figure is. The floor's messages then stand clear of all of it, of every guest's
+/// head and of Kessa.
+class Overheads {
+public:
+    /// World units kept between what shows over two guests, one above the other.
+    static constexpr float kGap = 0.08f;
+    /// And side by side: rows of hearts closer than about a heart read as one row.
+    static constexpr float kGapAside = 0.4f;
+
+    static void LayOut();
+};
