@@ -5,6 +5,8 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "game/characters/character.h"
 #include "game/characters/faces/facial_expression.h"
 #include "game/cinematics/camera/vrax_camera_shakers.h"
@@ -162,7 +164,69 @@ void ExpectInShot(Session&, const Line& line) {
     }
 }
 
+/// Where the target's pictures are drawn on its canvas, in the screen's pixels.
+Bounds DrawnOnScreen(const SceneObject& object) {
+    const Ref<Canvas> canvas = Canvas::Of(object);
+    if (!canvas || !object.GetRect()) {
+        throw Failure("it is not on a canvas");
+    }
+    std::optional<Bounds> drawn;
+    for (const Vector3& corner : object.GetRect()->WorldCorners()) {
+        const Vector3 point(canvas->WorldToScreen(corner), 0);
+        if (!drawn) {
+            drawn = Bounds{point, point};
+        }
+        drawn->Encapsulate(point);
+    }
+    return *drawn;
+}
+
+/// The target, a control on a canvas, covers nothing that the room's camera shows but its backdrop (a picture
+/// that fills more than half of the screen, such as the walls and floor): no figure and no thing of the room;
+/// with `figures`, no figure. A meeting of at most 1.2 % of the screen's height either way is the outline or
+/// soft shadow round a picture, and does not count.
+void ExpectCoversNothing(Session&, const Line& line) {
+    const bool figuresOnly = line.arguments.size() > 1 && line.arguments[1] == "figures";
+    if (line.arguments.size() > 1 && !figuresOnly) {
+        throw BadLine("only 'figures' may follow the target");
+    }
+    const std::vector<Ref<SceneObject>> objects = VisibleObjects(line.arguments[0]);
+    if (objects.size() != 1) {
+        throw Failure(Format("{} objects of that name are on screen", objects.size()));
+    }
+    const Bounds control = DrawnOnScreen(*objects[0]);
+    const Ref<Camera> camera = Camera::Main();
+    const float screen = static_cast<float>(Screen::Width()) * static_cast<float>(Screen::Height());
+    for (const Ref<Renderer>& renderer : FindAllOfType<Renderer>()) {
+        if (!camera || !renderer->IsEnabled() || !IsShown(*renderer) || Canvas::Of(*renderer->Owner()) ||
+            (figuresOnly && !renderer->Owner()->FindInParents<Character>())) {
+            continue;
+        }
+        const Bounds world = renderer->WorldBounds();
+        std::optional<Bounds> seen;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 point = camera->WorldToScreen({corner & 1 ? world.max.x : world.min.x,
+                                                         corner & 2 ? world.max.y : world.min.y,
+                                                         corner & 4 ? world.max.z : world.min.z});
+            const Vector3 flat(point.x, point.y, 0);
+            if (!seen) {
+                seen = Bounds{flat, flat};
+            }
+            seen->Encapsulate(flat);
+        }
+        const float width = std::min(seen->max.x, control.max.x) - std::max(seen->min.x, control.min.x);
+        const float height = std::min(seen->max.y, control.max.y) - std::max(seen->min.y, control.min.y);
+        const float area = (seen->max.x - seen->min.x) * (seen->max.y - seen->min.y);
+        const float sliver = 0.012f * static_cast<float>(Screen::Height());
+        if (width > sliver && height > sliver && area <= screen / 2) {
+            throw Failure(Format("it covers {} ({:.0f} by {:.0f} pixels of it)",
+                                 renderer->Owner()->DebugPath(), width, height));
+        }
+    }
+}
+
 const bool added =
+    AddVerb("expect covers nothing TARGET [figures]", ExpectCoversNothing) &&
     AddVerb("expect facing TARGET SIDE", ExpectFacing) &&
     AddVerb("expect face TARGET EXPRESSION", ExpectFace) && AddVerb("expect camera X Y ZOOM", ExpectCamera) &&
     AddVerb("expect lens DEGREES", ExpectLens) && AddVerb("expect in shot TARGET", ExpectInShot) &&

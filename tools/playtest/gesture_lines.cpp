@@ -1,6 +1,7 @@
 // Where a gesture stands against the guest for whom it is played.
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
@@ -16,6 +17,7 @@
 #include "pointer.h"
 #include "serve.h"
 #include "session.h"
+#include "targets.h"
 
 namespace {
 
@@ -147,6 +149,49 @@ void ExpectGestureClearOfFaces(Session&, const Line&) {
     }
 }
 
+/// The plate of the open gesture keeps off Kessa, head and hair and all but for her arms, and hides no more
+/// than that share of its guest's body, if one is given.
+void ExpectGestureClearOfBodies(Session&, const Line& line) {
+    const Ref<BaseGesture> gesture = OpenGesture();
+    const auto guest = std::ranges::find_if(Customer::customers, &Customer::InSimpleGame);
+    if (!gesture || guest == Customer::customers.end() || !Hero::Instance()) {
+        throw Failure("no gesture is being played for a guest");
+    }
+    const GesturePlacement::Disc plate{gesture->GetTransform()->Position(), gesture->PlateRadius()};
+    const std::optional<Bounds> kessa = GesturePlacement::FigureOnScreen(*Hero::Instance()->Owner());
+    const std::optional<Bounds> body = GesturePlacement::JointsOnScreen(*(*guest)->Owner());
+    if (!kessa || !body) {
+        throw Failure("Kessa or the guest has no body on screen");
+    }
+    if (GesturePlacement::Intrusion(plate, *kessa) > 0) {
+        throw Failure(Format("its plate, {:.0f} pixels round {:.0f}, {:.0f}, meets Kessa, at {}",
+                             plate.radius, plate.middle.x, plate.middle.y, Span(*kessa)));
+    }
+    if (const float share = GesturePlacement::CoveredShare(plate, *body); share > line.Number(0, 1)) {
+        throw Failure(
+            Format("its plate, {:.0f} pixels round {:.0f}, {:.0f}, covers {:.0f} % of {}'s body, at {}",
+                   plate.radius, plate.middle.x, plate.middle.y, share * 100, (*guest)->Name(), Span(*body)));
+    }
+}
+
+/// Kessa, treating a guest, stands within half her own width of them, across the screen.
+void ExpectKessaBesideHerGuest(Session&, const Line&) {
+    const auto guest = std::ranges::find_if(Customer::customers, &Customer::InSimpleGame);
+    if (guest == Customer::customers.end() || !Hero::Instance()) {
+        throw Failure("Kessa is treating nobody");
+    }
+    const std::optional<Bounds> kessa = GesturePlacement::FigureOnScreen(*Hero::Instance()->Owner());
+    const std::optional<Bounds> body = GesturePlacement::FigureOnScreen(*(*guest)->Owner());
+    if (!kessa || !body) {
+        throw Failure("Kessa or the guest has no body on screen");
+    }
+    const float gap = std::max(kessa->min.x - body->max.x, body->min.x - kessa->max.x);
+    if (gap > kessa->Size().x / 2) {
+        throw Failure(Format("Kessa, at {}, stands {:.0f} pixels from {}, at {}", Span(*kessa), gap,
+                             (*guest)->Name(), Span(*body)));
+    }
+}
+
 /// Takes the pointer, held or not, to the point at that share of the open gesture's path, wherever the
 /// gesture stands.
 void MoveAlongGesture(Session& session, const Line& line) {
@@ -158,8 +203,35 @@ void MoveAlongGesture(Session& session, const Line& line) {
     MoveTo(session, gesture->PathPoint(line.Number(0)), line.Number(1));
 }
 
+/// Nothing of the target's pictures, the room's furniture as drawn, reaches into Kessa's face.
+void ExpectFaceClearOf(Session&, const Line& line) {
+    const Ref<Camera> camera = Camera::Main();
+    const std::optional<GesturePlacement::Disc> face =
+        Hero::Instance() ? GesturePlacement::FaceOnScreen(*Hero::Instance()->Owner()) : std::nullopt;
+    if (!camera || !face) {
+        throw Failure("Kessa shows no face");
+    }
+    const std::vector<Ref<SceneObject>> objects = VisibleObjects(line.arguments[0]);
+    if (objects.size() != 1) {
+        throw Failure(Format("{} objects of that name are on screen", objects.size()));
+    }
+    for (const Ref<Renderer>& renderer : objects[0]->FindAllInChildren<Renderer>()) {
+        const Bounds world = renderer->WorldBounds();
+        Bounds seen{camera->WorldToScreen(world.min), camera->WorldToScreen(world.min)};
+        seen.Encapsulate(camera->WorldToScreen(world.max));
+        if (renderer->IsEnabled() && GesturePlacement::Intrusion(*face, seen) > 0) {
+            throw Failure(Format(
+                "it reaches {:.0f} pixels into Kessa's face, {:.0f} pixels round {:.0f}, {:.0f}",
+                GesturePlacement::Intrusion(*face, seen), face->radius, face->middle.x, face->middle.y));
+        }
+    }
+}
+
 const bool verbs = AddVerb("follow gesture SHARE [SECONDS]", MoveAlongGesture) &&
+                   AddVerb("expect clear of face TARGET", ExpectFaceClearOf) &&
                    AddVerb("expect gesture on its guest", ExpectGestureOnItsGuest) &&
-                   AddVerb("expect gesture clear of faces", ExpectGestureClearOfFaces);
+                   AddVerb("expect gesture clear of faces", ExpectGestureClearOfFaces) &&
+                   AddVerb("expect gesture clear of bodies [SHARE]", ExpectGestureClearOfBodies) &&
+                   AddVerb("expect hero beside her guest", ExpectKessaBesideHerGuest);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text_size_group.h"
+#include "game/floor/hud/kept_clear_of_hud.h"
 #include "game/guidance/tips/tip.h"
 #include "session.h"
 #include "targets.h"
@@ -163,6 +164,12 @@ Bounds SeenBounds(const std::string& target) {
                 add(camera->WorldToViewport(world.max));
             }
         }
+        // A part of the room's picture, such as its door, is seen where the room says it is.
+        const Ref<KeptClearOfHud> part = object->Find<KeptClearOfHud>();
+        if (const std::optional<Bounds> world = !seen && part ? part->RoomBounds() : std::nullopt) {
+            add(camera->WorldToViewport(world->min));
+            add(camera->WorldToViewport(world->max));
+        }
     }
     if (!seen) {
         throw Failure("it shows no picture");
@@ -263,6 +270,16 @@ void ExpectSpan(Session&, const Line& line) {
     }
 }
 
+/// The first target's pictures lie within the second's from side to side, as a guest lying on a bench does.
+void ExpectWithin(Session&, const Line& line) {
+    const Bounds inner = SeenBounds(line.arguments[0]);
+    const Bounds outer = SeenBounds(line.arguments[1]);
+    if (inner.min.x < outer.min.x || inner.max.x > outer.max.x) {
+        throw Failure(Format("it spans {:.3f} to {:.3f} of the width, and the other {:.3f} to {:.3f}",
+                             inner.min.x, inner.max.x, outer.min.x, outer.max.x));
+    }
+}
+
 /// The two targets stand on one line of the floor: the feet of their pictures are at one height on screen, as
 /// two things against one wall are.
 void ExpectLevel(Session&, const Line& line) {
@@ -286,41 +303,15 @@ void ExpectOrder(Session&, const Line& line) {
     }
 }
 
-/// Where a picture of the UI comes in the drawing: the canvas that sorts it, as the renderer orders canvases
-/// (cameras by their order, the overlay last; then sorting order, the farther first, the older first), and in
-/// that canvas its place in the hierarchy, a parent before its children.
-struct DrawPlace {
-    std::tuple<int, float, int, float, uint64_t> canvas;
-    std::vector<int> path;
-};
-
-DrawPlace DrawPlaceOf(const SceneObject& object) {
-    Ref<Canvas> canvas = Canvas::Of(object);
-    while (canvas && !canvas->SortsItself()) {
-        canvas = Canvas::Of(*canvas->GetTransform()->Parent());
-    }
-    if (!canvas) {
-        throw Failure(Format("'{}' is on no canvas", object.Name()));
-    }
-    const Ref<Camera> view = canvas->ViewCamera();
-    const Vector3 forward = view ? view->GetTransform()->Forward() : Vector3();
-    const float distance = Dot(canvas->GetTransform()->Position(), forward);
-    DrawPlace place{
-        {view ? 0 : 1, view ? view->order : 0, canvas->SortingOrder(), -distance, canvas->Serial()}, {}};
-    for (Ref<Transform> at = object.GetTransform(); at && at != canvas->GetTransform(); at = at->Parent()) {
-        place.path.insert(place.path.begin(), at->SiblingIndex());
-    }
-    return place;
-}
-
 /// The first target is drawn after the second, so over it where they meet.
 void ExpectDrawnOver(Session&, const Line& line) {
     const DrawPlace over = DrawPlaceOf(*OnlyVisible(line.arguments[0]));
     const DrawPlace under = DrawPlaceOf(*OnlyVisible(line.arguments[1]));
-    if (over.canvas != under.canvas ? over.canvas < under.canvas
-                                    : !std::ranges::lexicographical_compare(under.path, over.path)) {
-        throw Failure(Format("it is drawn under it: sorting orders {} and {}", std::get<2>(over.canvas),
-                             std::get<2>(under.canvas)));
+    if (!DrawnAfter(over, under)) {
+        throw Failure(
+            Format("it is drawn under it: sorting orders {} and {}, drawn at {} and {}",
+                   std::get<1>(std::get<2>(over.drawable)), std::get<1>(std::get<2>(under.drawable)),
+                   std::get<0>(std::get<2>(over.drawable)), std::get<0>(std::get<2>(under.drawable))));
     }
 }
 
@@ -404,8 +395,9 @@ void ExpectTextsEven(Session&, const Line& line) {
     }
 }
 
-/// Every text shown on the target panel, but the title on its ribbon, stands inside the panel's inner border:
-/// the lines that it draws, descenders too, keep these canvas units from its edges: LEFT BOTTOM RIGHT TOP.
+/// Every text shown on the target panel, but the title on a ribbon below it, stands inside the panel's inner
+/// border: the lines that it draws, descenders too, keep these canvas units from its edges: LEFT BOTTOM RIGHT
+/// TOP.
 void ExpectTextsInside(Session&, const Line& line) {
     const Ref<SceneObject> panel = OnlyVisible(line.arguments[0]);
     const Ref<RectTransform> frame = panel->GetRect();
@@ -416,8 +408,9 @@ void ExpectTextsInside(Session&, const Line& line) {
     const Rect inner{local.x + line.Number(1), local.y + line.Number(2),
                      local.width - line.Number(1) - line.Number(3),
                      local.height - line.Number(2) - line.Number(4)};
+    const size_t below = panel->DebugPath().size();
     for (const Ref<Label>& label : ShownTexts(*panel)) {
-        if (label->Owner()->DebugPath().find("/Ribbon/") != std::string::npos) {
+        if (label->Owner()->DebugPath().find("/Ribbon/", below) != std::string::npos) {
             continue;
         }
         const Rect extent = label->Layout().Extent();
@@ -431,6 +424,65 @@ void ExpectTextsInside(Session&, const Line& line) {
                            label->ShownText(), at.x, at.y, inner.x, inner.y, inner.Max().x, inner.Max().y));
             }
         }
+    }
+}
+
+/// The texts shown on the target panel leave no empty band in it: the lowest line that they draw ends within
+/// BOTTOM canvas units of the panel's lower edge, and the highest begins within TOP of its upper edge.
+void ExpectTextsFill(Session&, const Line& line) {
+    const Ref<SceneObject> panel = OnlyVisible(line.arguments[0]);
+    const Ref<RectTransform> frame = panel->GetRect();
+    if (!frame) {
+        throw Failure("it is not on a canvas");
+    }
+    float lowest = INFINITY;
+    float highest = -INFINITY;
+    for (const Ref<Label>& label : ShownTexts(*panel)) {
+        const Rect extent = label->Layout().Extent();
+        for (const Vector2& corner : {extent.Min(), extent.Max()}) {
+            const float y = frame->ToLocal(label->GetTransform()->ToWorld({corner, 0})).y;
+            lowest = std::min(lowest, y);
+            highest = std::max(highest, y);
+        }
+    }
+    if (lowest > highest) {
+        throw Failure("it shows no text");
+    }
+    const Rect local = frame->LocalRect();
+    const float below = lowest - local.y;
+    const float above = local.Max().y - highest;
+    if (below > line.Number(1) + kTolerance || above > line.Number(2) + kTolerance) {
+        throw Failure(Format("its texts leave {:.0f} of it empty below them and {:.0f} above", below, above));
+    }
+}
+
+/// The target panel stands snug round its texts: none of its edges lies more than UNITS of its canvas beyond
+/// what they draw, as a card that grows with what is written on it does.
+void ExpectSnug(Session&, const Line& line) {
+    const Ref<SceneObject> panel = OnlyVisible(line.arguments[0]);
+    const Ref<RectTransform> frame = panel->GetRect();
+    if (!frame) {
+        throw Failure("it is not on a canvas");
+    }
+    std::optional<Bounds> texts;
+    for (const Ref<Label>& label : ShownTexts(*panel)) {
+        const Rect extent = label->Layout().Extent();
+        for (const Vector2& corner : {extent.Min(), extent.Max()}) {
+            const Vector3 at = frame->ToLocal(label->GetTransform()->ToWorld({corner, 0}));
+            if (!texts) {
+                texts = Bounds{at, at};
+            }
+            texts->Encapsulate(at);
+        }
+    }
+    if (!texts) {
+        throw Failure("it shows no text");
+    }
+    const Rect local = frame->LocalRect();
+    const float spare = std::max({texts->min.x - local.x, texts->min.y - local.y,
+                                  local.Max().x - texts->max.x, local.Max().y - texts->max.y});
+    if (spare > line.Number(1)) {
+        throw Failure(Format("it reaches {:.0f} units beyond its texts", spare));
     }
 }
 
@@ -461,11 +513,13 @@ const bool added =
     AddVerb("expect texts even TARGET [buttons]", ExpectTextsEven) &&
     AddVerb("expect font size TARGET N", ExpectTextSize) &&
     AddVerb("expect texts inside TARGET LEFT BOTTOM RIGHT TOP", ExpectTextsInside) &&
-    AddVerb("expect inside TARGET", ExpectInside) && AddVerb("expect tip on TARGET", ExpectTipOn) &&
-    AddVerb("expect apart TARGET TARGET", ExpectApart) &&
+    AddVerb("expect texts fill TARGET BOTTOM TOP", ExpectTextsFill) &&
+    AddVerb("expect inside TARGET", ExpectInside) && AddVerb("expect snug TARGET UNITS", ExpectSnug) &&
+    AddVerb("expect tip on TARGET", ExpectTipOn) && AddVerb("expect apart TARGET TARGET", ExpectApart) &&
     AddVerb("expect span TARGET LEFT RIGHT BOTTOM TOP", ExpectSpan) &&
     AddVerb("expect seen at TARGET PLACE PIXELS", ExpectSeenAt) &&
     AddVerb("expect level TARGET TARGET", ExpectLevel) &&
+    AddVerb("expect within TARGET TARGET", ExpectWithin) &&
     AddVerb("expect order TARGET TARGET", ExpectOrder) &&
     AddVerb("expect drawn over TARGET TARGET", ExpectDrawnOver) &&
     AddVerb("expect clear of messages TARGET", ExpectClearOfMessages) &&

@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "engine/core/format.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/selectable.h"
@@ -98,4 +100,35 @@ Vector2 Locate(const std::string& target) {
                                       : Format("it could be '{}' or '{}'", matches[0].name, matches[1].name));
     }
     return matches[0].point;
+}
+
+namespace {
+
+DrawPlace PlaceOfDrawable(const Drawable& drawable, const Ref<Camera>& view) {
+    return {{view ? 0 : 1, view ? view->order : 0, drawable.PlaceIn(view.Get())}, {}};
+}
+
+}  // namespace
+
+DrawPlace DrawPlaceOf(const SceneObject& object) {
+    if (const Ref<Renderer> renderer = object.Find<Renderer>()) {
+        return PlaceOfDrawable(*renderer, Camera::Main());
+    }
+    Ref<Canvas> canvas = Canvas::Of(object);
+    while (canvas && !canvas->SortsItself()) {
+        canvas = Canvas::Of(*canvas->GetTransform()->Parent());
+    }
+    if (!canvas) {
+        throw Failure(Format("'{}' is on no canvas", object.Name()));
+    }
+    DrawPlace place = PlaceOfDrawable(*canvas, canvas->ViewCamera());
+    for (Ref<Transform> at = object.GetTransform(); at && at != canvas->GetTransform(); at = at->Parent()) {
+        place.path.insert(place.path.begin(), at->SiblingIndex());
+    }
+    return place;
+}
+
+bool DrawnAfter(const DrawPlace& over, const DrawPlace& under) {
+    return over.drawable != under.drawable ? over.drawable > under.drawable
+                                           : std::ranges::lexicographical_compare(under.path, over.path);
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 
 /// Something that reacts to the pointer.
@@ -22,3 +23,16 @@ std::vector<engine::Ref<engine::SceneObject>> VisibleObjects(const std::string& 
 std::optional<engine::Vector2> ScreenPointOf(const engine::SceneObject& object);
 /// Where a script's TARGET is. Throws unless it names one thing.
 engine::Vector2 Locate(const std::string& target);
+
+/// Where a picture comes in the drawing: the drawable that draws it (a renderer of its own, else the canvas
+/// that sorts it), as the renderer orders them (cameras by their order, the overlay last; then each one's
+/// place in its pass, cover and all), and in a canvas its place in the hierarchy, a parent before its
+/// children.
+struct DrawPlace {
+    std::tuple<int, float, engine::Drawable::Place> drawable;
+    std::vector<int> path;
+};
+/// Throws if the object is drawn by nothing.
+DrawPlace DrawPlaceOf(const engine::SceneObject& object);
+/// Whether what is at `over` is drawn after what is at `under`, so over it where they meet.
+bool DrawnAfter(const DrawPlace& over, const DrawPlace& under);

@@ -23,10 +23,9 @@ namespace {
 constexpr float kOverlayDepth = 1e5f;
 
 struct Sorted {
-    auto Key() const { return std::tuple(order, -distance, drawable->Serial()); }
+    const Drawable::Place& Key() const { return place; }
 
-    int order;
-    float distance;
+    Drawable::Place place;
     Drawable* drawable;
 };
 
@@ -101,23 +100,12 @@ void ClearFor(const Camera& camera) {
     }
 }
 
-int OrderOf(const Drawable& drawable, const Camera* camera) {
-    if (!camera || !drawable.SortsByDepth()) {
-        return drawable.SortingOrder();
-    }
-    const double forDepth = std::trunc(camera->ordersPerDepth * drawable.GetTransform()->Position().z);
-    return TruncateToInt(drawable.SortingOrder() - forDepth);
-}
-
 void SortFor(const Camera* camera) {
-    const Vector3 forward = camera ? camera->GetTransform()->Forward() : Vector3();
     std::vector<Sorted>& sorted = State().sorted;
     sorted.clear();
     for (const Ref<Drawable>& drawable : Drawable::All()) {
         if (drawable->IsDrawnBy(camera)) {
-            const float distance = Dot(drawable->GetTransform()->Position(), forward);
-            sorted.push_back(
-                {OrderOf(*drawable, camera), std::isnan(distance) ? 0 : distance, drawable.Get()});
+            sorted.push_back({drawable->PlaceIn(camera), drawable.Get()});
         }
     }
     std::ranges::sort(sorted, {}, &Sorted::Key);

@@ -2,6 +2,7 @@
 
 #include "engine/data/describe.h"
 #include "engine/render/camera.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
 namespace {
@@ -11,10 +12,20 @@ std::vector<Ref<Drawable>>& Enabled() {
     return *drawables;
 }
 
+std::optional<DrawingCover>& CurrentCover() {
+    static auto* cover = new std::optional<DrawingCover>;
+    return *cover;
+}
+
+bool Covers(const DrawingCover& cover, const Camera* camera) {
+    return camera ? cover.camera.Get() == camera : cover.overlays;
+}
+
 }  // namespace
 
 void Drawable::Describe(Type<Drawable>& type) {
     type.Field("sortingOrder", &Drawable::sortingOrder);
+    type.Field("overCovers", &Drawable::overCovers);
 }
 REGISTER_TYPE(Drawable);
 
@@ -24,6 +35,33 @@ const std::vector<Ref<Drawable>>& Drawable::All() {
 
 bool Drawable::IsDrawnBy(const Camera* camera) const {
     return camera && camera->layers.Contains(Owner()->Layer());
+}
+
+Drawable::Place Drawable::PlaceIn(const Camera* camera) const {
+    int order = sortingOrder;
+    if (camera && SortsByDepth()) {
+        const double forDepth = std::trunc(camera->ordersPerDepth * GetTransform()->Position().z);
+        order = TruncateToInt(sortingOrder - forDepth);
+    }
+    int drawnAt = order;
+    if (const std::optional<DrawingCover>& cover = CurrentCover();
+        cover && !overCovers && order >= cover->from && Covers(*cover, camera)) {
+        const Ref<Transform> at = GetTransform();
+        const bool part = std::ranges::any_of(
+            cover->over, [&](const Ref<Transform>& top) { return top && at->IsUnder(top); });
+        drawnAt = part ? order : cover->from - 1;
+    }
+    const Vector3 forward = camera ? camera->GetTransform()->Forward() : Vector3();
+    const float distance = Dot(GetTransform()->Position(), forward);
+    return {drawnAt, order, std::isnan(distance) ? 0 : -distance, Serial()};
+}
+
+void Drawable::SetCover(std::optional<DrawingCover> cover) {
+    CurrentCover() = std::move(cover);
+}
+
+const std::optional<DrawingCover>& Drawable::Cover() {
+    return CurrentCover();
 }
 
 void Drawable::OnEnable() {

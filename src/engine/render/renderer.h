@@ -7,6 +7,17 @@ namespace engine {
 
 class Camera;
 class Painter;
+class Transform;
+
+/// A dim layer over what one camera draws (with none, over the overlays): from the sorting order `from` up,
+/// only what lies on or below one of `over` is drawn; all else that would be sorts just under `from`, in the
+/// order that it had among the rest. So whatever a window dims stays dimmed, whatever its own order.
+struct DrawingCover {
+    Ref<Camera> camera;
+    bool overlays = false;
+    int from = 0;
+    std::vector<Ref<Transform>> over;
+};
 
 /// A component that takes part in the one ordering of all that is drawn: by sorting order, then from far to
 /// near, then oldest first. An override of `OnEnable` or `OnDisable` must call this class's.
@@ -23,6 +34,20 @@ public:
 
     /// Whether it is drawn in the pass of `camera`; with none, in the overlay pass after all cameras.
     virtual bool IsDrawnBy(const Camera* camera) const;
+
+    /// Its place among all that is drawn in the pass of `camera` (with none, the overlays'): the smaller is
+    /// drawn first. It goes by the sorting order, shifted by depth where the camera asks for it and put
+    /// under the cover when it is not part of what covers; then from far to near, then oldest first.
+    using Place = std::tuple<int, int, float, uint64_t>;
+    Place PlaceIn(const Camera* camera) const;
+    /// Replaces the cover; with none, nothing covers the picture.
+    static void SetCover(std::optional<DrawingCover> cover);
+    static const std::optional<DrawingCover>& Cover();
+
+    /// Never put under a cover: an answer to the moves made in whatever window is on top, such as a game's
+    /// burst at a right move, which only shows while that window is.
+    bool overCovers = false;
+
     /// Changes nothing that the game can see: it is not called when there is no window.
     virtual void Draw(Painter& painter) = 0;
 

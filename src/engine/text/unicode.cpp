@@ -83,8 +83,23 @@ std::string ShapeRightToLeft(std::string text) {
     return text;
 }
 
+std::string IsolateLeftToRight(std::string_view text) {
+    return EncodeUtf8({&kLeftToRightIsolate, 1}) + std::string(text) +
+           EncodeUtf8({&kPopDirectionalIsolate, 1});
+}
+
 bool RunsRightToLeft(std::u32string_view text) {
-    const auto letter = std::ranges::find_if(text, IsLetter);
+    constexpr char32_t kFirstIsolate = 0x2066;
+    constexpr char32_t kLastIsolate = 0x2068;
+    int isolated = 0;
+    const auto letter = std::ranges::find_if(text, [&](char32_t code) {
+        if (code >= kFirstIsolate && code <= kLastIsolate) {
+            ++isolated;
+        } else if (code == kPopDirectionalIsolate) {
+            isolated = std::max(isolated - 1, 0);
+        }
+        return isolated == 0 && IsLetter(code);
+    });
     return (letter != text.end() && IsRightToLeftLetter(*letter)) || text.find(kRightToLeftMark) != text.npos;
 }
 

@@ -143,6 +143,7 @@ void ContentSizeFitter::Describe(Type<ContentSizeFitter>& type) {
     type.Field("horizontal", &ContentSizeFitter::horizontal);
     type.Field("vertical", &ContentSizeFitter::vertical);
     type.Field("most", &ContentSizeFitter::most);
+    type.Field("least", &ContentSizeFitter::leastGiven);
 }
 REGISTER_TYPE(ContentSizeFitter);
 REGISTER_ENUM(ContentSizeFitter::Fit, Unconstrained, Minimum, Preferred, Grow);
@@ -159,8 +160,13 @@ void ContentSizeFitter::SetLayout(int axis) {
         return;
     }
     RectTransform& rect = *GetRect();
-    if (!least) {
-        least = rect.Size();
+    if (!leastNow) {
+        leastNow = rect.Size();
+        for (const int along : {0, 1}) {
+            if (leastGiven[along] > 0) {
+                (*leastNow)[along] = leastGiven[along];
+            }
+        }
     }
     const Wish wish = Layout::WishOf(*this, axis);
     if (fit != Fit::Grow) {
@@ -171,7 +177,7 @@ void ContentSizeFitter::SetLayout(int axis) {
     if (const Ref<Transform> parent = rect.Parent(); parent && parent->GetRect()) {
         bound = std::min(bound, parent->GetRect()->Size()[axis]);
     }
-    SetSizeAlong(rect, axis, Clamp(wish.preferred, (*least)[axis], std::max(bound, (*least)[axis])));
+    SetSizeAlong(rect, axis, Clamp(wish.preferred, (*leastNow)[axis], std::max(bound, (*leastNow)[axis])));
 }
 
 void AspectFitter::Describe(Type<AspectFitter>& type) {

@@ -93,8 +93,9 @@ protected:
 };
 
 /// Sizes its rectangle to what its object wants. `Grow` keeps the size that the rectangle was first laid out
-/// at as its least, and grows it to what its content prefers, never beyond its parent or `most`: a panel or a
-/// ribbon that holds a longer text in one language grows before the text shrinks.
+/// at (or `least`, where it is set) as its least, and grows it to what its content prefers, never beyond its
+/// parent or `most`: a panel or a ribbon that holds a longer text in one language grows before the text
+/// shrinks, and one given a smaller `least` closes up round a short one.
 class ContentSizeFitter : public LayoutComponent {
 public:
     enum class Fit { Unconstrained, Minimum, Preferred, Grow };
@@ -109,8 +110,9 @@ protected:
 private:
     Fit horizontal = Fit::Unconstrained;
     Fit vertical = Fit::Unconstrained;
-    Vector2 most;                  ///< For `Grow`, along each axis; 0 for no bound but the parent's size.
-    std::optional<Vector2> least;  ///< For `Grow`: its size when first laid out.
+    Vector2 most;                     ///< For `Grow`, along each axis; 0 for no bound but the parent's size.
+    Vector2 leastGiven;               ///< For `Grow`, along each axis; 0 for its size when first laid out.
+    std::optional<Vector2> leastNow;  ///< For `Grow`: `leastGiven`, or its size when first laid out.
 };
 
 /// Keeps its rectangle at a ratio of width to height.

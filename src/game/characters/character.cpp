@@ -125,6 +125,7 @@ void Character::OnLateUpdate() {
     if (characterTransform) {
         UpdateLookAtOrientation();
     }
+    backView.Show(*this);
 }
 
 void Character::TestForRun() {

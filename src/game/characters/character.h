@@ -3,6 +3,7 @@
 #include "engine/animation/animator_id.h"
 #include "framework/core/components/qxf_component.h"
 #include "game/characters/animation/animation_props.h"
+#include "game/characters/faces/back_view.h"
 #include "game/characters/faces/facial_expression.h"
 #include "game/characters/space/anchor_reference.h"
 
@@ -194,6 +195,7 @@ private:
     bool overrideMouthMovement = false;
     int moveMouthEndTime = 0;  ///< Milliseconds of game time.
     bool warnedAboutMouth = false;
+    BackView backView;
 
     Ref<ClipPlayer> cineClipPlayer;
     RoutineHandle cineAnimationRoutine;

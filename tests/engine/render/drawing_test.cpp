@@ -55,6 +55,34 @@ TEST_F(DrawingTest, SpritesGoByOrderThenDepthAndShareADrawCall) {
     EXPECT_EQ(Graphics::DrawCallCount(), 1);
 }
 
+// A dim layer (blue) from order 10: a burst of the floor (yellow, 20) goes under it whatever its order, and
+// keeps its place over the floor's own (red); the window (white) and what it holds (green, 30) stay over it.
+TEST_F(DrawingTest, UnderACoverOnlyWhatIsPartOfTheCoveringWindowSortsAboveIt) {
+    AddStrip(-4, 8, 0, {1, 0, 0})->SetSortingOrder(5);
+    AddStrip(-4, 8, 0, {1, 1, 0})->SetSortingOrder(20);
+    const Ref<SpriteRenderer> dimmer = AddStrip(-3, 6, 0, {0, 0, 1});
+    dimmer->SetSortingOrder(10);
+    const Ref<SpriteRenderer> window = AddStrip(-2, 4, 0, Color::White());
+    window->SetSortingOrder(11);
+    const Ref<SpriteRenderer> held = AddStrip(-1, 1, 0, {0, 1, 0});
+    held->SetSortingOrder(30);
+    held->GetTransform()->SetParent(window->GetTransform(), Keep::World);
+    EXPECT_EQ(Row(), "yyygyyyy");
+
+    Drawable::SetCover(
+        DrawingCover{Camera::Main(), false, 10, {dimmer->GetTransform(), window->GetTransform()}});
+    EXPECT_EQ(Row(), "ybwgwwby");
+    // An answer to the window's own moves stays over it.
+    const Ref<SpriteRenderer> answer = AddStrip(2, 1, 0, {0, 1, 0});
+    answer->SetSortingOrder(40);
+    answer->overCovers = true;
+    EXPECT_EQ(Row(), "ybwgwwgy");
+    // Covering the overlays only, it leaves the camera's picture alone.
+    Drawable::SetCover(DrawingCover{nullptr, true, 10, {window->GetTransform()}});
+    EXPECT_EQ(Row(), "yyygyygy");
+    Drawable::SetCover(std::nullopt);
+}
+
 TEST_F(DrawingTest, AFlattenedFigurePassesBehindOneSpriteAndInFrontOfAnother) {
     AddFigure()->GetTransform()->SetLocalScale({3, 1, 0.005f});
     AddStrip(-1, 2, 1, {1, 0, 0});

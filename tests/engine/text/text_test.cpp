@@ -106,6 +106,25 @@ TEST_F(TextTest, HebrewIsReorderedOnceAndLineByLine) {
     EXPECT_EQ(ShapeRightToLeft("OK 1/2"), "OK 1/2");
 }
 
+// A path's separators are neutral, so only an isolate keeps its parts in their order in a right-to-left
+// sentence, even where a folder's name is itself right to left.
+TEST_F(TextTest, AnIsolatedPathReadsLeftToRightInAHebrewSentence) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/tmp/a/run.76", "/tmp/a/run.76"},
+        {"/home/דנה/.local/12", "/home/" + Backwards("דנה") + "/.local/12"},
+        {"./saves/", "./saves/"},
+    };
+    for (const auto& [path, seen] : cases) {
+        const std::string text = ShapeRightToLeft("הוא בתיקייה " + IsolateLeftToRight(path) + ". אפשר");
+        Set(text, 1e4f);
+        EXPECT_THAT(Seen(), testing::ElementsAre(Backwards(" אפשר") + "." + seen + Backwards("הוא בתיקייה ")))
+            << path;
+        EXPECT_NEAR(WidthOf(text), WidthOf("הוא בתיקייה " + path + ". אפשר"), 1e-3) << path;
+    }
+    EXPECT_TRUE(RunsRightToLeft(DecodeUtf8(IsolateLeftToRight("/a/b") + " נשאר")));
+    EXPECT_FALSE(RunsRightToLeft(DecodeUtf8(IsolateLeftToRight("דנה") + " stays")));
+}
+
 TEST_F(TextTest, ArabicJoinsAcrossColoursAndEveryScriptHasGlyphs) {
     EXPECT_LT(WidthOf("ببب"), 0.8f * 3 * WidthOf("ب"));
     EXPECT_FLOAT_EQ(WidthOf("ب<color=red>ب</color>ب"), WidthOf("ببب"));

@@ -96,7 +96,8 @@ protected:
             {"name": "Panel", "rect": {"size": [200, 100]}, "components": {
               "VerticalLayoutGroup": {"padding": [10, 10, 10, 10], "controlWidth": true, "controlHeight": true,
                                       "expandWidth": true},
-              "ContentSizeFitter": {"vertical": "Grow", "most": [0, 200]}}, "children": [
+              "ContentSizeFitter": {"vertical": "Grow", "most": [0, 200])" +
+                    Least() + R"(}}, "children": [
               {"name": "Message", "rect": {"size": [180, 80]}, "components": {
                 "Label": {"text": "Oh", "fontSize": 20, "shrinkToFit": true}, "LayoutElement": {"flexible": [-1, 1]}}},
               {"name": "Ribbon", "rect": {"anchor": "top", "size": [100, 40]}, "components": {
@@ -108,6 +109,9 @@ protected:
                   "Label": {"text": "Hi", "fontSize": 30, "shrinkToFit": true, "wrap": false}}}]}]}]}]}])");
         RunFrames(2);
     }
+
+    /// What the panel's fitter is given for its least size; by default it keeps the size it was laid out at.
+    virtual std::string Least() const { return ""; }
 
     static Vector2 SizeOf(const char* name) { return Named<RectTransform>(name)->Size(); }
     static float FontSizeOf(const char* name) { return Named<Label>(name)->Layout().FontSize(); }
@@ -149,6 +153,23 @@ TEST_F(GrowingPanelTest, NeverGrowsBeyondItsBoundOrWhatHoldsItAndThenShrinksItsT
     EXPECT_LT(FontSizeOf("Title"), 30);
     EXPECT_EQ(SizeOf("Panel").y, 200);
     EXPECT_LT(FontSizeOf("Message"), 20);
+}
+
+class ClosingPanelTest : public GrowingPanelTest {
+protected:
+    std::string Least() const override { return R"(, "least": [0, 30])"; }
+};
+
+TEST_F(ClosingPanelTest, ClosesUpRoundAShortTextAndGrowsForALongOne) {
+    // One line of 24 and the padding: the panel is no taller than what it holds.
+    EXPECT_EQ(SizeOf("Panel"), Vector2(200, 44));
+    EXPECT_FLOAT_EQ(FontSizeOf("Message"), 20);
+    Named<Label>("Message")->SetText("somebody knows something that nobody here has said out loud yet");
+    RunFrames(2);
+    EXPECT_GT(SizeOf("Panel").y, 100);
+    Named<Label>("Message")->SetText("Oh");
+    RunFrames(2);
+    EXPECT_EQ(SizeOf("Panel").y, 44);
 }
 
 TEST_F(LabelTest, AFieldAnnouncesEachChangeAndKeepsToItsLimit) {

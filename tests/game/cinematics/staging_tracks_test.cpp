@@ -73,6 +73,75 @@ TEST_F(StagingTest, TheCameraEasesFromTheOriginAndStopsAtTheEndOfTheIntro) {
     EXPECT_FLOAT_EQ(Zoom(group), 1);
 }
 
+TEST_F(StagingTest, AShotOpensOutOrMovesOverNoMoreThanKeepsItsSubjectInThePicture) {
+    controller->SetupForComposition(level, eCinematicToPlay::intro);
+    const float spacing =
+        static_cast<float>(controller->CurrentCinematicComposition()->spacingBetweenLocations);
+    struct Case {
+        const char* what;
+        Vector2 subjectMin, subjectMax;
+        int sceneIndex;
+        float baseSize, aspect, covered;
+        Vector2 at;
+        float zoom;
+    };
+    // A clip at (-1.6, -0.9), zoom 1.3: the opening's shot of the lamp, whose subject reaches the desk.
+    const Case cases[] = {
+        {"no subject: the clip as it stands", {}, {}, 0, 6, 16.f / 9, 0, {-1.6f, -0.9f}, 1.3f},
+        {"16:9: moved right to the desk",
+         {-6.8f, -2.8f},
+         {7.6f, 2.6f},
+         0,
+         6,
+         16.f / 9,
+         0,
+         {-0.405f, -0.9f},
+         1.3f},
+        {"4:3 between bars", {-6.8f, -2.8f}, {7.6f, 2.6f}, 0, 7.9f, 4.f / 3, 0.125f, {-0.302f, -0.9f}, 1.3f},
+        {"21:9: room to spare", {-6.8f, -2.8f}, {7.6f, 2.6f}, 0, 6, 21.f / 9, 0, {-1.6f, -0.9f}, 1.3f},
+        {"too wide: opened out", {-9, -1}, {9, 1}, 0, 6, 16.f / 9, 0, {0, -0.9f}, 1.1594f},
+        {"wider than the room: no wider than the game's view",
+         {-12, -1},
+         {12, 1},
+         0,
+         6,
+         16.f / 9,
+         0,
+         {0, -0.9f},
+         1},
+        {"too tall between bars: opened out",
+         {-2, -5},
+         {2, 5},
+         0,
+         7.9f,
+         4.f / 3,
+         0.125f,
+         {-1.6f, 0},
+         1.1394f},
+        {"in the second location",
+         {-6.8f, -2.8f},
+         {7.6f, 2.6f},
+         1,
+         6,
+         16.f / 9,
+         0,
+         {spacing - 0.405f, -0.9f},
+         1.3f},
+    };
+    for (const Case& c : cases) {
+        CineCameraControllerBehaviour clip;
+        clip.position = {-1.6f, -0.9f};
+        clip.zoomFactor = 1.3f;
+        clip.sceneIndex = c.sceneIndex;
+        clip.subjectMin = c.subjectMin;
+        clip.subjectMax = c.subjectMax;
+        const auto [at, zoom] = clip.FittedTo(c.baseSize, c.aspect, c.covered);
+        EXPECT_NEAR(at.x, c.at.x, 1e-3f) << c.what;
+        EXPECT_NEAR(at.y, c.at.y, 1e-3f) << c.what;
+        EXPECT_NEAR(zoom, c.zoom, 1e-3f) << c.what;
+    }
+}
+
 TEST_F(StagingTest, TheFaderTintsByTheClipsWeight) {
     Play(R"({"$class": "CineCameraFaderTrack", "clips": [{"start": 1, "duration": 2, "easeIn": 1}]})", group);
     const Ref<Image> mask = FindObject("Rig/Main Camera/Mask", Search::All)->Find<Image>();

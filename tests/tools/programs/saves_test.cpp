@@ -531,7 +531,7 @@ TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
     const std::string unreadable = Format(
         "until event levelReady\nuntil visible GUI_Saves_CannotRead_Title 10\n"
         "expect text GUI_Saves_CannotRead_Title Your saved game could not be read: the game was unable to "
-        "open it. It is left untouched in the folder \u200E{}\u200E. You can play on from the beginning, "
+        "open it. It is left untouched in the folder \u2066{}\u2069. You can play on from the beginning, "
         "but nothing will be saved until the game can read that folder again.\n"
         "wait 0.6\ntap GUI_Global_Ok\nexpect error could not be read\n",
         saves.native());

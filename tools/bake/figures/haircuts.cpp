@@ -27,7 +27,7 @@ struct Cap {
     float hang = 0;
 };
 
-Model Capped(const Cap& cap) {
+Model CapOver(const Cap& cap) {
     constexpr int kRows = 8;
     constexpr float kEdge = 1 - 1.f / kRows;
     constexpr float kRoots = 0.96f;
@@ -44,6 +44,27 @@ Model Capped(const Cap& cap) {
     };
     Model model{.isSkinned = true};
     model.Add(surface, {24, kRows}, kCentre);
+    return model;
+}
+
+/// With the shape that the figure takes while its back is turned: the hair closes over the face, down to the
+/// jaw in front and to the nape at the back, so that no cheek shows at the edge of the back of the head.
+Model Capped(const Cap& cap) {
+    constexpr float kJaw = 135;  // Degrees from the crown.
+    Model model = CapOver(cap);
+    Cap closed = cap;
+    // A little fuller, over the jaw that men's heads widen.
+    closed.volume += 0.04f;
+    const float nape = std::ranges::max(cap.hairline);
+    for (size_t i = 0; i < closed.hairline.size(); ++i) {
+        const float fromFront = std::abs(static_cast<float>(i) / (closed.hairline.size() - 1) - 0.5f);
+        closed.hairline[i] = std::max(nape, Lerp(nape, kJaw, glm::smoothstep(0.35f, 0.15f, fromFront)));
+    }
+    const Model over = CapOver(closed);
+    model.blendShapes.push_back({std::string(kBehind)});
+    for (size_t i = 0; i < model.points.size(); ++i) {
+        model.blendShapes.back().offsets.push_back(over.points[i].position - model.points[i].position);
+    }
     return model;
 }
 
@@ -92,9 +113,10 @@ Model Wreath() {
     return hair;
 }
 
+/// Its sides fall behind the cheeks, so that the face shows in profile.
 Model Bob() {
     return Capped(
-        {{138, 138, 138, 138, 138, 132, 66, 58, 60, 58, 66, 132, 138, 138, 138, 138, 138}, 1.13f, 0.75f});
+        {{138, 138, 138, 138, 136, 112, 66, 58, 60, 58, 66, 112, 136, 138, 138, 138, 138}, 1.13f, 0.75f});
 }
 
 Model Bun() {
@@ -144,9 +166,16 @@ Model Ponytail() {
 }  // namespace
 
 NamedModels MakeHaircuts() {
-    return {
+    NamedModels haircuts{
         {"hair_short", Short()}, {"hair_curls", Curls()}, {"hair_wreath", Wreath()},
         {"hair_bob", Bob()},     {"hair_bun", Bun()},     {"hair_ponytail", Ponytail()},
         {"hair_long", Long()},   {"hair_crop", Crop()},
     };
+    // Tufts, curls and bands added after the cap keep their place.
+    for (auto& [name, hair] : haircuts) {
+        for (Model::BlendShape& shape : hair.blendShapes) {
+            shape.offsets.resize(hair.points.size());
+        }
+    }
+    return haircuts;
 }

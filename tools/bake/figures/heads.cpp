@@ -15,6 +15,12 @@ constexpr float kMouthLift = 0.02f;
 constexpr float kLidLift = 0.03f;
 constexpr float kLineLift = 0.04f;
 
+/// Seen from behind, the face is drawn into the skull by this share of its distance from the centre, where
+/// the skull hides it from every side.
+constexpr float kTuckedFace = 0.4f;
+/// The ears go into the hair, which closes over the face then.
+constexpr float kTuckedEars = 0.9f;
+
 constexpr Texel kSkinTexel{64, 30};
 constexpr Texel kHairTexel{5, 123};
 const Color kInk = Rgb(0x2B2330);
@@ -161,8 +167,14 @@ void AddMouth(Model& model, const Face& face) {
     AddPatch(model, teeth, kMouthLift + 0.014f, Plain(Color::White()));
 }
 
+/// Where the ears and the face begin among a head's points.
+struct FeatureStarts {
+    size_t ears = 0;
+    size_t face = 0;
+};
+
 /// `jaw` widens the lower face at rest, as `cheeks` does when they are blown.
-void AddSkull(Model& model, const Face& face, float nose, float jaw) {
+FeatureStarts AddSkull(Model& model, const Face& face, float nose, float jaw) {
     model.AddBall(kSkullCentre, kSkullRadii, PaintSkull, {16, 12});
     for (Point& point : model.points) {
         const float nearness = 1 - std::abs(point.position.y - kSkullCentre.y - kMouthHeight) / 0.22f;
@@ -170,6 +182,7 @@ void AddSkull(Model& model, const Face& face, float nose, float jaw) {
         point.normal = SkullNormal(point.position);
         point.position.x *= 1 + face.cheeks * glm::smoothstep(0.f, 1.f, nearness) + jaw * below;
     }
+    const size_t ears = model.points.size();
     for (const float sign : {-1.f, 1.f}) {
         model.AddBall(kSkullCentre + Vector3(sign * 0.56f, -0.09f, 0), {0.075f, 0.1f, 0.06f}, PaintSkin);
     }
@@ -179,6 +192,7 @@ void AddSkull(Model& model, const Face& face, float nose, float jaw) {
         point.color = Rgb(0xF2C4B8);
     }
     ThinOutline(model, first);
+    return {ears, first};
 }
 
 void AddMoustache(Model& model) {
@@ -232,9 +246,13 @@ struct Features {
     float jaw = 0;
 };
 
-Model MakeHead(const Features& features, const Face& face) {
+/// The skull with its ears comes first; what follows makes the face.
+Model MakeHead(const Features& features, const Face& face, FeatureStarts* starts = nullptr) {
     Model model;
-    AddSkull(model, face, features.nose, features.jaw);
+    const FeatureStarts added = AddSkull(model, face, features.nose, features.jaw);
+    if (starts) {
+        *starts = added;
+    }
     for (const auto& [side, sign] : {std::pair(face.left, -1.f), {face.right, 1.f}}) {
         AddLid(model, side, sign);
         AddBrow(model, side, sign, features.brows);
@@ -283,7 +301,8 @@ std::vector<std::pair<std::string, Pose>> Poses() {
 }
 
 Model WithBlendShapes(const Features& features) {
-    Model head = MakeHead(features, {});
+    FeatureStarts starts;
+    Model head = MakeHead(features, {}, &starts);
     for (const auto& [name, pose] : Poses()) {
         Face face;
         pose(face);
@@ -292,6 +311,14 @@ Model WithBlendShapes(const Features& features) {
         for (size_t i = 0; i < head.points.size(); ++i) {
             head.blendShapes.back().offsets.push_back(posed.points[i].position - head.points[i].position);
         }
+    }
+    // After those that faces use: the figure turns its face into the skull while its back is turned, so that
+    // no edge of an eye, a brow or a pair of glasses peeps past the back of its head.
+    head.blendShapes.push_back({std::string(kBehind)});
+    for (size_t i = 0; i < head.points.size(); ++i) {
+        const Vector3 fromCentre = head.points[i].position - kSkullCentre;
+        const float kept = i < starts.ears ? 1 : i < starts.face ? kTuckedEars : kTuckedFace;
+        head.blendShapes.back().offsets.push_back(fromCentre * (kept - 1));
     }
     return head;
 }

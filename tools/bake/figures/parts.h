@@ -9,6 +9,8 @@ using NamedModels = std::map<std::string, Model>;
 /// The skull, from the neck bone. Heads, eyes and hats are modelled from there too.
 constexpr Vector3 kSkullCentre{0, 0.46f, 0.02f};
 constexpr Vector3 kSkullRadii{0.57f, 0.51f, 0.5f};
+/// The blend shape of a head or a haircut that the figure wears while its back is turned.
+constexpr std::string_view kBehind = "Behind";
 
 NamedModels MakeBodies();
 /// With the two eyes.

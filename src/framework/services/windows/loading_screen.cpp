@@ -53,11 +53,11 @@ void EndFade(const Cover& cover) {
 
 }  // namespace
 
-Ref<SceneObject> PopupManager::LoadingCanvasSceneObject() {
+Ref<SceneObject> PopupManager::LoadingCanvasSceneObject(bool warnIfMissing) {
     if (!loadingCanvasSceneObject) {
         loadingCanvasSceneObject = FindObject("LoadingCanvas");
     }
-    if (!loadingCanvasSceneObject) {
+    if (!loadingCanvasSceneObject && warnIfMissing) {
         LogWarning("Failed to find Loading Canvas");
     }
     return loadingCanvasSceneObject;

@@ -97,16 +97,20 @@ bool UnderFullScreen(int index) {
     return false;
 }
 
+/// The topmost dim layer: the blocker, or a pop-up's own.
+int TopDimmer(int blockerIndex) {
+    for (int i = std::ssize(popups) - 1; i >= 0; --i) {
+        if (popups[i] && (i == blockerIndex || popups[i]->HasOwnDimmer())) {
+            return i;
+        }
+    }
+    return kNowhere;
+}
+
 /// An overlay is drawn after every camera, whatever the orders: one that lies under the topmost dimmer of a
 /// camera's canvas (the blocker, or a pop-up's own) would stand bright over it, so it is hidden until nothing
 /// dims it.
-void HideWhatTheDimmerCannotCover(int blockerIndex) {
-    int dimmer = kNowhere;
-    for (int i = std::ssize(popups) - 1; i >= 0 && dimmer == kNowhere; --i) {
-        if (popups[i] && (i == blockerIndex || popups[i]->HasOwnDimmer())) {
-            dimmer = i;
-        }
-    }
+void HideWhatTheDimmerCannotCover(int dimmer) {
     std::vector<Ref<PopupBaseWindow>> kept;
     if (dimmer != kNowhere && !OnOverlay(*popups[dimmer])) {
         for (int i = 0; i < dimmer; ++i) {
@@ -129,6 +133,33 @@ void HideWhatTheDimmerCannotCover(int blockerIndex) {
     }
 }
 
+/// Whatever is not part of the pop-ups from the topmost dimmer up is drawn under that dimmer, whatever its
+/// own order: a burst, a banner or a lifted picture of the floor stays dimmed with the floor. The loading
+/// screen covers it all.
+void CoverWithTheDimmer(int dimmer, int blockerIndex) {
+    Ref<Canvas> canvas = dimmer != kNowhere ? Canvas::Of(*popups[dimmer]->Owner()) : nullptr;
+    while (canvas && !canvas->SortsItself()) {
+        canvas = Canvas::Of(*canvas->GetTransform()->Parent());
+    }
+    if (!canvas) {
+        Drawable::SetCover(std::nullopt);
+        return;
+    }
+    DrawingCover cover;
+    cover.overlays = canvas->Root()->mode == Canvas::Mode::Overlay;
+    cover.camera = cover.overlays ? nullptr : canvas->ViewCamera();
+    cover.from = dimmer == blockerIndex ? kBlockerDrawingOrder : canvas->SortingOrder();
+    for (int i = dimmer; i < std::ssize(popups); ++i) {
+        if (popups[i] && !(dimmer == blockerIndex && popups[i]->UnBlocable())) {
+            cover.over.push_back(popups[i]->GetTransform());
+        }
+    }
+    if (const Ref<SceneObject> loading = PopupManager::LoadingCanvasSceneObject(false)) {
+        cover.over.push_back(loading->GetTransform());
+    }
+    Drawable::SetCover(std::move(cover));
+}
+
 /// What the blocker dims is all that is not part of the pop-ups above it, whatever their canvases: only those
 /// are drawn over it, in their order on the stack.
 void DrawAboveBlocker() {
@@ -144,7 +175,9 @@ void DrawAboveBlocker() {
     if (blocker && blockerIndex == kNowhere) {
         blocker->DrawAt(kBlockerDrawingOrder);
     }
-    HideWhatTheDimmerCannotCover(blockerIndex);
+    const int dimmer = TopDimmer(blockerIndex);
+    HideWhatTheDimmerCannotCover(dimmer);
+    CoverWithTheDimmer(dimmer, blockerIndex);
 }
 
 }  // namespace
@@ -275,6 +308,7 @@ void PopupManager::Clear() {
     DestroyBlocker();
     popups.clear();
     keptUnderDimmer.clear();
+    Drawable::SetCover(std::nullopt);
 }
 
 bool PopupManager::KeptUnderDimmer(const PopupBaseWindow& window) {

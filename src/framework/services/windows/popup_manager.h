@@ -78,7 +78,7 @@ public:
     static void ToggleLoadingThingy(bool active);
     static void StartWatchDog(const Ref<Component>& component);
     static void StopWatchDog(const Ref<Component>& component);
-    static Ref<SceneObject> LoadingCanvasSceneObject();
+    static Ref<SceneObject> LoadingCanvasSceneObject(bool warnIfMissing = true);
 
     static inline bool applicationQuiting = false;
 

@@ -22,6 +22,9 @@ REGISTER_TYPE(KeptClearOfMessages);
 
 namespace {
 
+/// How many times a message looks again for a place from the one it found, in one frame.
+constexpr int kLooksAgain = 4;
+
 /// Those shown, oldest first.
 std::vector<Ref<KeptOnScreen>>& Shown() {
     static std::vector<Ref<KeptOnScreen>> shown;
@@ -148,8 +151,14 @@ std::vector<Bounds>& KeptOnScreen::FiguresInTheWay() {
     return inTheWay;
 }
 
+std::vector<Bounds>& KeptOnScreen::BodiesInTheWay() {
+    static std::vector<Bounds> bodies;
+    return bodies;
+}
+
 void KeptOnScreen::PlaceAll() {
     const std::vector<Bounds> figures = std::exchange(FiguresInTheWay(), {});
+    const std::vector<Bounds> bodies = std::exchange(BodiesInTheWay(), {});
     const Ref<Camera> camera = PlaneProj::Exists() ? PlaneProj::GetMainCamera() : nullptr;
     if (!camera) {
         return;
@@ -165,7 +174,7 @@ void KeptOnScreen::PlaceAll() {
     // A copy, as a message may go while the others are placed.
     for (const Ref<KeptOnScreen>& shown : std::vector(Shown())) {
         if (shown && shown->IsActiveAndEnabled()) {
-            shown->Place(*camera, clearOf);
+            shown->Place(*camera, clearOf, bodies);
         }
     }
 }
@@ -179,7 +188,8 @@ const bool kMessagesArePlaced = Frame::AddSystem(Phase::Layout, 20, &KeptOnScree
 
 // Texts grow and drift as they play, so this is worked out in every frame; once moved, a text is not moved
 // back, which would make it wander.
-void KeptOnScreen::Place(const Camera& camera, const std::vector<Bounds>& clearOf) {
+void KeptOnScreen::Place(const Camera& camera, const std::vector<Bounds>& clearOf,
+                         const std::vector<Bounds>& bodies) {
     const std::optional<Bounds> texts = TextBounds();
     if (!texts) {
         return;
@@ -203,21 +213,39 @@ void KeptOnScreen::Place(const Camera& camera, const std::vector<Bounds>& clearO
     }
     // It keeps to one way in a frame, so that two of them cannot toss it between them: up, unless that leaves
     // the screen; else aside, the shorter way that stays on it; else down. Where none of them clears all, it
-    // may lie over an older message, which passes, rather than over a figure.
+    // may lie over an older message, which passes, rather than across someone's body; and over that rather
+    // than over a face, hearts, a balloon or Kessa.
+    std::vector<Bounds> andBodies = clearOf;
+    andBodies.insert(andBodies.end(), bodies.begin(), bodies.end());
+    std::vector<Bounds> all = andOlder;
+    all.insert(all.end(), bodies.begin(), bodies.end());
     const Bounds screen{low, high};
     const Vector2 apart(gap);
-    for (const std::vector<Bounds>* others : {&std::as_const(andOlder), &clearOf}) {
-        if (const std::optional<Vector3> up = ClearGoing(Aside::Up, *texts, shift, *others, apart, screen)) {
-            shift = *up;
-        } else if (const std::optional<Vector3> aside = ClearBeside(*texts, shift, *others, apart, screen)) {
-            shift = *aside;
-        } else if (const std::optional<Vector3> down =
-                       ClearGoing(Aside::Down, *texts, shift, *others, apart, screen)) {
-            shift = *down;
-        } else {
-            continue;
+    auto clear = [&](const std::vector<Bounds>& others, Vector3 from) -> std::optional<Vector3> {
+        if (const std::optional<Vector3> up = ClearGoing(Aside::Up, *texts, from, others, apart, screen)) {
+            return up;
         }
-        break;
+        if (const std::optional<Vector3> aside = ClearBeside(*texts, from, others, apart, screen)) {
+            return aside;
+        }
+        return ClearGoing(Aside::Down, *texts, from, others, apart, screen);
+    };
+    const std::array<const std::vector<Bounds>*, 4> tiers{&all, &andBodies, &andOlder, &clearOf};
+    // From where it clears less, a way may clear more: it looks again from there, as it would in the next
+    // frame, and keeps the place that clears most.
+    size_t best = tiers.size();
+    Vector3 from = shift;
+    for (int round = 0; round < kLooksAgain && best > 0; ++round) {
+        size_t tier = 0;
+        std::optional<Vector3> found;
+        for (; tier < std::min(best, tiers.size()) && !found; ++tier) {
+            found = clear(*tiers[tier], from);
+        }
+        if (!found) {
+            break;
+        }
+        best = tier - 1;
+        shift = from = *found;
     }
     if (shift != Vector3()) {
         GetTransform()->SetPosition(GetTransform()->Position() + shift);

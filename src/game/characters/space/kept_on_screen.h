@@ -33,8 +33,8 @@ std::optional<Vector3> ClearBeside(const Bounds& seen, Vector3 shift, const std:
 /// earned at the edge of a narrow screen is read in full, next to where it was earned. Messages that show
 /// together stand apart: a newer one that meets an older one rises above it, or hangs below it at the top of
 /// the screen. Every message stands clear of what a `KeptClearOfMessages` shows, and of the figures and what
-/// shows over them that the room names for the frame. They are placed once a frame, oldest first, after
-/// everything else has followed its figure.
+/// shows over them that the room names for the frame, and where it can of the bodies of the others. They are
+/// placed once a frame, oldest first, after everything else has followed its figure.
 class KeptOnScreen : public QXFComponent {
 public:
     static void Describe(Type<KeptOnScreen>& type);
@@ -42,6 +42,9 @@ public:
     /// Rounds in the room's world that the messages stand clear of in this frame, after what the player works
     /// with: the room fills it each frame before the messages are placed, which empties it.
     static std::vector<Bounds>& FiguresInTheWay();
+    /// And the rest of those figures, which the messages keep clear of where they can: rather than lie across
+    /// someone, a message lies over an older one, which passes. Filled and emptied as the other.
+    static std::vector<Bounds>& BodiesInTheWay();
     /// Places every message shown.
     static void PlaceAll();
 
@@ -52,7 +55,7 @@ protected:
 private:
     /// Round its texts and pictures, in the world.
     std::optional<Bounds> TextBounds() const;
-    void Place(const Camera& camera, const std::vector<Bounds>& clearOf);
+    void Place(const Camera& camera, const std::vector<Bounds>& clearOf, const std::vector<Bounds>& bodies);
 
     float margin = 0.15f;  ///< World units kept between a text and the edge of the screen.
     float gap = 0.1f;      ///< World units kept between two messages.

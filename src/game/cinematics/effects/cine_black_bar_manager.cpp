@@ -50,6 +50,11 @@ void CineBlackBarManager::SetBarSize(float size) {
     ApplySize();
 }
 
+float CineBlackBarManager::CoveredFraction() const {
+    const float reference = selfRectTransform ? selfRectTransform->Size().y : 0;
+    return std::abs(barSize) >= kLeastBar && reference > 0 ? std::max(barSize, 0.f) / reference : 0;
+}
+
 void CineBlackBarManager::ApplySize() {
     for (const Ref<RectTransform>& bar : barRectTransforms) {
         bar->SetSizeDelta({bar->SizeDelta().x, barSize});

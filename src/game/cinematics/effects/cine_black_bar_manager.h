@@ -18,6 +18,9 @@ public:
     void RemoveBars() { SetBarSize(0); }
     void ApplySize();
     float BarSize() const { return barSize; }
+    /// What each bar covers of the screen's height, from 0 to 1: a panel of another canvas keeps that much
+    /// clear at the top and the bottom to stand inside the picture.
+    float CoveredFraction() const;
 
 protected:
     void OnEnable() override;

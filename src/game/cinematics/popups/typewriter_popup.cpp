@@ -1,11 +1,14 @@
 #include "game/cinematics/popups/typewriter_popup.h"
 
 #include "engine/data/describe.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/text/unicode.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/core/events/game_event_system.h"
 #include "framework/services/audio/sfx_singleton_player.h"
 #include "framework/services/localization/localization.h"
+#include "game/cinematics/effects/cine_black_bar_manager.h"
 #include "game/cinematics/popups/cine_popup_parameters.h"
 
 void TypewriterPopup::Describe(Type<TypewriterPopup>& type) {
@@ -27,6 +30,7 @@ void TypewriterPopup::OnEnable() {
     for (const Ref<Label>& corner : {downLeftText, downRightText, upLeftText, upRightText}) {
         if (corner) {
             corner->SetText("");
+            FitCard(*corner);
         }
     }
     GameEventSystem::Context(this)->cinematicSkipped.AddListener({this, [this] { Destroy(Owner()); }});
@@ -55,9 +59,8 @@ void TypewriterPopup::InitWithParameters(const Ref<CinePopupParameters>& paramet
             displayedText = upRightText;
             break;
     }
-    if (displayedText) {
-        displayedText->SetText("");
-    }
+    StandInsidePicture();
+    Display("");
     StartRoutine(TypeAll());
 }
 
@@ -79,6 +82,42 @@ void TypewriterPopup::FitInto(double clipLength) {
         letterDelay *= scale;
         lineDelay *= scale;
     }
+}
+
+void TypewriterPopup::Display(const std::string& text) {
+    if (displayedText) {
+        displayedText->SetText(text);
+        FitCard(*displayedText);
+    }
+}
+
+void TypewriterPopup::FitCard(const Label& shown) {
+    // Room for rounding, so that a line measured on its own is not wrapped on the card.
+    constexpr float kSlack = 2;
+    const Ref<Transform> parent = shown.GetTransform()->Parent();
+    const Ref<Image> card = parent ? parent->Owner()->Find<Image>() : nullptr;
+    const Ref<RectTransform> text = shown.Owner()->GetRect();
+    if (!card || !text || !card->Owner()->GetRect()) {
+        return;
+    }
+    const bool empty = shown.Text().empty();
+    card->SetEnabled(!empty);
+    const Vector2 margins = text->OffsetMin() - text->OffsetMax();
+    const Vector2 typed = empty ? Vector2() : shown.Measure() + Vector2(kSlack);
+    card->Owner()->GetRect()->SetSize(typed + margins);
+}
+
+void TypewriterPopup::StandInsidePicture() {
+    const Ref<RectTransform> frame = Owner()->GetRect();
+    const Ref<Transform> parent = GetTransform()->Parent();
+    const Ref<RectTransform> screen = parent ? parent->Owner()->GetRect() : nullptr;
+    const Ref<CineBlackBarManager> bars = FindOfType<CineBlackBarManager>(Search::All);
+    if (!frame || !screen) {
+        return;
+    }
+    const float covered = bars ? bars->CoveredFraction() * screen->Size().y : 0;
+    frame->SetAnchors({0, 0}, {1, 1});
+    frame->SetOffsets({0, covered}, {0, -covered});
 }
 
 Routine TypewriterPopup::CloseNextFrame() {
@@ -123,9 +162,7 @@ Routine TypewriterPopup::TypeLine(std::string key) {
         if (line < 3) {
             currentTexts[line] = EncodeUtf8(letters.substr(0, i));
         }
-        if (displayedText) {
-            displayedText->SetText(before + EncodeUtf8(letters.substr(0, i)));
-        }
+        Display(before + EncodeUtf8(letters.substr(0, i)));
         co_await Seconds(letterDelay);
     }
     ++line;

@@ -36,6 +36,13 @@ protected:
 
 private:
     void FitInto(double clipLength);
+    /// Shows `text` in the corner, its card grown round it.
+    void Display(const std::string& text);
+    /// A corner's card is the picture that its text stands on: it takes the size of what is typed so far,
+    /// with the text's margins round it, and shows only once there is something on it.
+    static void FitCard(const Label& text);
+    /// Keeps the corners inside the cinematic's picture, clear of its bars.
+    void StandInsidePicture();
     Routine TypeAll();
     Routine TypeLine(std::string key);
     Routine CloseNextFrame();

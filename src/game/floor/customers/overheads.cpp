@@ -12,6 +12,8 @@
 #include "game/floor/customers/customer.h"
 #include "game/floor/hero/hero.h"
 #include "game/floor/mood/customer_mood_ui.h"
+#include "game/guidance/feedback/vfx_particles.h"
+#include "game/guidance/feedback/work_clock_ui.h"
 
 namespace {
 
@@ -25,6 +27,28 @@ struct Stack {
     bool walking = false;
     Vector3 place;
 };
+
+Ref<Canvas> WorkClockOver(const Customer& guest) {
+    for (const Ref<WorkClock_UI>& clock : WorkClock_UI::Shown()) {
+        if (clock && clock->customer.Get() == &guest) {
+            return Canvas::Of(*clock->Owner());
+        }
+    }
+    return nullptr;
+}
+
+/// A guest's work clock stands on their hearts, whatever the anchor it was made at: where it is timed, the
+/// clock is read with the guest's own hearts, never apart from them nor under a message over them.
+void SetOnTop(Canvas& clock, const Bounds& below, const Camera& camera) {
+    const std::optional<Bounds> drawn = RoomBoundsOf(*clock.Owner(), camera);
+    if (!drawn) {
+        return;
+    }
+    const Vector3 shift((below.min.x + below.max.x - drawn->min.x - drawn->max.x) / 2,
+                        below.max.y + Overheads::kGap - drawn->min.y, 0);
+    Transform& at = *clock.GetTransform();
+    at.SetPosition(at.Position() + shift);
+}
 
 std::optional<Stack> StackOver(Customer& guest, const Camera& camera) {
     Stack stack;
@@ -46,6 +70,12 @@ std::optional<Stack> StackOver(Customer& guest, const Camera& camera) {
     const Ref<Character> figure = guest.GetCharacter();
     if (figure && figure->GetBalloon()) {
         add(figure->GetBalloon()->parentCanvas);
+    }
+    if (const Ref<Canvas> clock = WorkClockOver(guest)) {
+        if (seen) {
+            SetOnTop(*clock, *seen, camera);
+        }
+        add(clock);
     }
     if (!seen) {
         return std::nullopt;
@@ -84,21 +114,51 @@ Rect OnPlane(const Bounds& bounds) {
 
 void Overheads::LayOut() {
     const Ref<Camera> camera = PlaneProj::Exists() ? PlaneProj::GetMainCamera() : nullptr;
-    if (!camera || Customer::customers.empty()) {
-        return;
+    if (camera && !Customer::customers.empty()) {
+        LayOutOverGuests(*camera);
     }
+    KeepFlyingHeartsUnderRows();
+}
+
+void Overheads::KeepFlyingHeartsUnderRows() {
+    for (const Ref<VFXSpinningHeart>& heart : VFXSpinningHeart::Flying()) {
+        std::optional<int> under;
+        const std::optional<Bounds> flying = heart->ScreenBounds();
+        for (const Ref<Customer>& guest : flying ? Customer::customers : std::vector<Ref<Customer>>()) {
+            if (!guest) {
+                continue;
+            }
+            const Ref<Character> figure = guest->GetCharacter();
+            for (const Ref<Canvas>& over :
+                 {guest->moodUI ? guest->moodUI->parentCanvas : nullptr,
+                  figure && figure->GetBalloon() ? figure->GetBalloon()->parentCanvas : nullptr,
+                  WorkClockOver(*guest)}) {
+                if (const std::optional<Bounds> seen = over ? ScreenBoundsOf(*over->Owner()) : std::nullopt;
+                    seen && Meet(*seen, *flying)) {
+                    under = std::min(under.value_or(over->SortingOrder()), over->SortingOrder());
+                }
+            }
+        }
+        heart->DrawUnder(under);
+    }
+}
+
+void Overheads::LayOutOverGuests(const Camera& camera) {
     std::vector<Stack> stacks;
     std::vector<Bounds>& inTheWay = KeptOnScreen::FiguresInTheWay();
     for (const Ref<Customer>& guest : Customer::customers) {
         if (!guest || !guest->IsActiveAndEnabled()) {
             continue;
         }
-        if (std::optional<Stack> stack = StackOver(*guest, *camera)) {
+        if (std::optional<Stack> stack = StackOver(*guest, camera)) {
             stacks.push_back(std::move(*stack));
         }
         if (const Ref<Character> figure = guest->GetCharacter()) {
             if (const std::optional<Bounds> head = HeadBounds(*figure->Owner())) {
                 inTheWay.push_back(*head);
+            }
+            if (const std::optional<Bounds> body = FigureBounds(*figure->Owner())) {
+                KeptOnScreen::BodiesInTheWay().push_back(*body);
             }
         }
     }
@@ -112,8 +172,8 @@ void Overheads::LayOut() {
         return one.place.x < other.place.x;
     });
     const Vector3 margin(kScreenMargin, kScreenMargin, 0);
-    const Bounds screen{camera->ViewportToWorld({0, 0, 0}) + margin,
-                        camera->ViewportToWorld({1, 1, 0}) - margin};
+    const Bounds screen{camera.ViewportToWorld({0, 0, 0}) + margin,
+                        camera.ViewportToWorld({1, 1, 0}) - margin};
     const Ref<Hero> hero = Hero::Instance();
     std::vector<Bounds> placed;
     for (Stack& stack : stacks) {
@@ -131,7 +191,7 @@ void Overheads::LayOut() {
                 at.SetPosition(at.Position() + shift);
             }
             if (hero) {
-                if (const std::optional<Bounds> drawn = RoomBoundsOf(*canvas->Owner(), *camera);
+                if (const std::optional<Bounds> drawn = RoomBoundsOf(*canvas->Owner(), camera);
                     drawn && hero->FigureMeets(OnPlane(*drawn))) {
                     canvas->SetSortingOrder(std::min(canvas->SortingOrder(), hero->DrawnOrder() - 1));
                 }

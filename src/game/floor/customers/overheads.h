@@ -2,12 +2,16 @@
 
 #include "framework/core/prelude.h"
 
-/// Lays out what shows over the guests' heads, their hearts and balloons, once a frame after each has
-/// followed its figure. Guests who stay put come first, nearer ones before farther ones, then those who walk;
-/// a guest's hearts and balloon that would meet those of one laid out before rise above them, so that each
-/// reads as one guest's, a walking guest's over the seated ones'. What would lie over Kessa is drawn under
-/// her, as the guest's own figure is. The floor's messages then stand clear of all of it, of every guest's
-/// head and of Kessa.
+namespace engine {
+class Camera;
+}
+
+/// Lays out what shows over the guests' heads, their hearts, balloons and work clocks (a clock on its guest's
+/// hearts), once a frame after each has followed its figure. Guests who stay put come first, nearer ones
+/// before farther ones, then those who walk; a guest's hearts and balloon that would meet those of one laid
+/// out before rise above them, so that each reads as one guest's, a walking guest's over the seated ones'.
+/// What would lie over Kessa is drawn under her, as the guest's own figure is. The floor's messages then
+/// stand clear of all of it, of every guest's head and of Kessa, and where they can of the guests' bodies.
 class Overheads {
 public:
     /// World units kept between what shows over two guests, one above the other.
@@ -16,4 +20,9 @@ public:
     static constexpr float kGapAside = 0.4f;
 
     static void LayOut();
+
+private:
+    static void LayOutOverGuests(const engine::Camera& camera);
+    /// A flying heart crosses under every row of hearts, balloon and work clock that it meets.
+    static void KeepFlyingHeartsUnderRows();
 };

@@ -24,6 +24,9 @@ constexpr float kFaceShare = 0.75f;
 /// The smallest share of its full size that a gesture may shrink to: below it, the handle is hard to catch.
 constexpr float kSmallest = 0.5f;
 constexpr float kShrinkStep = 0.05f;
+/// The smallest share to which it shrinks to keep off the guest's body: a plate that hides some of the guest
+/// reads better than one too small to hold its caption.
+constexpr float kSmallestOffBodies = 0.75f;
 /// Of a face's radius, kept between it and the plate where there is room: a guest who has just sat or lain
 /// down still moves a little.
 constexpr float kSettlingMargin = 0.5f;
@@ -32,6 +35,8 @@ constexpr int kAlong = 41;
 constexpr int kAcross = 31;
 /// Pixels kept between the plate and the edge of the screen.
 constexpr float kScreenMargin = 4;
+/// Points across and up at which the share of a box that a plate covers is measured.
+constexpr int kCoverSamples = 8;
 
 void Encapsulate(std::optional<Bounds>& bounds, Vector3 point) {
     const Vector3 at(Vector2(point), 0);
@@ -55,6 +60,17 @@ std::optional<Bounds> RectOnScreen(const RectTransform& rect) {
         Encapsulate(seen, Vector3(canvas->WorldToScreen(corner), 0));
     }
     return seen;
+}
+
+/// Whether the part hangs from an arm, which reaches out to the guest as the hero works.
+bool OnAnArm(const Transform& part, const Transform& model) {
+    for (const Transform* at = &part; at && at != &model; at = at->Parent().Get()) {
+        const std::string& name = at->Owner()->Name();
+        if (name.starts_with("Arm") || name.starts_with("Hand")) {
+            return true;
+        }
+    }
+    return false;
 }
 
 struct Place {
@@ -119,6 +135,51 @@ std::optional<Bounds> JointsOnScreen(const SceneObject& figure) {
     return joints;
 }
 
+std::optional<Bounds> FigureOnScreen(const SceneObject& figure) {
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<Transform> model = ModelOf(figure);
+    const Ref<Transform> skeleton = model ? model->FindChild("Skeleton") : nullptr;
+    if (!camera || !skeleton) {
+        return std::nullopt;
+    }
+    std::optional<Bounds> seen;
+    for (const Ref<Transform>& joint : skeleton->FindAllInChildren<Transform>()) {
+        if (joint == skeleton || OnAnArm(*joint, *model)) {
+            continue;
+        }
+        Encapsulate(seen, camera->WorldToScreen(joint->Position()));
+        if (joint->Owner()->Name().starts_with(kLegJoint)) {
+            Encapsulate(seen, camera->WorldToScreen(joint->ToWorld(kHipToAnkle)));
+        }
+    }
+    // The head, its hair and hat are not skinned: their boxes turn with the joints that hold them.
+    for (const Ref<MeshRenderer>& part : model->FindAllInChildren<MeshRenderer>()) {
+        if (!part->IsEnabled() || part.As<SkinnedMeshRenderer>() || OnAnArm(*part->GetTransform(), *model)) {
+            continue;
+        }
+        const Bounds world = part->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            Encapsulate(seen, camera->WorldToScreen({corner & 1 ? world.max.x : world.min.x,
+                                                     corner & 2 ? world.max.y : world.min.y,
+                                                     corner & 4 ? world.max.z : world.min.z}));
+        }
+    }
+    return seen;
+}
+
+float CoveredShare(const Disc& disc, const Bounds& box) {
+    int covered = 0;
+    for (int across = 0; across < kCoverSamples; ++across) {
+        for (int up = 0; up < kCoverSamples; ++up) {
+            const Vector2 point =
+                Vector2(box.min) +
+                Vector2(box.Size()) * Vector2((across + 0.5f) / kCoverSamples, (up + 0.5f) / kCoverSamples);
+            covered += SquaredLength(point - disc.middle) <= disc.radius * disc.radius ? 1 : 0;
+        }
+    }
+    return static_cast<float>(covered) / (kCoverSamples * kCoverSamples);
+}
+
 std::vector<Bounds> HudOnScreen() {
     std::vector<Bounds> hud;
     for (const Ref<GameBarUI>& bar : FindAllOfType<GameBarUI>()) {
@@ -170,13 +231,14 @@ void PlaceOnGuest(BaseGesture& gesture, Vector2 spot, const Customer& guest) {
             keepClear.push_back(*hearts);
         }
     }
+    const SceneObject* hero = Hero::Instance() ? Hero::Instance()->Owner().Get() : nullptr;
     std::vector<Disc> faces;
-    for (const SceneObject* figure :
-         {guest.Owner().Get(), Hero::Instance() ? Hero::Instance()->Owner().Get() : nullptr}) {
+    for (const SceneObject* figure : {static_cast<const SceneObject*>(guest.Owner().Get()), hero}) {
         if (const std::optional<Disc> face = figure ? FaceOnScreen(*figure) : std::nullopt) {
             faces.push_back(*face);
         }
     }
+    const std::optional<Bounds> heroFigure = hero ? FigureOnScreen(*hero) : std::nullopt;
     // The path as it would be at full size with its middle at the origin.
     const Vector2 now(gesture.GetTransform()->Position());
     const float nowShrink = gesture.Shrink();
@@ -211,24 +273,43 @@ void PlaceOnGuest(BaseGesture& gesture, Vector2 spot, const Customer& guest) {
         return reach + std::max(under.x, 0.f) + std::max(under.y, 0.f) + std::max(over.x, 0.f) +
                std::max(over.y, 0.f);
     };
+    // Whether the plate keeps off the hero's whole figure and hides little of the guest's body.
+    auto offHero = [&](const Disc& plate) { return !heroFigure || Intrusion(plate, *heroFigure) == 0; };
+    auto offBodies = [&](const Disc& plate) {
+        return offHero(plate) && CoveredShare(plate, *body) <= kMostOfGuestCovered;
+    };
     const bool stillOnGuest =
         std::ranges::any_of(path, [&](Vector2 point) { return Within(now + point * nowShrink, *body); });
-    if (stillOnGuest && intrusion({now, fullRadius * nowShrink}, 0) == 0) {
+    const Disc standing{now, fullRadius * nowShrink};
+    if (stillOnGuest && intrusion(standing, 0) == 0 && offBodies(standing)) {
         return;
     }
-    // The first place that clears all, at the largest size that any clears, with room to spare for a guest
-    // who is still settling into the pose; or else the one that covers least.
+    // The first place that clears all, at the largest size that any clears: off the bodies where a place
+    // allows, with room to spare for a guest who is still settling into the pose; or else the one that
+    // covers least.
+    enum class Off { Bodies, Hero, Faces };
+    struct Demand {
+        float faceMargin;
+        Off off;
+    };
     std::optional<Place> best;
-    for (const float faceMargin : {kSettlingMargin, 0.f}) {
-        for (float shrink = 1; shrink >= kSmallest - kShrinkStep / 2; shrink -= kShrinkStep) {
+    for (const Demand demand :
+         {Demand{kSettlingMargin, Off::Bodies}, Demand{0, Off::Bodies}, Demand{kSettlingMargin, Off::Hero},
+          Demand{0, Off::Hero}, Demand{kSettlingMargin, Off::Faces}, Demand{0, Off::Faces}}) {
+        const float smallest = demand.off == Off::Bodies ? kSmallestOffBodies : kSmallest;
+        for (float shrink = 1; shrink >= smallest - kShrinkStep / 2; shrink -= kShrinkStep) {
             for (const Vector2& middle : middles) {
                 const bool onGuest = std::ranges::any_of(
                     path, [&](Vector2 point) { return Within(middle + point * shrink, *body); });
                 if (!onGuest) {
                     continue;
                 }
-                const float covered = intrusion({middle, fullRadius * shrink}, faceMargin);
-                if (covered == 0) {
+                const Disc plate{middle, fullRadius * shrink};
+                const float covered = intrusion(plate, demand.faceMargin);
+                const bool off = demand.off == Off::Bodies ? offBodies(plate)
+                                 : demand.off == Off::Hero ? offHero(plate)
+                                                           : true;
+                if (covered == 0 && off) {
                     gesture.PlaceAt(middle, shrink);
                     return;
                 }

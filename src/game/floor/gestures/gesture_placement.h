@@ -7,7 +7,8 @@ class Customer;
 
 /// Where a treatment's gesture stands. Its path passes over the guest's body, as near the station's spot as
 /// it can; its plate, and all that stands on it, keeps clear of the faces of the guest and of the hero, of
-/// the guest's hearts, and of the shift's buttons and bars. Where the full size clears nothing, it grows
+/// the guest's hearts, and of the shift's buttons and bars. Where a place allows, it also keeps off the
+/// hero's whole figure and covers little of the guest's body. Where the full size clears nothing, it grows
 /// smaller before it covers anyone. Positions are the screen's pixels.
 namespace GesturePlacement {
 
@@ -24,6 +25,14 @@ std::optional<Disc> FaceOnScreen(const SceneObject& figure);
 std::vector<Vector3> BodyPoints(const SceneObject& figure);
 /// What those points span on screen.
 std::optional<Bounds> JointsOnScreen(const SceneObject& figure);
+/// What the figure spans on screen, its head and hair as well as its body, but not its arms, which reach out
+/// to what it works on.
+std::optional<Bounds> FigureOnScreen(const SceneObject& figure);
+/// The share of the box that the disc covers.
+float CoveredShare(const Disc& disc, const Bounds& box);
+/// The most of the guest's body that a plate should cover where a place lets it cover less: its path must
+/// cross the body, but no more of the plate than that need hide the guest.
+inline constexpr float kMostOfGuestCovered = 0.35f;
 /// What the shift's bars and buttons cover, each where it stands when shown, whether or not it is out now.
 std::vector<Bounds> HudOnScreen();
 

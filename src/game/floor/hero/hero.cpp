@@ -3,6 +3,7 @@
 #include "engine/device/preferences.h"
 #include "engine/navigation/navigation.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scenes.h"
 #include "framework/core/events/game_event_system.h"
@@ -13,6 +14,7 @@
 #include "framework/services/windows/popup_manager.h"
 #include "game/characters/character.h"
 #include "game/characters/space/plane_proj.h"
+#include "game/characters/space/projected_navmesh.h"
 #include "game/characters/states/hero_move_to_state.h"
 #include "game/characters/states/idle_state.h"
 #include "game/characters/states/mistake_state.h"
@@ -38,6 +40,9 @@ class RequestAttentionObjective;
 namespace {
 
 constexpr float kNavmeshSearchRadius = 0.1f;
+
+// Once more when every figure of the frame has moved, before what shows over the guests is laid out by it.
+const bool kKeptInSight = Frame::AddSystem(Phase::Layout, 5, &Hero::KeepInSightOfTheLastSteps);
 
 std::string PlaceOf(const Component& component) {
     return component.Owner()->GetScene()->Name() +
@@ -236,11 +241,44 @@ void Hero::KeepInSight() {
     float showOver = here.z;
     for (const Ref<Customer>& customer : CustomerSpawner::Instance()->activeCustomers) {
         // The list may still hold one destroyed in this frame.
-        if (customer && FigureDepth::MayCover(here, customer->GetTransform()->Position())) {
-            showOver = std::min(showOver, customer->GetTransform()->Position().z);
+        if (!customer) {
+            continue;
+        }
+        const float there = customer->GetTransform()->Position().z;
+        if (there < showOver && FigureDepth::MayCover(here, customer->GetTransform()->Position()) &&
+            !FurnitureHidesFrom(there)) {
+            showOver = there;
         }
     }
     inSight.Apply(*GetCharacter(), here.z, showOver);
+}
+
+void Hero::KeepInSightOfTheLastSteps() {
+    if (const Ref<Hero> hero = Instance(); hero && hero->IsActiveAndEnabled() && hero->GetCharacter()) {
+        hero->KeepInSight();
+    }
+}
+
+bool Hero::FurnitureHidesFrom(float guestDepth) {
+    if (!PlaneProj::Exists()) {
+        return false;
+    }
+    const PlaneProj& projection = *PlaneProj::Instance();
+    const int own = projection.GetSortingOrder(GetTransform()->Position().z);
+    const int guest = projection.GetSortingOrder(guestDepth);
+    // Furniture is what stands on the floor in the way of walkers: it has a footprint on the floor.
+    for (const Ref<ProjectedNavmesh>& footprint : FindAllOfType<ProjectedNavmesh>()) {
+        const Ref<engine::SpriteRenderer> picture = footprint->Owner()->Find<engine::SpriteRenderer>();
+        if (!picture || !picture->IsEnabled() || picture->SortingOrder() <= own ||
+            picture->SortingOrder() > guest) {
+            continue;
+        }
+        const Bounds drawn = picture->WorldBounds();
+        if (FigureMeets(Rect::FromCorners(Vector2(drawn.min), Vector2(drawn.max)))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int Hero::DrawnOrder() const {

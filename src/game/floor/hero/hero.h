@@ -47,6 +47,8 @@ public:
     int DrawnOrder() const;
     /// Whether the figure, as it is drawn, meets that rectangle of the room's plane (world units).
     bool FigureMeets(const Rect& area);
+    /// Keeps the figure in sight of the guests as they stand once all have moved in this frame.
+    static void KeepInSightOfTheLastSteps();
     bool aCustomerIsSelected = false;  ///< The next tap on a station is meant for that customer.
 
 protected:
@@ -63,8 +65,13 @@ private:
     bool IsInterruptible() const;
     void DropRunningOrder();
     /// Draws the figure over the guests that stand in front of it on screen. It may then be drawn over the
-    /// seat of such a guest too: seeing where Kessa is matters more.
+    /// seat of such a guest too: seeing where Kessa is matters more. Not over a guest who stands in front of
+    /// furniture that hides part of her, such as the queue before the desk she works behind: she would be
+    /// seen standing on it.
     void KeepInSight();
+    /// Whether a piece of furniture that stands nearer than the figure, and not nearer than that depth,
+    /// covers part of it on screen.
+    bool FurnitureHidesFrom(float guestDepth);
 
     void OnStationClickReceived(const Ref<Station>& station);
     void QueueStationWork(const Ref<Station>& station);

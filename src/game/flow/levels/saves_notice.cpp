@@ -2,6 +2,7 @@
 
 #include "engine/data/describe.h"
 #include "engine/text/rich_text.h"
+#include "engine/text/unicode.h"
 #include "engine/ui/label.h"
 #include "framework/services/localization/localization.h"
 #include "framework/services/windows/dialogs.h"
@@ -30,10 +31,8 @@ std::string SavesNotice::MessageKey(Problem problem) {
 
 std::string SavesNotice::WithSavesFolder(std::string text) {
     constexpr std::string_view kPlaceholder = "%folder%";
-    // Marked as left to right, or in a right-to-left text its first slash would stand at its end.
-    constexpr std::string_view kLeftToRight = "\u200E";
-    const std::string folder =
-        Format("{}{}{}", kLeftToRight, RichText::Literal(Preferences::Folder().native()), kLeftToRight);
+    // Set apart, or in a right-to-left text its slashes and dots would take the sentence's direction.
+    const std::string folder = IsolateLeftToRight(RichText::Literal(Preferences::Folder().native()));
     for (size_t at = text.find(kPlaceholder); at != text.npos;
          at = text.find(kPlaceholder, at + folder.size())) {
         text.replace(at, kPlaceholder.size(), folder);

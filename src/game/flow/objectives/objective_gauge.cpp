@@ -2,12 +2,16 @@
 
 #include "engine/animation/animator.h"
 #include "engine/data/describe.h"
+#include "engine/render/camera.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/tween/look_tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/core/events/game_event_system.h"
 #include "framework/services/localization/localization.h"
+#include "game/characters/space/kept_on_screen.h"
+#include "game/floor/hud/kept_clear_of_hud.h"
 #include "game/flow/levels/level.h"
 #include "game/flow/objectives/base_objective.h"
 #include "game/flow/scheduling/level_scheduler.h"
@@ -22,6 +26,22 @@ constexpr AnimatorId kResult = "result";
 constexpr AnimatorId kFail = "fail";
 constexpr AnimatorId kReduce = "reduce";
 constexpr AnimatorId kProgress = "progress";
+/// World units between the note in the screen's corner and the screen's edge.
+constexpr float kNoteMargin = 0.15f;
+/// What the player works with, such as a gesture over a guest, matters that much more than a thing of the
+/// room: the note gives way to it.
+constexpr float kWorkedWithWeight = 10;
+
+/// How much of `seen` the others hide, in square world units.
+float HiddenBy(const Bounds& seen, const std::vector<Bounds>& others) {
+    float hidden = 0;
+    for (const Bounds& other : others) {
+        const float width = std::min(seen.max.x, other.max.x) - std::max(seen.min.x, other.min.x);
+        const float height = std::min(seen.max.y, other.max.y) - std::max(seen.min.y, other.min.y);
+        hidden += std::max(width, 0.f) * std::max(height, 0.f);
+    }
+    return hidden;
+}
 
 }  // namespace
 
@@ -49,6 +69,7 @@ void ObjectiveGauge::Describe(Type<ObjectiveGauge>& type) {
     type.Field("iconsGroup", &ObjectiveGauge::iconsGroup);
     type.Field("objectiveProgressVFX", &ObjectiveGauge::objectiveProgressVFX);
     type.Field("VFXposition", &ObjectiveGauge::VFXposition);
+    type.Field("note", &ObjectiveGauge::note);
     type.Method("LaunchShowDescriptionForAWhile", &ObjectiveGauge::LaunchShowDescriptionForAWhile);
     type.Method("ShowDescription", &ObjectiveGauge::ShowDescription);
     type.Method("HideDescription", &ObjectiveGauge::HideDescription);
@@ -73,6 +94,48 @@ void ObjectiveGauge::OnEnable() {
 
 void ObjectiveGauge::OnDisable() {
     GameEventSystem::UnregisterFromAllEvents(this);
+}
+
+void ObjectiveGauge::OnLateUpdate() {
+    PlaceNote();
+}
+
+void ObjectiveGauge::PlaceNote() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!note || !camera || !engine::IsShown(*note->Owner())) {
+        return;
+    }
+    if (!noteFromTheDial) {
+        noteFromTheDial = note->AnchoredPosition();
+    }
+    // Where it would hang from the dial, from where it stands now.
+    const Transform& parent = *note->Parent();
+    const float mirror = note->IsMirrored() ? -1.f : 1.f;
+    const Vector2 moved = note->AnchoredPosition() - *noteFromTheDial;
+    const Vector3 away = parent.ToWorld({moved.x * mirror, moved.y, 0}) - parent.ToWorld({});
+    std::optional<Bounds> hanging;
+    for (const Vector3& corner : note->WorldCorners()) {
+        const Vector3 at = corner - away;
+        hanging ? hanging->Encapsulate(at) : void(hanging = Bounds{at, at});
+    }
+    const std::vector<Bounds> room = KeptClearOfHud::AllInTheRoom();
+    std::vector<Bounds> workedWith;
+    for (const Ref<KeptClearOfMessages>& kept : FindAllOfType<KeptClearOfMessages>()) {
+        if (const std::optional<Bounds> seen = kept->SeenBounds(*camera)) {
+            workedWith.push_back(*seen);
+        }
+    }
+    auto hidden = [&](const Bounds& seen) {
+        return HiddenBy(seen, room) + kWorkedWithWeight * HiddenBy(seen, workedWith);
+    };
+    const float bottom = camera->GetTransform()->Position().y - camera->orthographicSize + kNoteMargin;
+    const Vector3 down(0, bottom - hanging->min.y, 0);
+    const float hiddenHanging = hidden(*hanging);
+    const bool toTheCorner =
+        hiddenHanging > 0 && hidden(Bounds{hanging->min + down, hanging->max + down}) < hiddenHanging;
+    const Vector3 worldShift = toTheCorner ? down : Vector3();
+    const Vector3 local = parent.ToLocal(parent.ToWorld({}) + worldShift);
+    note->SetAnchoredPosition(*noteFromTheDial + Vector2(local.x * mirror, local.y));
 }
 
 void ObjectiveGauge::Init(const Ref<BaseObjective>& objective, const std::string& description) {

@@ -6,6 +6,7 @@ namespace engine {
 class CanvasGroup;
 class Image;
 class Label;
+class RectTransform;
 class Sprite;
 }  // namespace engine
 
@@ -40,9 +41,14 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnLateUpdate() override;
 
 private:
     bool ShowsMission() const;
+    /// The note hangs from the dial, unless it would hide there a thing of the room that the HUD keeps clear
+    /// of (the door, a plant, a board) and would hide less in the screen's corner below, on the dial's side.
+    /// It gives way to what the player works with, such as a gesture, wherever that opens.
+    void PlaceNote();
     void GenerateBrackets(int count);
     void PlayProgressVFX();
     void OnPauseClicked();
@@ -63,10 +69,12 @@ private:
     Ref<SceneObject> iconsGroup;
     Ref<SceneObject> objectiveProgressVFX;
     Ref<Transform> VFXposition;
+    Ref<RectTransform> note;  ///< What holds the description, hanging from the dial.
 
     Ref<BaseObjective> baseObjective;
     float minFillAmount = 0;
     bool minigameOpened = false;
     bool pauseAllowed = true;
     Ref<CanvasGroup> canvasGroup;
+    std::optional<Vector2> noteFromTheDial;  ///< The note's anchored place in its template.
 };

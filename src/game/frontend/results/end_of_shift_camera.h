@@ -10,6 +10,7 @@ class Camera;
 }  // namespace engine
 class Character;
 class FacialExpression;
+class SetupRenderTexture;
 
 /// Shows a copy of the hero cheering or sulking on the result screen, through a camera of its own.
 class EndOfShiftCamera : public Component {
@@ -26,9 +27,17 @@ public:
 protected:
     void OnEnable() override { ShowCharacter(false); }
     void OnDisable() override;
+    void OnLateUpdate() override;
 
 private:
     Ref<Character> CopyHero() const;
+    Ref<SetupRenderTexture> Portrait() const;
+    void MeasureOnFloor(const Character& figure);
+    /// Draws the copy as crisply as the floor draws the hero, whatever the screen's size: two texels to each
+    /// pixel of the portrait, which the screen's own smoothing does not reach, and the hero's ink line as
+    /// many pixels wide as on the floor.
+    void FitPortrait();
+    float PortraitPixelsPerUnit(float imagePixels) const;
     Ref<Transform> PlacementNode() const;
     Routine PlaceInNextFrame();
     void ResultIdleAnimation();
@@ -54,4 +63,8 @@ private:
     bool isKessa = false;
     Ref<Animator> heroAnimator;
     TimedAnimation resultAnimation;
+    /// Of each of the copy's parts as the floor draws them, in model units, and the figure's scale there.
+    std::vector<float> floorOutlines;
+    float floorScale = 1;
+    Vector2Int fittedTo;  ///< The screen's size in pixels when the portrait was last fitted.
 };

@@ -35,6 +35,25 @@ void ShowLocalized(const Ref<Label>& label, const std::string& key) {
     }
 }
 
+/// The reason's "%" is what was needed.
+/// The goal as the day's description first says it: its first sentence, without the hint that may follow.
+std::string GoalOf(const std::string& description) {
+    for (size_t at = 0; at + 1 < description.size(); ++at) {
+        if ((description[at] == '.' || description[at] == '!' || description[at] == '?') &&
+            description[at + 1] == ' ') {
+            return description.substr(0, at + 1);
+        }
+    }
+    return description;
+}
+
+std::string WithNeed(std::string reason, const std::string& need) {
+    if (const size_t at = reason.find('%'); at != reason.npos) {
+        reason.replace(at, 1, need);
+    }
+    return reason;
+}
+
 }  // namespace
 
 void CustomerResultPopup::Describe(Type<CustomerResultPopup>& type) {
@@ -86,7 +105,10 @@ void CustomerResultPopup::ShowLoss() {
         ShowLocalized(titleText, failedTitleKey);
     }
     if (missedText) {
-        missedText->SetText(MissedText());
+        std::vector<std::string> texts = MissedTexts();
+        missedText->SetText(texts.front());
+        // At the size that holds it in every language, as the buttons beside it are.
+        missedText->SetOtherForms({texts.begin() + 1, texts.end()});
         missedText->Owner()->SetActive(true);
         // Points past a star whose goal was missed still pay.
         if (purse && NewlyReachedStars() <= 0) {
@@ -95,15 +117,24 @@ void CustomerResultPopup::ShowLoss() {
     }
 }
 
-std::string CustomerResultPopup::MissedText() const {
+std::vector<std::string> CustomerResultPopup::MissedTexts() const {
     const Ref<CustomerLevel> level = LevelScheduler::CurrentLevel().As<CustomerLevel>();
     if (!level || level->GetStarsCount() == 0) {
-        return "";
+        return {""};
     }
-    if (!ScoreSystem::Instance()->hasCompletedObjective.empty()) {
-        return Localization::Localize(missedGoalKey);
+    // Where the first star goes with the goal, the reason quotes the goal as the day gave it, its hint left
+    // out.
+    const bool goal = !ScoreSystem::Instance()->hasCompletedObjective.empty();
+    const std::string& key = goal ? missedGoalKey : missedScoreKey;
+    const std::string points = ScoreSystem::ScoreToString(level->GetStarsScore(0));
+    std::vector<std::string> texts{WithNeed(
+        Localization::Localize(key), goal ? GoalOf(Localization::Localize(level->Description())) : points)};
+    const std::vector<std::string> reasons = Localization::LocalizeInOtherLanguages(key);
+    const std::vector<std::string> goals = Localization::LocalizeInOtherLanguages(level->Description());
+    for (size_t i = 0; i < reasons.size() && (!goal || i < goals.size()); ++i) {
+        texts.push_back(WithNeed(reasons[i], goal ? GoalOf(goals[i]) : points));
     }
-    return LocalizeWithNumber(missedScoreKey, std::to_string(level->GetStarsScore(0)));
+    return texts;
 }
 
 Routine CustomerResultPopup::FillScore() {

@@ -26,7 +26,8 @@ protected:
 private:
     /// Its title, what the first star needed, and Try again in the place and the look of the way on.
     void ShowLoss();
-    std::string MissedText() const;
+    /// What the first star needed: in the current language, then in the others.
+    std::vector<std::string> MissedTexts() const;
 
     Ref<SceneObject> mouseReward;
     Ref<Button> continueButton;
@@ -37,7 +38,7 @@ private:
     std::string failedTitleKey;
     Ref<Label> missedText;       ///< Shown only for a lost day, in the place of the purse.
     std::string missedScoreKey;  ///< Its "%" is the first star's score.
-    std::string missedGoalKey;   ///< When the first star goes with the day's goal.
+    std::string missedGoalKey;   ///< When the first star goes with the day's goal; its "%" is the goal.
     Ref<SceneObject> purse;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/label.h"
 #include "framework/core/events/game_event_system.h"
+#include "game/floor/score/score_system.h"
 
 void ScoreBarStar::Describe(Type<ScoreBarStar>& type) {
     type.Field("filledImage", &ScoreBarStar::filledImage);
@@ -28,9 +29,24 @@ void ScoreBarStar::Prepare(int starId) {
     }
 }
 
+void ScoreBarStar::OnEnable() {
+    GameEventSystem::Events().localizationChanged.AddListener({this, [this] { WriteScore(); }}, this);
+    WriteScore();
+}
+
+void ScoreBarStar::OnDisable() {
+    GameEventSystem::UnregisterFromAllEvents(this);
+}
+
 void ScoreBarStar::SetScore(int value) {
-    if (scoreText) {
-        scoreText->SetText(std::to_string(value));
+    score = value;
+    WriteScore();
+}
+
+void ScoreBarStar::WriteScore() {
+    if (scoreText && score) {
+        // Grouped as the score above it is, so that the two read alike, in the language chosen.
+        scoreText->SetText(ScoreSystem::ScoreToString(*score));
     }
 }
 

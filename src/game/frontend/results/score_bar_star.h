@@ -21,10 +21,17 @@ public:
     Vector2 GetStarCenter() const;
     void ShowStar(bool show);
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    void WriteScore();
+
     Ref<SceneObject> filledImage;
     Ref<Animator> animator;
     Ref<Label> scoreText;
     bool changeTextColorIfUnlocked = false;
     Ref<FontMaterial> unlockedTextMaterial;
+    std::optional<int> score;  ///< Written in `scoreText`, again in another language's grouping.
 };

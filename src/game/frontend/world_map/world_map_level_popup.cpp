@@ -12,6 +12,7 @@
 #include "game/frontend/results/level_title.h"
 #include "game/frontend/results/score_bar_ui.h"
 #include "game/frontend/world_map/world_map_day_button_ui.h"
+#include "game/frontend/world_map/world_map_ui.h"
 #include "platform/sdk/quorvane_sdk.h"
 
 namespace {
@@ -40,6 +41,7 @@ void WorldMapLevelPopup::Describe(Type<WorldMapLevelPopup>& type) {
     type.Field("levelTitleText", &WorldMapLevelPopup::levelTitleText);
     type.Field("objectiveDescriptionText", &WorldMapLevelPopup::objectiveDescriptionText);
     type.Field("scoreBar", &WorldMapLevelPopup::scoreBar);
+    type.Field("bestScore", &WorldMapLevelPopup::bestScore);
     type.Field("locationImage", &WorldMapLevelPopup::locationImage);
     type.Field("spriteForLocations", &WorldMapLevelPopup::spriteForLocations);
     type.Method("OnPlayButtonPressed", &WorldMapLevelPopup::OnPlayButtonPressed);
@@ -68,6 +70,14 @@ void WorldMapLevelPopup::InitWithLevel(const Ref<Level>& shown, const std::optio
     }
     if (badgeSlots) {
         badgeSlots->SetActive(!level->IsChallenge());
+    }
+    // A day never played has no best score: a gold 0 would read as one.
+    if (bestScore) {
+        bestScore->SetActive(result.has_value());
+    }
+    // The card's own ribbon and title name the day and its place, where the map's ribbon stands above it.
+    if (WorldMap_UI::Exists()) {
+        WorldMap_UI::Instance()->ShowTitleBanner(false);
     }
     InitInfos(level);
     StartRoutine(SuicideIfForbidden());
@@ -100,6 +110,20 @@ void WorldMapLevelPopup::OnPlayButtonPressed() {
     }
     LevelsManifest::StartLevel(level);
     Close();
+}
+
+void WorldMapLevelPopup::OnClosing() {
+    PopupBaseWindow::OnClosing();
+    if (WorldMap_UI::Exists()) {
+        WorldMap_UI::Instance()->ShowTitleBanner(true);
+    }
+}
+
+void WorldMapLevelPopup::OnDestroy() {
+    if (WorldMap_UI::Exists()) {
+        WorldMap_UI::Instance()->ShowTitleBanner(true);
+    }
+    PopupBaseWindow::OnDestroy();
 }
 
 void WorldMapLevelPopup::PlayOnClosedSFX() {

@@ -25,8 +25,10 @@ public:
     void InitWithLevel(const Ref<Level>& shown, const std::optional<LevelResult>& result, bool isLocked);
     void OnPlayButtonPressed();
     void PlayOnClosedSFX() override;
+    void OnClosing() override;
 
 protected:
+    void OnDestroy() override;
     virtual void InitInfos(const Ref<Level>& shown);
 
     Ref<Label> levelNumberText;
@@ -41,6 +43,7 @@ private:
     Ref<SceneObject> objectiveSlot;  ///< The greyed diamond under the badge; hidden where the goal wins none.
     Ref<SceneObject> badgeSlots;     ///< Where both badges light; a challenge has neither mouse nor goal.
     Ref<Label> objectiveDescriptionText;
+    Ref<SceneObject> bestScore;  ///< The best score's line over the bar; hidden for a level never played.
     Ref<ScoreBar_WorldMap> scoreBar;
     std::vector<SpriteForLocation> spriteForLocations;
     bool leavingWorldMap = false;

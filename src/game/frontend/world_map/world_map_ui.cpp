@@ -22,6 +22,7 @@ PlayerData::ProfileString lastSelectedLevelName("LAST_PLAYED_LEVEL", "");
 void WorldMap_UI::Describe(Type<WorldMap_UI>& type) {
     type.Field("useSingleTitle", &WorldMap_UI::useSingleTitle);
     type.Field("titleText", &WorldMap_UI::titleText);
+    type.Field("titleBanner", &WorldMap_UI::titleBanner);
     type.Field("titleTransitionSpeed", &WorldMap_UI::titleTransitionSpeed);
     type.Field("locations", &WorldMap_UI::locations);
     type.Field("chapterTitles", &WorldMap_UI::chapterTitles);
@@ -105,6 +106,12 @@ void WorldMap_UI::DisplayLocationName() {
     }
     StopAllRoutines();
     StartRoutine(FadeTitleTo(title));
+}
+
+void WorldMap_UI::ShowTitleBanner(bool shown) {
+    if (titleBanner) {
+        titleBanner->SetActive(shown);
+    }
 }
 
 Routine WorldMap_UI::FadeTitleTo(std::string title) {

@@ -28,6 +28,8 @@ public:
     int CurrentPage() const;
     float GetHorizontalNormalizedValue() const;
     void LocalizeChapterTitles();
+    /// Shows or hides the ribbon that the location's title stands on: a level card names its place itself.
+    void ShowTitleBanner(bool shown);
 
     Ref<WorldMapLevelPopup> worldMapLevelPopup;
     Ref<WorldMapLevelPopup> worldMapChallengePopup;  ///< For any level that is no customer level.
@@ -43,6 +45,7 @@ private:
 
     bool useSingleTitle = false;
     Ref<Label> titleText;
+    Ref<SceneObject> titleBanner;    ///< The ribbon under the title; optional.
     float titleTransitionSpeed = 1;  ///< Alpha a frame.
     std::vector<Ref<Location>> locations;
     std::vector<Ref<Label>> chapterTitles;

@@ -160,6 +160,7 @@ void VFXManager::OnCustomerWorkStarted(const CustomerAndAnimation& work) {
     const auto clock = CreateClock(templates->workClock, position, work.customer->Name() + "_ClockCanvas");
     clock->StartTime = LevelScheduler::LevelTime();
     clock->EndTime = clock->StartTime + duration;
+    clock->customer = work.customer;
 }
 
 void VFXManager::OnSelfCookingStarted(const Ref<SelfCookingItemButton>& button) {

@@ -117,7 +117,63 @@ void VFXSpinningHeart::SetTrailVisibility(bool visible) {
     }
 }
 
+namespace {
+
+std::vector<Ref<VFXSpinningHeart>>& Hearts() {
+    static std::vector<Ref<VFXSpinningHeart>> hearts;
+    return hearts;
+}
+
+}  // namespace
+
+const std::vector<Ref<VFXSpinningHeart>>& VFXSpinningHeart::Flying() {
+    std::erase_if(Hearts(), [](const Ref<VFXSpinningHeart>& heart) { return !heart; });
+    return Hearts();
+}
+
+void VFXSpinningHeart::OnSpawn() {
+    VFXScalingParticle::OnSpawn();
+    Hearts().emplace_back(this);
+}
+
+std::optional<Bounds> VFXSpinningHeart::ScreenBounds() const {
+    const Ref<Canvas> canvas = heartParticle ? Canvas::Of(*heartParticle->Owner()) : nullptr;
+    if (!canvas || !heartParticle->IsActiveAndEnabled() || heartParticle->Particles().empty()) {
+        return std::nullopt;
+    }
+    const Bounds world = heartParticle->WorldBounds();
+    std::optional<Bounds> seen;
+    for (const Vector3& corner : {world.min, world.max, Vector3(world.min.x, world.max.y, world.min.z),
+                                  Vector3(world.max.x, world.min.y, world.max.z)}) {
+        const Vector3 at(canvas->WorldToScreen(corner), 0);
+        if (!seen) {
+            seen = Bounds{at, at};
+        }
+        seen->Encapsulate(at);
+    }
+    return seen;
+}
+
+void VFXSpinningHeart::DrawUnder(std::optional<int> order) {
+    if (drawnAt.empty()) {
+        for (const Ref<ParticleEmitter>& piece : Owner()->FindAllInChildren<ParticleEmitter>(Search::All)) {
+            drawnAt.emplace_back(piece, piece->SortingOrder());
+        }
+    }
+    // Its trails keep their places under the heart.
+    int own = std::numeric_limits<int>::min();
+    for (const auto& [piece, at] : drawnAt) {
+        own = std::max(own, at);
+    }
+    const int lowered = order ? std::max(own - (*order - 1), 0) : 0;
+    for (const auto& [piece, at] : drawnAt) {
+        piece->SetSortingOrder(at - lowered);
+    }
+}
+
 void VFXSpinningHeart::OnDespawn() {
+    std::erase_if(Hearts(),
+                  [this](const Ref<VFXSpinningHeart>& heart) { return !heart || heart.Get() == this; });
     VFXScalingParticle::OnDespawn();
     for (const Ref<SceneObject>& trail : {normalTrail, goldenTrail}) {
         if (trail) {

@@ -55,17 +55,30 @@ private:
     Ref<ParticleEmitter> particles;
 };
 
-/// The heart that flies to a customer or to the score bar.
+/// The heart that flies to a customer or to the score bar. It crosses the floor under the rows of hearts, so
+/// that it never covers one: under a row drawn low, as one under Kessa, it goes lower too.
 class VFXSpinningHeart : public VFXScalingParticle {
 public:
     static void Describe(Type<VFXSpinningHeart>& type);
 
+    /// Those handed out, oldest first.
+    static const std::vector<Ref<VFXSpinningHeart>>& Flying();
+
     /// Without the trail of that kind, the heart is hidden.
     void SetGolden(bool golden);
     void SetTrailVisibility(bool visible);
+    void OnSpawn() override;
     void OnDespawn() override;
 
+    /// Round the heart drawn, in the screen's pixels; none while it draws nothing.
+    std::optional<Bounds> ScreenBounds() const;
+    /// Draws it and its trails under `order`, or at their own orders where those are lower.
+    void DrawUnder(std::optional<int> order);
+
 private:
+    /// Each piece drawn, at its own order.
+    std::vector<std::pair<Ref<ParticleEmitter>, int>> drawnAt;
+
     Ref<ParticleEmitter> heartParticle;
     Ref<Material> goldenParticleMaterial;
     Ref<Material> normalParticleMaterial;

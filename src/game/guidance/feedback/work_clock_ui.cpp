@@ -10,6 +10,27 @@ void WorkClock_UI::Describe(Type<WorkClock_UI>& type) {
 }
 REGISTER_TYPE(WorkClock_UI);
 
+namespace {
+
+std::vector<Ref<WorkClock_UI>>& Clocks() {
+    static std::vector<Ref<WorkClock_UI>> clocks;
+    return clocks;
+}
+
+}  // namespace
+
+const std::vector<Ref<WorkClock_UI>>& WorkClock_UI::Shown() {
+    return Clocks();
+}
+
+void WorkClock_UI::OnEnable() {
+    Clocks().emplace_back(this);
+}
+
+void WorkClock_UI::OnDisable() {
+    std::erase_if(Clocks(), [this](const Ref<WorkClock_UI>& clock) { return !clock || clock.Get() == this; });
+}
+
 void WorkClock_UI::OnUpdate() {
     if (LevelScheduler::LevelTime() >= EndTime) {
         Destroy(GetTransform()->Parent()->Owner());

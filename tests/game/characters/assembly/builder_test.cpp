@@ -206,7 +206,7 @@ TEST_F(FigureAssemblyTest, FacesBlendAndAreReadBackFromCompatibleHeadsOnly) {
               Settings::Lerp(*Face("happy")->settings, *Face("upset")->settings, 0.5f)->ToString());
     EXPECT_EQ(Settings::Lerp({}, *Face("upset")->settings, 7)->materialTears, 1);
 
-    head->GetMesh()->blendShapes.pop_back();
+    head->GetMesh()->blendShapes.resize(28);
     Face("upset")->ApplyToSkinnedMesh(head);
     EXPECT_EQ(head->SharedMaterial()->GetFloat("_Tears"), 0.5f);
     EXPECT_EQ(Settings::GetSettingsFromSkinnedMesh(head), nullptr);

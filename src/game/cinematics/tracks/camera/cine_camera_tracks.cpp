@@ -1,11 +1,13 @@
 #include "game/cinematics/tracks/camera/cine_camera_tracks.h"
 
 #include "engine/data/describe.h"
+#include "engine/render/screen.h"
 #include "engine/timeline/timeline_director.h"
 #include "framework/core/events/game_event_system.h"
 #include "framework/services/effects/shake_parameters.h"
 #include "game/cinematics/camera/vrax_camera_shakers.h"
 #include "game/cinematics/director/cine_director_controller.h"
+#include "game/cinematics/effects/cine_black_bar_manager.h"
 #include "game/flow/levels/composition.h"
 #include "platform/ratio/camera_group.h"
 
@@ -19,6 +21,8 @@ void CineCameraControllerBehaviour::Describe(Type<CineCameraControllerBehaviour>
     type.Field("position", &CineCameraControllerBehaviour::position);
     type.Field("zoomFactor", &CineCameraControllerBehaviour::zoomFactor);
     type.Field("sceneIndex", &CineCameraControllerBehaviour::sceneIndex);
+    type.Field("subjectMin", &CineCameraControllerBehaviour::subjectMin);
+    type.Field("subjectMax", &CineCameraControllerBehaviour::subjectMax);
 }
 REGISTER_TYPE(CineCameraControllerBehaviour);
 REGISTER_TYPE(CineCameraControllerClip);
@@ -44,17 +48,42 @@ REGISTER_TYPE(CineCameraShakerTrack);
 
 // Camera controller
 
-Vector2 CineCameraControllerBehaviour::GetPosition() {
+std::optional<Vector2> CineCameraControllerBehaviour::LayoutOffset() {
     if (!_cineDirector) {
         _cineDirector = CineDirectorController::Instance();
     }
     const CinematicComposition* composition =
         _cineDirector ? _cineDirector->CurrentCinematicComposition() : nullptr;
     if (!composition) {
-        return {};
+        return std::nullopt;
     }
     const int offset = sceneIndex * composition->spacingBetweenLocations;
-    return position + Vector2{static_cast<float>(offset), 0};
+    return Vector2{static_cast<float>(offset), 0};
+}
+
+Vector2 CineCameraControllerBehaviour::GetPosition() {
+    const std::optional<Vector2> offset = LayoutOffset();
+    return offset ? position + *offset : Vector2();
+}
+
+std::pair<Vector2, float> CineCameraControllerBehaviour::FittedTo(float baseSize, float aspect,
+                                                                  float covered) {
+    // World units kept between the subject and the edge of the picture.
+    constexpr float kMargin = 0.2f;
+    const std::optional<Vector2> offset = LayoutOffset();
+    const Vector2 at = offset ? position + *offset : Vector2();
+    if (!offset || subjectMin == subjectMax || baseSize <= 0 || aspect <= 0) {
+        return {at, zoomFactor};
+    }
+    const Vector2 middle = (subjectMin + subjectMax) * 0.5f + *offset;
+    const Vector2 half = glm::abs(subjectMax - subjectMin) * 0.5f + Vector2(kMargin);
+    const float tall = std::max(1 - 2 * covered, 0.01f);
+    // Never wider than the game's own view, which the rooms are drawn to fill.
+    const float zoom = std::max(std::min({zoomFactor, baseSize * aspect / half.x, baseSize * tall / half.y}),
+                                std::min(zoomFactor, 1.f));
+    const Vector2 seen(baseSize * aspect / zoom, baseSize * tall / zoom);
+    const Vector2 leeway = glm::max(seen - half, Vector2(0));
+    return {glm::clamp(at, middle - leeway, middle + leeway), zoom};
 }
 
 const TypeInfo& CineCameraControllerTrack::ClipType() const {
@@ -84,20 +113,26 @@ void CineCameraControllerMixerBehaviour::OnFrame(const TimelineFrame& frame) {
     if (skiped) {
         return;
     }
-    Vector2 position;
-    float zoom = 0;
-    float weights = 0;
-    for (const MixerInput& input : Inputs()) {
-        auto& clip = input.As<CineCameraControllerBehaviour>();
-        position += clip.GetPosition() * input.weight;
-        zoom += clip.zoomFactor * input.weight;
-        weights += input.weight;
-    }
     if (!_cameraGroup) {
         _cameraGroup = frame.bound.As<CameraGroup>();
     }
     if (!_cameraGroup) {
         return;
+    }
+    const auto width = static_cast<float>(Screen::Width());
+    const auto height = static_cast<float>(Screen::Height());
+    const Ref<CineBlackBarManager> bars = FindOfType<CineBlackBarManager>(Search::All);
+    const float covered = bars ? bars->CoveredFraction() : 0;
+    Vector2 position;
+    float zoom = 0;
+    float weights = 0;
+    for (const MixerInput& input : Inputs()) {
+        auto& clip = input.As<CineCameraControllerBehaviour>();
+        const auto [at, closeness] =
+            clip.FittedTo(_cameraGroup->orthographicSize, height > 0 ? width / height : 0, covered);
+        position += at * input.weight;
+        zoom += closeness * input.weight;
+        weights += input.weight;
     }
     if (weights == 0) {
         _cameraGroup->SetZoom(1, true);

@@ -15,10 +15,22 @@ public:
     /// In the cinematic's layout: the location `sceneIndex` lies that many spacings along x. (0, 0) while no
     /// cinematic composition is current.
     Vector2 GetPosition();
+    /// The position and zoom that this clip gives on this screen: closed in no further, and moved no further
+    /// from its position, than keeps its subject whole in the picture. `baseSize` is the camera group's half
+    /// height at zoom 1, `aspect` the screen's width over its height, `covered` what each cinematic bar hides
+    /// of its height, from 0 to 1.
+    std::pair<Vector2, float> FittedTo(float baseSize, float aspect, float covered);
+    /// Where the clip's location lies in the cinematic's layout; none while no cinematic composition is
+    /// current.
+    std::optional<Vector2> LayoutOffset();
 
     Vector2 position;      ///< World units, from the location's own origin.
     float zoomFactor = 1;  ///< 2 is twice as close.
     int sceneIndex = 0;    ///< Which of the cinematic's side-by-side locations.
+    /// What the shot is about, in world units from the location's own origin, bottom left and top right: it
+    /// stays in the picture at every screen shape. None while both corners are one.
+    Vector2 subjectMin;
+    Vector2 subjectMax;
     Ref<CineDirectorController> _cineDirector;
 };
 
@@ -26,7 +38,7 @@ class CineCameraControllerClip : public SettingsClip<CineCameraControllerBehavio
 
 /// Pans and zooms the camera group by the clips' weights, until the intro ends; with no clip on, it holds the
 /// camera at zoom 1 on the origin. Positions are not divided by the total weight: a clip easing in travels
-/// from the origin.
+/// from the origin. Each clip is first fitted to the screen, so that its subject stays in the picture.
 class CineCameraControllerMixerBehaviour : public CineMixerBehaviour {
 public:
     void OnCreated() override;
