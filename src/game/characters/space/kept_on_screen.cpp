@@ -12,6 +12,7 @@
 void KeptOnScreen::Describe(Type<KeptOnScreen>& type) {
     type.Field("margin", &KeptOnScreen::margin);
     type.Field("gap", &KeptOnScreen::gap);
+    type.Field("reach", &KeptOnScreen::reach);
 }
 REGISTER_TYPE(KeptOnScreen);
 
@@ -22,8 +23,15 @@ REGISTER_TYPE(KeptClearOfMessages);
 
 namespace {
 
-/// How many times a message looks again for a place from the one it found, in one frame.
-constexpr int kLooksAgain = 4;
+/// How many moves a message may make in one frame to find a clear place: each may take it into another.
+constexpr int kSteps = 2;
+/// And the places looked at round where it was earned: as many each way, out to its reach.
+constexpr int kGridSteps = 8;
+/// World units by which a place may come short of the gap and still count as clear.
+constexpr float kTouching = 0.001f;
+/// How much farther, as a share of its reach, a message would rather stand than lie over an older message,
+/// across a body, or over what it must keep clear of: that counts as no place.
+constexpr std::array kClearingLess{0.f, 0.15f, 1.f, 2.f};
 
 /// Those shown, oldest first.
 std::vector<Ref<KeptOnScreen>>& Shown() {
@@ -186,21 +194,34 @@ const bool kMessagesArePlaced = Frame::AddSystem(Phase::Layout, 20, &KeptOnScree
 
 }  // namespace
 
-// Texts grow and drift as they play, so this is worked out in every frame; once moved, a text is not moved
-// back, which would make it wander.
+// Texts grow and drift as they play, so this is worked out in every frame. A text that stands clear stays
+// where it is, which keeps it from wandering; else it takes the clear place nearest where it was earned.
 void KeptOnScreen::Place(const Camera& camera, const std::vector<Bounds>& clearOf,
                          const std::vector<Bounds>& bodies) {
     const std::optional<Bounds> texts = TextBounds();
     if (!texts) {
         return;
     }
+    const Vector3 at = GetTransform()->Position();
+    if (!earned) {
+        earned = at;
+    }
     const Vector3 low = camera.ViewportToWorld({0, 0, 0}) + Vector3(margin, margin, 0);
     const Vector3 high = camera.ViewportToWorld({1, 1, 0}) - Vector3(margin, margin, 0);
-    Vector3 shift{};
-    if (texts->max.x - texts->min.x <= high.x - low.x) {
-        shift.x = std::max(low.x - texts->min.x, 0.f) + std::min(high.x - texts->max.x, 0.f);
-    }
-    shift.y = std::min(high.y - texts->max.y, 0.f);
+    const Bounds screen{low, high};
+    auto onScreen = [&](Vector3 shift) {
+        const Bounds moved = Moved(*texts, shift);
+        if (moved.max.x - moved.min.x <= high.x - low.x) {
+            shift.x += std::max(low.x - moved.min.x, 0.f) + std::min(high.x - moved.max.x, 0.f);
+        }
+        shift.y += std::min(high.y - moved.max.y, 0.f);
+        return shift;
+    };
+    // From where it stands, and from where it was earned.
+    const Vector3 stay = onScreen({});
+    const Vector3 home = onScreen(Vector3(Vector2(*earned - at), 0));
+    const float farthest = reach * (high.y - low.y + 2 * margin);
+    auto away = [&](Vector3 shift) { return Distance(Vector2(at + shift), Vector2(*earned)); };
     // Then the older messages.
     std::vector<Bounds> andOlder = clearOf;
     for (const Ref<KeptOnScreen>& older : Shown()) {
@@ -211,44 +232,73 @@ void KeptOnScreen::Place(const Camera& camera, const std::vector<Bounds>& clearO
             andOlder.push_back(*other);
         }
     }
-    // It keeps to one way in a frame, so that two of them cannot toss it between them: up, unless that leaves
-    // the screen; else aside, the shorter way that stays on it; else down. Where none of them clears all, it
-    // may lie over an older message, which passes, rather than across someone's body; and over that rather
-    // than over a face, hearts, a balloon or Kessa.
+    // Where no place near enough clears all, it may lie over an older message, which passes, rather than
+    // across someone's body; and over that rather than over a face, hearts, a balloon or Kessa.
     std::vector<Bounds> andBodies = clearOf;
     andBodies.insert(andBodies.end(), bodies.begin(), bodies.end());
     std::vector<Bounds> all = andOlder;
     all.insert(all.end(), bodies.begin(), bodies.end());
-    const Bounds screen{low, high};
     const Vector2 apart(gap);
-    auto clear = [&](const std::vector<Bounds>& others, Vector3 from) -> std::optional<Vector3> {
-        if (const std::optional<Vector3> up = ClearGoing(Aside::Up, *texts, from, others, apart, screen)) {
-            return up;
-        }
-        if (const std::optional<Vector3> aside = ClearBeside(*texts, from, others, apart, screen)) {
-            return aside;
-        }
-        return ClearGoing(Aside::Down, *texts, from, others, apart, screen);
-    };
     const std::array<const std::vector<Bounds>*, 4> tiers{&all, &andBodies, &andOlder, &clearOf};
-    // From where it clears less, a way may clear more: it looks again from there, as it would in the next
-    // frame, and keeps the place that clears most.
-    size_t best = tiers.size();
-    Vector3 from = shift;
-    for (int round = 0; round < kLooksAgain && best > 0; ++round) {
-        size_t tier = 0;
-        std::optional<Vector3> found;
-        for (; tier < std::min(best, tiers.size()) && !found; ++tier) {
-            found = clear(*tiers[tier], from);
+    // The places it might take: each way from where it stands and from where it was earned, and each way
+    // again from there, as a way may lead into another; and a grid round where it was earned.
+    std::vector<Vector3> places{stay};
+    std::vector<Vector3> from{stay, home};
+    for (int step = 0; step < kSteps; ++step) {
+        std::vector<Vector3> next;
+        for (const std::vector<Bounds>* others : tiers) {
+            for (const Vector3& start : from) {
+                for (const Aside way : {Aside::Up, Aside::Left, Aside::Right, Aside::Down}) {
+                    if (const std::optional<Vector3> clear =
+                            ClearGoing(way, *texts, start, *others, apart, screen)) {
+                        next.push_back(*clear);
+                    }
+                }
+            }
         }
-        if (!found) {
-            break;
-        }
-        best = tier - 1;
-        shift = from = *found;
+        places.insert(places.end(), next.begin(), next.end());
+        from = std::move(next);
     }
+    const float cell = farthest / kGridSteps;
+    for (int x = -kGridSteps; x <= kGridSteps; ++x) {
+        for (int y = -kGridSteps; y <= kGridSteps; ++y) {
+            places.push_back(home + Vector3(cell * static_cast<float>(x), cell * static_cast<float>(y), 0));
+        }
+    }
+    // Of those whole on the screen and near enough, the nearest where it was earned, a place that clears less
+    // counting as farther; but while where it stands clears as much, it stays there.
+    auto cleared = [&](Vector3 shift) {
+        const Bounds moved = Moved(*texts, shift);
+        // A way leads to where it just touches the gap, give or take the rounding.
+        const Vector3 spacedBy(apart - Vector2(kTouching), 0);
+        const Bounds spaced{moved.min - spacedBy, moved.max + spacedBy};
+        const bool inside =
+            moved.min.x >= low.x && moved.max.x <= high.x && moved.min.y >= low.y && moved.max.y <= high.y;
+        size_t tier = 0;
+        while (inside && tier < tiers.size() &&
+               std::ranges::any_of(*tiers[tier], [&](const Bounds& other) { return Meet(spaced, other); })) {
+            ++tier;
+        }
+        return inside ? tier : tiers.size();
+    };
+    auto cost = [&](Vector3 shift, size_t tier) { return away(shift) + kClearingLess[tier] * farthest; };
+    std::optional<Vector3> best;
+    size_t bestTier = tiers.size();
+    for (const Vector3& place : places) {
+        const size_t tier = cleared(place);
+        if (tier < tiers.size() && away(place) <= farthest &&
+            (!best || cost(place, tier) < cost(*best, bestTier))) {
+            best = place;
+            bestTier = tier;
+        }
+    }
+    if (cleared(stay) <= bestTier) {
+        best = stay;
+    }
+    // With no clear place near enough, it stays, whole on the screen.
+    const Vector3 shift = best.value_or(stay);
     if (shift != Vector3()) {
-        GetTransform()->SetPosition(GetTransform()->Position() + shift);
+        GetTransform()->SetPosition(at + shift);
     }
 }
 

@@ -31,10 +31,11 @@ std::optional<Vector3> ClearBeside(const Bounds& seen, Vector3 shift, const std:
 
 /// Moves a canvas that stands in the room sideways or down until its texts are whole on screen: a message
 /// earned at the edge of a narrow screen is read in full, next to where it was earned. Messages that show
-/// together stand apart: a newer one that meets an older one rises above it, or hangs below it at the top of
-/// the screen. Every message stands clear of what a `KeptClearOfMessages` shows, and of the figures and what
-/// shows over them that the room names for the frame, and where it can of the bodies of the others. They are
-/// placed once a frame, oldest first, after everything else has followed its figure.
+/// together stand apart: a newer one that meets an older one stands above, aside or below it. Every message
+/// stands clear of what a `KeptClearOfMessages` shows, and of the figures and what shows over them that the
+/// room names for the frame, and where it can of the bodies of the others; of the clear places it takes the
+/// one nearest where it was earned, and never one farther than its reach. They are placed once a frame,
+/// oldest first, after everything else has followed its figure.
 class KeptOnScreen : public QXFComponent {
 public:
     static void Describe(Type<KeptOnScreen>& type);
@@ -48,6 +49,10 @@ public:
     /// Places every message shown.
     static void PlaceAll();
 
+    /// How far from where it was earned, over its guest or at its place in the room, a message may stand, as
+    /// a share of the screen's height.
+    void SetReach(float share) { reach = share; }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -57,8 +62,10 @@ private:
     std::optional<Bounds> TextBounds() const;
     void Place(const Camera& camera, const std::vector<Bounds>& clearOf, const std::vector<Bounds>& bodies);
 
-    float margin = 0.15f;  ///< World units kept between a text and the edge of the screen.
-    float gap = 0.1f;      ///< World units kept between two messages.
+    float margin = 0.15f;           ///< World units kept between a text and the edge of the screen.
+    float gap = 0.1f;               ///< World units kept between two messages.
+    float reach = 0.45f;            ///< See `SetReach`.
+    std::optional<Vector3> earned;  ///< Where it stood when first placed.
 };
 
 /// What the player is working with, such as a gesture over a guest: while it shows, the floor's messages

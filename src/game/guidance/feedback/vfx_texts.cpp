@@ -5,6 +5,7 @@
 #include "framework/services/audio/music_manager.h"
 #include "framework/services/audio/sfx_singleton_player.h"
 #include "framework/services/localization/localization.h"
+#include "game/characters/space/kept_on_screen.h"
 #include "game/characters/space/plane_proj_helper.h"
 #include "game/floor/customers/customer.h"
 #include "game/floor/stations/checkout_station.h"
@@ -30,6 +31,9 @@ constexpr int kServiceChainWait = 10;  // Milliseconds of level time.
 constexpr float kStationaryComboHeight = 0.45f;
 constexpr float kTimeBonusHeartGap = 0.05f;  // Seconds.
 constexpr float kTimeBonusArc = -2;
+/// How far, as a share of the screen's height, an announcement of the room may stand from its place in it to
+/// keep clear of the crowd: it speaks of no one guest, and is the widest message.
+constexpr float kAnnouncementReach = 0.75f;
 
 Ref<InGameTemplates> Templates() {
     return InGameTemplates::Instance();
@@ -40,6 +44,16 @@ Ref<Piece> CreateOnTextCanvas(const Ref<Piece>& source, Vector3 worldPosition) {
     const Ref<Canvas> canvas = PlaneProjHelper::AddTextVFXCanvas(worldPosition);
     const Ref<Piece> piece = Instantiate(source, canvas->GetTransform(), Keep::Local);
     piece->parentCanvas = canvas;
+    return piece;
+}
+
+/// At the room's place for announcements.
+template <class Piece>
+Ref<Piece> CreateAnnouncement(const Ref<Piece>& source, Vector3 worldPosition) {
+    const Ref<Piece> piece = CreateOnTextCanvas(source, worldPosition);
+    if (const Ref<KeptOnScreen> kept = piece->parentCanvas->template Find<KeptOnScreen>()) {
+        kept->SetReach(kAnnouncementReach);
+    }
     return piece;
 }
 
@@ -64,7 +78,7 @@ Ref<VFXMessageFeedbackUI> CreateMessageFeedbackTextVFX(const std::string& text,
                                                        int delayBeforeDisappearAnimation,
                                                        Vector3 worldPosition,
                                                        const Ref<VFXMessageFeedbackUI>& source = {}) {
-    const auto piece = CreateOnTextCanvas(source ? source : Templates()->messageVFXTemplate, worldPosition);
+    const auto piece = CreateAnnouncement(source ? source : Templates()->messageVFXTemplate, worldPosition);
     piece->messageText->SetText(text);
     piece->delayBeforeDisappearAnimation = delayBeforeDisappearAnimation;
     return piece;
@@ -283,7 +297,7 @@ void VFXManager::OnReward(const GenericReward& reward) {
 
 void VFXManager::ShowSimpleMessage(const FeedbackSimpleText& message) {
     const auto piece =
-        CreateOnTextCanvas(Templates()->simpleMessageVFXTemplate, messageFeedbackVFXAnchor->Position());
+        CreateAnnouncement(Templates()->simpleMessageVFXTemplate, messageFeedbackVFXAnchor->Position());
     piece->SetText(message.text);
     piece->delayBeforeDisappearAnimation = message.delayBeforeDisappear;
 }
