@@ -12,6 +12,10 @@
 #include "engine/ui/label.h"
 #include "game/characters/space/kept_on_screen.h"
 #include "game/characters/space/plane_proj.h"
+#include "game/floor/customers/customer.h"
+#include "game/floor/mood/customer_mood_ui.h"
+#include "game/flow/parameters/game_parameters.h"
+#include "game/guidance/feedback/vfx_particles.h"
 #include "game/guidance/feedback/vfx_ui.h"
 #include "session.h"
 #include "targets.h"
@@ -260,10 +264,134 @@ void ExpectMessagesLegible(Session&, const Line& line) {
     }
 }
 
-const bool added = Frame::AddSystem(Phase::Layout, 5, NoteNewMessages) &&
-                   Frame::AddSystem(Phase::Layout, 1002, MeasureMessages) &&
-                   AddVerb("watch messages", WatchMessages) &&
-                   AddVerb("expect messages near SHARE ANNOUNCED", ExpectMessagesNear) &&
-                   AddVerb("expect messages legible PIXELS", ExpectMessagesLegible);
+/// A heart in flight from a guest's row, as seen on screen.
+struct Flight {
+    Bounds start;
+    Ref<Canvas> row;  ///< Its guest's hearts, which it started among.
+    double since = 0;
+    bool seen = false;  ///< In the frame before.
+};
+
+struct Flights {
+    bool on = false;
+    std::map<const VFXSpinningHeart*, Flight> flying;
+    int flights = 0;
+    std::map<std::string, int> faults;  ///< Each, and in how many frames.
+};
+
+Flights& WatchedFlights() {
+    static auto* flights = new Flights;
+    return *flights;
+}
+
+/// The share of a heart's width by which it may graze what it passes.
+constexpr float kGrazing = 0.6f;
+
+/// Of the flights that start among a guest's hearts: none crosses the rest of the row, and none meets a
+/// message while it leaves, in the first half of its flight.
+void WatchTheFlights() {
+    Flights& watch = WatchedFlights();
+    if (!watch.on) {
+        return;
+    }
+    std::vector<std::pair<std::string, Bounds>> messages;
+    for (const Ref<SceneObject>& canvas : VisibleObjects("VFXTextCanvas")) {
+        if (const std::optional<Bounds> seen = ScreenBoundsOf(*canvas)) {
+            messages.emplace_back(Said(*canvas), *seen);
+        }
+    }
+    const double leaving = GameParameters::Instance()->heartFXTravelDuration / 2000.0;
+    for (auto& [heart, flight] : watch.flying) {
+        flight.seen = false;
+    }
+    for (const Ref<VFXSpinningHeart>& heart : VFXSpinningHeart::Flying()) {
+        const std::optional<Bounds> drawn = heart->ScreenBounds();
+        if (!drawn) {
+            continue;
+        }
+        auto known = watch.flying.find(heart.Get());
+        if (known == watch.flying.end() || !known->second.seen) {
+            // A new flight: from the row it starts in, if any.
+            Flight flight{*drawn, nullptr, Time::Now(), true};
+            for (const Ref<Customer>& guest : Customer::customers) {
+                const Ref<Canvas> row = guest && guest->moodUI ? guest->moodUI->parentCanvas : nullptr;
+                const std::optional<Bounds> hearts = row ? ScreenBoundsOf(*row->Owner()) : std::nullopt;
+                const Vector3 middle = drawn->Center();
+                if (hearts && middle.x > hearts->min.x && middle.x < hearts->max.x &&
+                    middle.y > hearts->min.y && middle.y < hearts->max.y) {
+                    flight.row = row;
+                }
+            }
+            watch.flights += flight.row ? 1 : 0;
+            known = watch.flying.insert_or_assign(heart.Get(), flight).first;
+            continue;
+        }
+        Flight& flight = known->second;
+        flight.seen = true;
+        const std::optional<Bounds> row = flight.row ? ScreenBoundsOf(*flight.row->Owner()) : std::nullopt;
+        if (!flight.row) {
+            continue;
+        }
+        // Of its row, what lies either side of its own place in it; of the heart, the most of it, as it may
+        // graze.
+        const float width = drawn->max.x - drawn->min.x;
+        const float slot = flight.start.Center().x;
+        const Vector3 grazing((1 - kGrazing) * width / 2, (1 - kGrazing) * (drawn->max.y - drawn->min.y) / 2,
+                              0);
+        const Bounds most{drawn->min + grazing, drawn->max - grazing};
+        if (row) {
+            Bounds before = *row;
+            Bounds after = *row;
+            before.max.x = std::min(row->max.x, slot - width / 2);
+            after.min.x = std::max(row->min.x, slot + width / 2);
+            if ((before.max.x > before.min.x && Meet(before, most)) ||
+                (after.max.x > after.min.x && Meet(after, most))) {
+                ++watch.faults["a heart crosses the rest of the row of hearts it leaves"];
+            }
+        }
+        if (Time::Now() - flight.since < leaving) {
+            for (const auto& [said, message] : messages) {
+                if (Meet(message, most)) {
+                    ++watch.faults["a heart leaving its guest flies over " + said];
+                }
+            }
+        }
+    }
+    std::erase_if(watch.flying, [](const auto& entry) { return !entry.second.seen; });
+}
+
+/// Watches the hearts that fly from here on.
+void WatchFlights(Session&, const Line&) {
+    WatchedFlights() = {true, {}, 0, {}};
+}
+
+void ExpectFlightsClear(Session&, const Line&) {
+    Flights& watch = WatchedFlights();
+    std::string all;
+    int frames = 0;
+    for (const auto& [fault, count] : watch.faults) {
+        all += Format("\n  {} frames: {}", count, fault);
+        frames += count;
+    }
+    std::puts(Format("flights from a guest's row: {}; frames with a fault: {}{}", watch.flights, frames, all)
+                  .c_str());
+    const int flights = watch.flights;
+    watch = {};
+    if (flights == 0) {
+        throw Failure(
+            "no heart flew from a guest's row: those a guest pays with start away from their hearts");
+    }
+    if (frames > 0) {
+        throw Failure(Format("in {} frames a heart leaving its guest was not clear:{}", frames, all));
+    }
+}
+
+const bool added =
+    Frame::AddSystem(Phase::Layout, 5, NoteNewMessages) &&
+    Frame::AddSystem(Phase::Layout, 1003, WatchTheFlights) && AddVerb("watch flights", WatchFlights) &&
+    AddVerb("expect flights clear", ExpectFlightsClear) &&
+    Frame::AddSystem(Phase::Layout, 1002, MeasureMessages) && AddVerb("watch messages", WatchMessages) &&
+    AddVerb("expect messages near SHARE ANNOUNCED", ExpectMessagesNear) &&
+    AddVerb("expect messages legible PIXELS", ExpectMessagesLegible);
 
 }  // namespace

@@ -94,7 +94,9 @@ void ScoreBar_Fill::JumpToScore(int score) {
 Vector2 ScoreBar_Fill::BarPositionForCurrentFill(const Ref<RectTransform>& parentCanvas) const {
     const Ref<RectTransform> rect = FillRectTransform();
     const bool isFilled = scoreImage->fill != Image::Fill::None;
-    const float toEnd = rect->Size().x * (isFilled ? scoreImage->FillAmount() - 0.5f : 1);
+    // In a right-to-left language the bar fills from the right.
+    const float toEnd = rect->Size().x * (isFilled ? scoreImage->FillAmount() - 0.5f : 1) *
+                        (scoreImage->GetRect()->IsMirrored() ? -1.f : 1.f);
     return PlaneProj::Instance()->WorldToRect(rect->Position(), parentCanvas) + Vector2(toEnd, 0);
 }
 

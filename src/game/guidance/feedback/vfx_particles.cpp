@@ -2,6 +2,7 @@
 
 #include "engine/data/describe.h"
 #include "engine/particles/particle_emitter.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
 #include "framework/core/events/game_event_system.h"
 #include "game/characters/character.h"
@@ -185,6 +186,11 @@ void VFXSpinningHeart::OnDespawn() {
 REGISTER_TYPE(HeartVFXCanvas);
 
 void HeartVFXCanvas::OnEnable() {
+    // What flies here is placed where the room's places and the pointer fall on screen, which a right-to-left
+    // language does not mirror.
+    if (const Ref<RectTransform> rect = GetRect()) {
+        rect->SetKeepsLeftToRight(true);
+    }
     GameEventSystem::Events().pauseChanged.AddListener({this, &HeartVFXCanvas::HideWhilePaused}, this);
 }
 

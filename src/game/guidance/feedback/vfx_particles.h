@@ -87,7 +87,8 @@ private:
     Ref<SceneObject> currentTrail;
 };
 
-/// Hides the flying pieces while the game is paused.
+/// Hides the flying pieces while the game is paused, and keeps them where the room puts them in a
+/// right-to-left language.
 class HeartVFXCanvas : public QXFComponent {
 protected:
     void OnEnable() override;
