@@ -1,6 +1,7 @@
 // The floor's messages, watched in every frame: how far each stands from where it was earned, over its guest
-// or at its place in the room, as it stands clear of the crowd; and whether they read, on the screen as
-// drawn.
+// or at its place in the room, as it stands clear of the crowd; whether they read, on the screen as drawn;
+// and the hearts that fly from a guest's row, which leave it clear of the rest of the row and of the
+// messages.
 #include <numeric>
 
 #include "engine/render/camera.h"
@@ -284,7 +285,7 @@ Flights& WatchedFlights() {
     return *flights;
 }
 
-/// The share of a heart's width by which it may graze what it passes.
+/// Of a flying heart, the share of its size that counts: it may graze what it passes.
 constexpr float kGrazing = 0.6f;
 
 /// Of the flights that start among a guest's hearts: none crosses the rest of the row, and none meets a

@@ -31,7 +31,7 @@ constexpr int kGridSteps = 8;
 constexpr float kTouching = 0.001f;
 /// How much farther, as a share of its reach, a message would rather stand than lie over an older message,
 /// across a body, or over what it must keep clear of: that counts as no place.
-constexpr std::array kClearingLess{0.f, 0.15f, 1.f, 2.f};
+constexpr std::array kClearingLess{0.f, 0.5f, 1.f, 2.f};
 
 /// Those shown, oldest first.
 std::vector<Ref<KeptOnScreen>>& Shown() {
