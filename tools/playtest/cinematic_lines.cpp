@@ -183,6 +183,27 @@ Bounds DrawnOnScreen(const SceneObject& object) {
     return *drawn;
 }
 
+/// Where the room's camera shows the renderer's picture, in the screen's pixels.
+std::optional<Bounds> SeenByTheRoom(const Renderer& renderer) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) {
+        return std::nullopt;
+    }
+    const Bounds world = renderer.WorldBounds();
+    std::optional<Bounds> seen;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 point = camera->WorldToScreen({corner & 1 ? world.max.x : world.min.x,
+                                                     corner & 2 ? world.max.y : world.min.y,
+                                                     corner & 4 ? world.max.z : world.min.z});
+        const Vector3 flat(point.x, point.y, 0);
+        if (!seen) {
+            seen = Bounds{flat, flat};
+        }
+        seen->Encapsulate(flat);
+    }
+    return seen;
+}
+
 /// The target, a control on a canvas, covers nothing that the room's camera shows but its backdrop (a picture
 /// that fills more than half of the screen, such as the walls and floor): no figure and no thing of the room;
 /// with `figures`, no figure. A meeting of at most 1.2 % of the screen's height either way is the outline or
@@ -223,6 +244,34 @@ void ExpectCoversNothing(Session&, const Line& line) {
         if (width > sliver && height > sliver && area <= screen / 2) {
             throw Failure(Format("it covers {} ({:.0f} by {:.0f} pixels of it)",
                                  renderer->Owner()->DebugPath(), width, height));
+        }
+    }
+}
+
+/// The target, a control on a canvas, has room round it: nothing that the room's camera shows but its
+/// backdrops (pictures that fill more than half of the screen) lies within PIXELS of it, so that it does not
+/// seem to stand on a piece of furniture or under it.
+void ExpectRoomRound(Session&, const Line& line) {
+    const std::vector<Ref<SceneObject>> objects = VisibleObjects(line.arguments[0]);
+    if (objects.size() != 1) {
+        throw Failure(Format("{} objects of that name are on screen", objects.size()));
+    }
+    const float room = line.Number(1);
+    const Bounds control = DrawnOnScreen(*objects[0]);
+    const float screen = static_cast<float>(Screen::Width()) * static_cast<float>(Screen::Height());
+    for (const Ref<Renderer>& renderer : FindAllOfType<Renderer>()) {
+        if (!renderer->IsEnabled() || !IsShown(*renderer) || Canvas::Of(*renderer->Owner())) {
+            continue;
+        }
+        const std::optional<Bounds> seen = SeenByTheRoom(*renderer);
+        if (!seen || (seen->max.x - seen->min.x) * (seen->max.y - seen->min.y) > screen / 2) {
+            continue;
+        }
+        const float apartX = std::max(seen->min.x - control.max.x, control.min.x - seen->max.x);
+        const float apartY = std::max(seen->min.y - control.max.y, control.min.y - seen->max.y);
+        if (std::max(apartX, apartY) < room) {
+            throw Failure(Format("{} lies within {:.0f} pixels of it", renderer->Owner()->DebugPath(),
+                                 std::max(apartX, apartY)));
         }
     }
 }
@@ -273,12 +322,16 @@ void ExpectUnmovedOnScreen(Session&, const Line& line) {
     }
 }
 
-/// For SECONDS of play, whenever the target shows, it is drawn where it was first seen in that time, every
-/// edge within a pixel and a half: it does not wander while the shot goes on.
+/// For SECONDS of play, whenever the target shows, it is drawn where `pin` saw it, or else where it was first
+/// seen in that time, every edge within a pixel and a half: it does not wander while the shot goes on.
 void WatchOnScreen(Session& session, const Line& line) {
     constexpr float kPixels = 1.5f;
     const int frames = RoundToInt(line.Number(1) / Session::kFrameSeconds);
+    const auto pinned = ScreenMarks().find(line.arguments[0]);
     std::optional<Bounds> first;
+    if (pinned != ScreenMarks().end()) {
+        first = pinned->second;
+    }
     int shown = 0;
     for (int frame = 0; frame < frames; ++frame) {
         session.RunFrames();
@@ -291,7 +344,7 @@ void WatchOnScreen(Session& session, const Line& line) {
         if (!first) {
             first = now;
         } else if (EdgesApart(now, *first) > kPixels) {
-            throw Failure(Format("after {:.2f} s it is drawn at {}, where it was first seen at {}",
+            throw Failure(Format("after {:.2f} s it is drawn at {}, where it was seen at {}",
                                  static_cast<float>(frame + 1) * Session::kFrameSeconds, Described(now),
                                  Described(*first)));
         }
@@ -457,7 +510,8 @@ const bool added =
     AddVerb("expect face TARGET EXPRESSION", ExpectFace) && AddVerb("expect camera X Y ZOOM", ExpectCamera) &&
     AddVerb("expect lens DEGREES", ExpectLens) && AddVerb("expect in shot TARGET", ExpectInShot) &&
     AddVerb("expect shaking", ExpectShaking<true>) && AddVerb("expect steady", ExpectShaking<false>) &&
-    AddVerb("pin TARGET", MarkOnScreen) && AddVerb("expect pinned TARGET", ExpectUnmovedOnScreen) &&
+    AddVerb("pin TARGET", MarkOnScreen) && AddVerb("expect room round TARGET PIXELS", ExpectRoomRound) &&
+    AddVerb("expect pinned TARGET", ExpectUnmovedOnScreen) &&
     AddVerb("watch still TARGET SECONDS", WatchOnScreen) &&
     AddVerb("watch apart TARGET OTHERS SECONDS", WatchApart) &&
     AddVerb("expect stands out TARGET FIGURE SHARE", ExpectStandsOut);
