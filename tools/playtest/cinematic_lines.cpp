@@ -276,6 +276,42 @@ void ExpectRoomRound(Session&, const Line& line) {
     }
 }
 
+/// The black bars of a cinematic frame what the shot draws and hide no more: each is as tall as the larger
+/// bare band that the room's backdrops (its pictures that fill most of the screen) leave at the top or the
+/// bottom of the screen, within PIXELS, and none shows where the backdrops fill the screen.
+void ExpectBarsSnug(Session&, const Line& line) {
+    const Ref<Camera> camera = Camera::Main();
+    const auto width = static_cast<float>(Screen::Width());
+    const auto height = static_cast<float>(Screen::Height());
+    std::optional<Bounds> backdrop;
+    for (const Ref<Renderer>& renderer : FindAllOfType<Renderer>()) {
+        if (!camera || !renderer->IsEnabled() || !IsShown(*renderer) || Canvas::Of(*renderer->Owner())) {
+            continue;
+        }
+        const std::optional<Bounds> seen = SeenByTheRoom(*renderer);
+        const float across = std::min(seen->max.x, width) - std::max(seen->min.x, 0.f);
+        const float up = std::min(seen->max.y, height) - std::max(seen->min.y, 0.f);
+        if (across > 0 && up > 0 && across * up >= 0.5f * width * height) {
+            if (!backdrop) {
+                backdrop = seen;
+            }
+            backdrop->Encapsulate(*seen);
+        }
+    }
+    if (!backdrop) {
+        throw Failure("the room shows no backdrop");
+    }
+    const float bare = std::max({height - backdrop->max.y, backdrop->min.y, 0.f});
+    for (const char* name : {"Cinematics HUD/Bars/Top", "Cinematics HUD/Bars/Bottom"}) {
+        const std::vector<Ref<SceneObject>> bars = VisibleObjects(name);
+        const float tall = bars.empty() ? 0 : DrawnOnScreen(*bars[0]).max.y - DrawnOnScreen(*bars[0]).min.y;
+        if (std::abs(tall - bare) > line.Number(0)) {
+            throw Failure(
+                Format("{} is {:.0f} pixels tall, where the backdrop leaves {:.0f} bare", name, tall, bare));
+        }
+    }
+}
+
 /// Where a control was seen on the screen by `pin`, its rectangle in the screen's pixels: a
 /// camera's move does not move it, as it moves the canvas that a camera carries.
 std::map<std::string, Bounds>& ScreenMarks() {
@@ -510,7 +546,8 @@ const bool added =
     AddVerb("expect face TARGET EXPRESSION", ExpectFace) && AddVerb("expect camera X Y ZOOM", ExpectCamera) &&
     AddVerb("expect lens DEGREES", ExpectLens) && AddVerb("expect in shot TARGET", ExpectInShot) &&
     AddVerb("expect shaking", ExpectShaking<true>) && AddVerb("expect steady", ExpectShaking<false>) &&
-    AddVerb("pin TARGET", MarkOnScreen) && AddVerb("expect room round TARGET PIXELS", ExpectRoomRound) &&
+    AddVerb("pin TARGET", MarkOnScreen) && AddVerb("expect bars snug PIXELS", ExpectBarsSnug) &&
+    AddVerb("expect room round TARGET PIXELS", ExpectRoomRound) &&
     AddVerb("expect pinned TARGET", ExpectUnmovedOnScreen) &&
     AddVerb("watch still TARGET SECONDS", WatchOnScreen) &&
     AddVerb("watch apart TARGET OTHERS SECONDS", WatchApart) &&
