@@ -418,6 +418,30 @@ std::optional<Bounds> SeenInTheRoom(const std::string& target) {
     return seen;
 }
 
+/// For SECONDS of play, the target, once it shows, is drawn at full strength in every frame: it does not
+/// fade in and out, pale over a light floor.
+void WatchOpaque(Session& session, const Line& line) {
+    constexpr float kFull = 0.95f;
+    const int frames = RoundToInt(line.Number(1) / Session::kFrameSeconds);
+    bool seen = false;
+    for (int frame = 0; frame < frames; ++frame) {
+        session.RunFrames();
+        const std::vector<Ref<SceneObject>> objects = VisibleObjects(line.arguments[0]);
+        if (objects.size() != 1) {
+            continue;
+        }
+        const float alpha = CanvasGroup::EffectOn(objects[0]->GetTransform()).alpha;
+        seen = seen || alpha >= kFull;
+        if (seen && alpha < kFull) {
+            throw Failure(Format("after {:.2f} s it is drawn at {:.0f} % of its strength",
+                                 static_cast<float>(frame + 1) * Session::kFrameSeconds, alpha * 100));
+        }
+    }
+    if (!seen) {
+        throw Failure("it never showed at full strength");
+    }
+}
+
 /// For SECONDS of play, the pictures in the room of the first target never meet those of any of the others
 /// (named with commas between them) on screen while both show, as one figure's shoes would on another's hair
 /// when it walks close behind her.
@@ -551,6 +575,7 @@ const bool added =
     AddVerb("expect pinned TARGET", ExpectUnmovedOnScreen) &&
     AddVerb("watch still TARGET SECONDS", WatchOnScreen) &&
     AddVerb("watch apart TARGET OTHERS SECONDS", WatchApart) &&
+    AddVerb("watch opaque TARGET SECONDS", WatchOpaque) &&
     AddVerb("expect stands out TARGET FIGURE SHARE", ExpectStandsOut);
 
 }  // namespace

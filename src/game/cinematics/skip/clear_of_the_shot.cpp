@@ -18,7 +18,6 @@ void ClearOfTheShot::Describe(Type<ClearOfTheShot>& type) {
     type.Field("figureWeight", &ClearOfTheShot::figureWeight);
     type.Field("ofThings", &ClearOfTheShot::ofThings);
     type.Field("clearOfCanvases", &ClearOfTheShot::clearOfCanvases);
-    type.Field("clearOfPlaces", &ClearOfTheShot::clearOfPlaces);
 }
 REGISTER_TYPE(ClearOfTheShot);
 
@@ -77,23 +76,6 @@ std::vector<Seen> WhatTheShotShows(const Bounds& picture) {
             continue;
         }
         seen.push_back({*screen, static_cast<bool>(renderer->Owner()->FindInParents<Character>())});
-    }
-    return seen;
-}
-
-/// Where the object's rectangle lies on the screen, in pixels, shown or not; none off a canvas.
-std::optional<Bounds> PlaceOnScreen(const SceneObject& object) {
-    const Ref<Canvas> canvas = Canvas::Of(object);
-    if (!canvas || !object.GetRect()) {
-        return std::nullopt;
-    }
-    std::optional<Bounds> seen;
-    for (const Vector3& corner : object.GetRect()->WorldCorners()) {
-        const Vector3 point(canvas->WorldToScreen(corner), 0);
-        if (!seen) {
-            seen = Bounds{point, point};
-        }
-        seen->Encapsulate(point);
     }
     return seen;
 }
@@ -184,12 +166,6 @@ std::vector<ClearOfTheShot::InTheWay> ClearOfTheShot::WhatIsInTheWay() const {
     for (const std::string& name : clearOfCanvases) {
         if (const Ref<SceneObject> canvas = FindObject(name); canvas && canvas->IsActive()) {
             AddDrawn(*canvas, controls);
-        }
-    }
-    for (const std::string& name : clearOfPlaces) {
-        const Ref<SceneObject> window = FindObject(name, Search::All);
-        if (const std::optional<Bounds> place = window ? PlaceOnScreen(*window) : std::nullopt) {
-            controls.push_back(*place);
         }
     }
     for (const ClearOfTheShot* other : Placed()) {

@@ -7,8 +7,7 @@
 /// first of its places, in the picture, that meets no figure and no thing of the room, and failing that
 /// where it covers the least, a figure counting for more than a thing. It is placed again each frame, after
 /// the camera and the cast have moved; each place mirrors in a right-to-left language, as its rectangle does.
-/// It keeps clear of the other controls placed so, of the canvases that it names, and of the places of the
-/// windows that it names.
+/// It keeps clear of the other controls placed so, and of the canvases that it names.
 class ClearOfTheShot : public QXFComponent {
 public:
     static void Describe(Type<ClearOfTheShot>& type);
@@ -43,8 +42,4 @@ private:
     /// Objects named so, whose pictures and texts that show on screen it keeps clear of as of figures: the
     /// shift's own controls, such as the tray, where a cinematic shows them.
     std::vector<std::string> clearOfCanvases;
-    /// Objects named so, whose rectangles it keeps clear of as of figures whether they show or not: a window
-    /// that opens for some lines of a shot, such as the subtitles', so that the control keeps one place for
-    /// the whole shot instead of moving out of the window's way when it opens.
-    std::vector<std::string> clearOfPlaces;
 };
