@@ -96,12 +96,20 @@ void ShapedText::ShapeParagraph(Font& font, int begin, int end) {
     }
 }
 
-// In a right-to-left sentence the stop after a path stands at the path's left, where its first slash begins,
-// and the two would read as one "./tmp": a gap on the stop's right keeps it with the words around it.
+// In a right-to-left sentence the stop after a left-to-right piece, a path or a number, stands at the piece's
+// left, where it begins, and the two would read as one: "./tmp", ".250". A gap on the stop's right keeps it
+// with the words around it.
 void ShapedText::SetStopsApart(int begin, int end) {
     for (int i = begin + 1; i < end; ++i) {
-        if (codes[i - 1] == kPopDirectionalIsolate && levels[i] % 2 != 0 &&
-            kStops.find(codes[i]) != kStops.npos && advances[i] > 0) {
+        if (levels[i] % 2 == 0 || kStops.find(codes[i]) == kStops.npos || advances[i] <= 0) {
+            continue;
+        }
+        // Past the marks and isolates, which draw nothing.
+        int before = i - 1;
+        while (before > begin && advances[before] <= 0) {
+            --before;
+        }
+        if (levels[before] % 2 == 0 && advances[before] > 0) {
             advances[i] += kStopGapEms * styles[i].size;
         }
     }

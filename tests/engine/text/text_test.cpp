@@ -130,6 +130,12 @@ TEST_F(TextTest, AnIsolatedPathReadsLeftToRightInAHebrewSentence) {
         const Rect& first = layout.Characters()[DecodeUtf8("הוא בתיקייה ").size() + 1].area;
         EXPECT_GT(first.x - last.x - stopWidth, 0.2f * format.fontSize) << path;
     }
+    // So does the stop after a number, and none after a word of the sentence's own direction.
+    Set(ShapeRightToLeft("יש לכם 250. יפה."), 1e4f);
+    const auto& places = layout.Characters();
+    const size_t number = DecodeUtf8("יש לכם ").size();
+    EXPECT_GT(places[number].area.x - places[number + 3].area.x - stopWidth, 0.2f * format.fontSize);
+    EXPECT_NEAR(places[DecodeUtf8("יש לכם 250. יפה").size()].area.width, stopWidth, 1e-3);
     // In a left-to-right sentence the stop follows the path as it always does.
     Set("It stays in " + IsolateLeftToRight("/tmp/a") + ". Play", 1e4f);
     EXPECT_FLOAT_EQ(WidthOf("It stays in " + IsolateLeftToRight("/tmp/a") + ". Play"),
