@@ -149,6 +149,99 @@ void ExpectGestureClearOfFaces(Session&, const Line&) {
     }
 }
 
+/// A box on screen round the points.
+Bounds BoxRound(std::span<const Vector3> points) {
+    Bounds box{Vector3(Vector2(points[0]), 0), Vector3(Vector2(points[0]), 0)};
+    for (const Vector3& point : points) {
+        box.Encapsulate(Vector3(Vector2(point), 0));
+    }
+    return box;
+}
+
+/// Whether two boxes on screen overlap, by more than a pixel's rounding.
+bool Overlap(const Bounds& one, const Bounds& other) {
+    constexpr float kRounding = 0.5f;
+    return one.min.x < other.max.x - kRounding && other.min.x < one.max.x - kRounding &&
+           one.min.y < other.max.y - kRounding && other.min.y < one.max.y - kRounding;
+}
+
+/// The texts of the open gesture, its caption and its count, are set at no less than that many pixels, stand
+/// whole on its plate, clear of each other and of the pictures that a finger follows: the handle with its hand
+/// and the ring round it, and the arrow of a stroke.
+void ExpectGestureTextsReadable(Session&, const Line& line) {
+    const Ref<BaseGesture> gesture = OpenGesture();
+    if (!gesture) {
+        throw Failure("no gesture is open");
+    }
+    const Vector2 middle = gesture->GetTransform()->Position();
+    const float radius = gesture->PlateRadius();
+    const Ref<Transform> root = gesture->GetTransform();
+    std::vector<std::pair<std::string, Bounds>> pictures;
+    std::vector<std::pair<std::string, GesturePlacement::Disc>> rounds;
+    for (const std::string_view name : {"Hand", "Arrow"}) {
+        const Ref<Transform> found = TransformExtensions::FindRecursive(root, std::string(name));
+        const Ref<RectTransform> rect = found.As<RectTransform>();
+        if (rect && rect->Owner()->IsActive()) {
+            pictures.emplace_back(Format("the {}", name), BoxRound(rect->WorldCorners()));
+        }
+    }
+    // The handle is round, and so is the ring round it, taken at rest: it pulses out from there.
+    for (const auto& [name, what] : {std::pair{"Cursor", "the handle"}, std::pair{"Halo", "the ring round the handle"}}) {
+        const Ref<Transform> found = TransformExtensions::FindRecursive(root, name);
+        if (found && found->Owner()->IsActive() && found->Parent()) {
+            const Rect rest = found.As<RectTransform>()->LocalRect();
+            const Vector3 at = found->Parent()->ToWorld(found->LocalPosition());
+            const Vector3 edge =
+                found->Parent()->ToWorld(found->LocalPosition() + Vector3(rest.width / 2, 0, 0));
+            rounds.emplace_back(what, GesturePlacement::Disc{Vector2(at), Length(Vector2(edge - at))});
+        }
+    }
+    std::vector<std::pair<std::string, Bounds>> texts;
+    for (const Ref<Label>& label : gesture->Owner()->FindAllInChildren<Label>()) {
+        if (!label->IsEnabled() || !IsShown(*label) || label->Text().empty()) {
+            continue;
+        }
+        const std::string name = Format("'{}'", label->Text());
+        const float pixels = label->Layout().FontSize() * std::abs(label->GetTransform()->WorldScale().x);
+        if (pixels < line.Number(0)) {
+            throw Failure(Format("{} is set at {:.1f} pixels", name, pixels));
+        }
+        const Rect extent = label->Layout().Extent();
+        const std::array<Vector3, 4> corners = {
+            label->GetTransform()->ToWorld({extent.x, extent.y, 0}),
+            label->GetTransform()->ToWorld({extent.x + extent.width, extent.y, 0}),
+            label->GetTransform()->ToWorld({extent.x, extent.y + extent.height, 0}),
+            label->GetTransform()->ToWorld({extent.x + extent.width, extent.y + extent.height, 0})};
+        for (const Vector3& corner : corners) {
+            if (Length(Vector2(corner) - middle) > radius + 0.5f) {
+                throw Failure(Format("{} reaches {:.0f}, {:.0f}, off its plate of {:.0f} pixels round {:.0f}, {:.0f}",
+                                     name, corner.x, corner.y, radius, middle.x, middle.y));
+            }
+        }
+        const Bounds box = BoxRound(corners);
+        for (const auto& [what, picture] : pictures) {
+            if (Overlap(box, picture)) {
+                throw Failure(Format("{}, at {}, is drawn over {}, at {}", name, Span(box), what, Span(picture)));
+            }
+        }
+        for (const auto& [what, round] : rounds) {
+            if (GesturePlacement::Intrusion(round, box) > 0.5f) {
+                throw Failure(Format("{}, at {}, runs into {}, {:.0f} pixels round {:.0f}, {:.0f}", name,
+                                     Span(box), what, round.radius, round.middle.x, round.middle.y));
+            }
+        }
+        for (const auto& [other, otherBox] : texts) {
+            if (Overlap(box, otherBox)) {
+                throw Failure(Format("{}, at {}, is drawn over {}, at {}", name, Span(box), other, Span(otherBox)));
+            }
+        }
+        texts.emplace_back(name, box);
+    }
+    if (texts.empty()) {
+        throw Failure("the gesture shows no text");
+    }
+}
+
 /// The plate of the open gesture keeps off Kessa, head and hair and all but for her arms, and hides no more
 /// than that share of its guest's body, if one is given.
 void ExpectGestureClearOfBodies(Session&, const Line& line) {
@@ -232,6 +325,7 @@ const bool verbs = AddVerb("follow gesture SHARE [SECONDS]", MoveAlongGesture) &
                    AddVerb("expect gesture on its guest", ExpectGestureOnItsGuest) &&
                    AddVerb("expect gesture clear of faces", ExpectGestureClearOfFaces) &&
                    AddVerb("expect gesture clear of bodies [SHARE]", ExpectGestureClearOfBodies) &&
+                   AddVerb("expect gesture texts readable PIXELS", ExpectGestureTextsReadable) &&
                    AddVerb("expect hero beside her guest", ExpectKessaBesideHerGuest);
 
 }  // namespace

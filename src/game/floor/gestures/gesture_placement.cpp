@@ -22,7 +22,7 @@ constexpr Vector3 kHipToAnkle{0, -0.4f, 0};
 /// Of the head's half-width: the eyes, brows and mouth lie within it, the ears and the hair outside.
 constexpr float kFaceShare = 0.75f;
 /// The smallest share of its full size that a gesture may shrink to: below it, the handle is hard to catch.
-constexpr float kSmallest = 0.5f;
+constexpr float kSmallest = 0.75f;
 constexpr float kShrinkStep = 0.05f;
 /// The smallest share to which it shrinks to keep off the guest's body: a plate that hides some of the guest
 /// reads better than one too small to hold its caption.
@@ -298,6 +298,7 @@ void PlaceOnGuest(BaseGesture& gesture, Vector2 spot, const Customer& guest) {
           Demand{0, Off::Hero}, Demand{kSettlingMargin, Off::Faces}, Demand{0, Off::Faces}}) {
         const float smallest = demand.off == Off::Bodies ? kSmallestOffBodies : kSmallest;
         for (float shrink = 1; shrink >= smallest - kShrinkStep / 2; shrink -= kShrinkStep) {
+            std::optional<Place> clear;
             for (const Vector2& middle : middles) {
                 const bool onGuest = std::ranges::any_of(
                     path, [&](Vector2 point) { return Within(middle + point * shrink, *body); });
@@ -310,12 +311,24 @@ void PlaceOnGuest(BaseGesture& gesture, Vector2 spot, const Customer& guest) {
                                  : demand.off == Off::Hero ? offHero(plate)
                                                            : true;
                 if (covered == 0 && off) {
-                    gesture.PlaceAt(middle, shrink);
-                    return;
+                    // Off the guest's body, the nearest the spot; else, of the places at this size, the one
+                    // that hides least of the guest.
+                    if (demand.off == Off::Bodies) {
+                        gesture.PlaceAt(middle, shrink);
+                        return;
+                    }
+                    const float hidden = CoveredShare(plate, *body);
+                    if (!clear || hidden < clear->intrusion) {
+                        clear = Place{middle, shrink, hidden};
+                    }
                 }
                 if (!best || covered < best->intrusion) {
                     best = Place{middle, shrink, covered};
                 }
+            }
+            if (clear) {
+                gesture.PlaceAt(clear->middle, clear->shrink);
+                return;
             }
         }
     }
