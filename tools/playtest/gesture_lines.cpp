@@ -166,8 +166,8 @@ bool Overlap(const Bounds& one, const Bounds& other) {
 }
 
 /// The texts of the open gesture, its caption and its count, are set at no less than that many pixels, stand
-/// whole on its plate, clear of each other and of the pictures that a finger follows: the handle with its hand
-/// and the ring round it, and the arrow of a stroke.
+/// whole on its plate, clear of each other and of the pictures that a finger follows: the handle with its
+/// hand and the ring round it, and the arrow of a stroke.
 void ExpectGestureTextsReadable(Session&, const Line& line) {
     const Ref<BaseGesture> gesture = OpenGesture();
     if (!gesture) {
@@ -186,7 +186,8 @@ void ExpectGestureTextsReadable(Session&, const Line& line) {
         }
     }
     // The handle is round, and so is the ring round it, taken at rest: it pulses out from there.
-    for (const auto& [name, what] : {std::pair{"Cursor", "the handle"}, std::pair{"Halo", "the ring round the handle"}}) {
+    for (const auto& [name, what] :
+         {std::pair{"Cursor", "the handle"}, std::pair{"Halo", "the ring round the handle"}}) {
         const Ref<Transform> found = TransformExtensions::FindRecursive(root, name);
         if (found && found->Owner()->IsActive() && found->Parent()) {
             const Rect rest = found.As<RectTransform>()->LocalRect();
@@ -214,14 +215,16 @@ void ExpectGestureTextsReadable(Session&, const Line& line) {
             label->GetTransform()->ToWorld({extent.x + extent.width, extent.y + extent.height, 0})};
         for (const Vector3& corner : corners) {
             if (Length(Vector2(corner) - middle) > radius + 0.5f) {
-                throw Failure(Format("{} reaches {:.0f}, {:.0f}, off its plate of {:.0f} pixels round {:.0f}, {:.0f}",
-                                     name, corner.x, corner.y, radius, middle.x, middle.y));
+                throw Failure(
+                    Format("{} reaches {:.0f}, {:.0f}, off its plate of {:.0f} pixels round {:.0f}, {:.0f}",
+                           name, corner.x, corner.y, radius, middle.x, middle.y));
             }
         }
         const Bounds box = BoxRound(corners);
         for (const auto& [what, picture] : pictures) {
             if (Overlap(box, picture)) {
-                throw Failure(Format("{}, at {}, is drawn over {}, at {}", name, Span(box), what, Span(picture)));
+                throw Failure(
+                    Format("{}, at {}, is drawn over {}, at {}", name, Span(box), what, Span(picture)));
             }
         }
         for (const auto& [what, round] : rounds) {
@@ -232,7 +235,8 @@ void ExpectGestureTextsReadable(Session&, const Line& line) {
         }
         for (const auto& [other, otherBox] : texts) {
             if (Overlap(box, otherBox)) {
-                throw Failure(Format("{}, at {}, is drawn over {}, at {}", name, Span(box), other, Span(otherBox)));
+                throw Failure(
+                    Format("{}, at {}, is drawn over {}, at {}", name, Span(box), other, Span(otherBox)));
             }
         }
         texts.emplace_back(name, box);

@@ -249,7 +249,8 @@ void BaseGesture::KeepCaptionOnPlate() {
             }
         }
         const Rect letters = LettersOn(*cursorText, *plate);
-        const Vector2 nearest(Clamp(handle.x, letters.x, letters.Max().x), Clamp(handle.y, letters.y, letters.Max().y));
+        const Vector2 nearest(Clamp(handle.x, letters.x, letters.Max().x),
+                              Clamp(handle.y, letters.y, letters.Max().y));
         return Length(nearest - handle) >= ringRadius &&
                std::ranges::none_of(keepClear, [&](const Rect& box) { return Meet(letters, box); });
     };

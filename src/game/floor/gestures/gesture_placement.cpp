@@ -30,6 +30,9 @@ constexpr float kSmallestOffBodies = 0.75f;
 /// Of a face's radius, kept between it and the plate where there is room: a guest who has just sat or lain
 /// down still moves a little.
 constexpr float kSettlingMargin = 0.5f;
+/// How much more of the guest's body a larger plate may hide than the least that any size hides, where none
+/// keeps off it.
+constexpr float kHidingSlack = 0.1f;
 /// Places tried round the guest's body, across and up.
 constexpr int kAlong = 41;
 constexpr int kAcross = 31;
@@ -297,6 +300,8 @@ void PlaceOnGuest(BaseGesture& gesture, Vector2 spot, const Customer& guest) {
          {Demand{kSettlingMargin, Off::Bodies}, Demand{0, Off::Bodies}, Demand{kSettlingMargin, Off::Hero},
           Demand{0, Off::Hero}, Demand{kSettlingMargin, Off::Faces}, Demand{0, Off::Faces}}) {
         const float smallest = demand.off == Off::Bodies ? kSmallestOffBodies : kSmallest;
+        // Where no place keeps off the guest's body: at each size, the place that hides least of it.
+        std::vector<Place> leastHiding;
         for (float shrink = 1; shrink >= smallest - kShrinkStep / 2; shrink -= kShrinkStep) {
             std::optional<Place> clear;
             for (const Vector2& middle : middles) {
@@ -311,8 +316,7 @@ void PlaceOnGuest(BaseGesture& gesture, Vector2 spot, const Customer& guest) {
                                  : demand.off == Off::Hero ? offHero(plate)
                                                            : true;
                 if (covered == 0 && off) {
-                    // Off the guest's body, the nearest the spot; else, of the places at this size, the one
-                    // that hides least of the guest.
+                    // Off the guest's body, the nearest the spot.
                     if (demand.off == Off::Bodies) {
                         gesture.PlaceAt(middle, shrink);
                         return;
@@ -327,9 +331,17 @@ void PlaceOnGuest(BaseGesture& gesture, Vector2 spot, const Customer& guest) {
                 }
             }
             if (clear) {
-                gesture.PlaceAt(clear->middle, clear->shrink);
-                return;
+                leastHiding.push_back(*clear);
             }
+        }
+        // The largest that hides not much more of the guest than the smallest would: a plate a little smaller
+        // that leaves the guest's legs or lap seen reads better than a large one over the whole body.
+        if (!leastHiding.empty()) {
+            const float least = std::ranges::min(leastHiding, {}, &Place::intrusion).intrusion;
+            const Place& chosen = *std::ranges::find_if(
+                leastHiding, [least](const Place& place) { return place.intrusion <= least + kHidingSlack; });
+            gesture.PlaceAt(chosen.middle, chosen.shrink);
+            return;
         }
     }
     if (best) {
