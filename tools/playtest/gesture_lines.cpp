@@ -3,6 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -324,12 +325,45 @@ void ExpectFaceClearOf(Session&, const Line& line) {
     }
 }
 
+/// What the guest at the station was brought is drawn resting on the station's furniture, the bench, the
+/// basin or the table beside them, rather than on the floor below it.
+void ExpectServedOnFurniture(Session&, const Line& line) {
+    const Ref<Camera> camera = Camera::Main();
+    const std::vector<Ref<SceneObject>> stations = VisibleObjects(line.arguments[0]);
+    if (!camera || stations.size() != 1) {
+        throw Failure(Format("{} stations of that name are on screen", stations.size()));
+    }
+    const Ref<Transform> served = stations[0]->GetTransform()->FindChild("Served");
+    const Ref<SpriteRenderer> picture = served ? served->Find<SpriteRenderer>() : nullptr;
+    if (!picture) {
+        throw Failure(Format("{} shows nothing served", stations[0]->Name()));
+    }
+    auto onScreen = [&](const Renderer& renderer) {
+        const Bounds world = renderer.WorldBounds();
+        Bounds seen{camera->WorldToScreen(world.min), camera->WorldToScreen(world.min)};
+        seen.Encapsulate(camera->WorldToScreen(world.max));
+        return seen;
+    };
+    const Bounds thing = onScreen(*picture);
+    // A little above its lower edge, which the picture's margin leaves empty.
+    const Vector2 foot((thing.min.x + thing.max.x) / 2, thing.min.y + thing.Size().y / 8);
+    for (const Ref<SpriteRenderer>& furniture : stations[0]->FindAllInChildren<SpriteRenderer>()) {
+        if (furniture != picture && furniture->IsEnabled() &&
+            GesturePlacement::Within(foot, onScreen(*furniture))) {
+            return;
+        }
+    }
+    throw Failure(Format("it stands at {:.0f}, {:.0f}, on none of {}'s furniture", foot.x, foot.y,
+                         stations[0]->Name()));
+}
+
 const bool verbs = AddVerb("follow gesture SHARE [SECONDS]", MoveAlongGesture) &&
                    AddVerb("expect clear of face TARGET", ExpectFaceClearOf) &&
                    AddVerb("expect gesture on its guest", ExpectGestureOnItsGuest) &&
                    AddVerb("expect gesture clear of faces", ExpectGestureClearOfFaces) &&
                    AddVerb("expect gesture clear of bodies [SHARE]", ExpectGestureClearOfBodies) &&
                    AddVerb("expect gesture texts readable PIXELS", ExpectGestureTextsReadable) &&
-                   AddVerb("expect hero beside her guest", ExpectKessaBesideHerGuest);
+                   AddVerb("expect hero beside her guest", ExpectKessaBesideHerGuest) &&
+                   AddVerb("expect served on furniture TARGET", ExpectServedOnFurniture);
 
 }  // namespace
