@@ -224,8 +224,8 @@ void BaseGesture::KeepCaptionOnPlate() {
     const Ref<RectTransform> plate = GetRect();
     const Vector2 handle = plate->ToLocal(cursorImage->GetTransform()->Position());
     const float radius = plate->Size().x / 2;
-    // What the caption must not be drawn over: the count, and the arrow of a stroke. It stands below or above
-    // the handle, by as much as clears the handle and its ring.
+    // What the caption must not be drawn over: the count, the arrow of a stroke, and the handle with its
+    // ring.
     std::vector<Rect> keepClear;
     if (countText && countText->IsEnabled() && !countText->Text().empty()) {
         keepClear.push_back(LettersOn(*countText, *plate));

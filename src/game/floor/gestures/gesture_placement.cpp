@@ -21,7 +21,8 @@ constexpr std::string_view kLegJoint = "Leg";
 constexpr Vector3 kHipToAnkle{0, -0.4f, 0};
 /// Of the head's half-width: the eyes, brows and mouth lie within it, the ears and the hair outside.
 constexpr float kFaceShare = 0.75f;
-/// The smallest share of its full size that a gesture may shrink to: below it, the handle is hard to catch.
+/// The smallest share of its full size that a gesture may shrink to: below it, its caption and count are too
+/// small to read at 4:3, and the handle is hard to catch. It covers some of the guest sooner.
 constexpr float kSmallest = 0.75f;
 constexpr float kShrinkStep = 0.05f;
 /// The smallest share to which it shrinks to keep off the guest's body: a plate that hides some of the guest
