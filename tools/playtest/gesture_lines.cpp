@@ -15,6 +15,7 @@
 #include "game/floor/gestures/gesture_placement.h"
 #include "game/floor/hero/hero.h"
 #include "game/floor/mood/customer_mood_ui.h"
+#include "game/floor/tray/product_to_inventory.h"
 #include "pointer.h"
 #include "serve.h"
 #include "session.h"
@@ -357,6 +358,41 @@ void ExpectServedOnFurniture(Session&, const Line& line) {
                          stations[0]->Name()));
 }
 
+/// The next product to fly to the tray rises, on its way, above where it set off by at least that share of
+/// the way it flies: it is seen tossed through the air, not slid along the floor.
+void ExpectFlightArcs(Session& session, const Line& line) {
+    Ref<ProductToInventory> flight;
+    session.RunUntil(
+        [&] {
+            const std::vector<Ref<ProductToInventory>> flights = FindAllOfType<ProductToInventory>();
+            flight = flights.empty() ? nullptr : flights.front();
+            return static_cast<bool>(flight);
+        },
+        Session::kDefaultTimeout);
+    const Ref<Canvas> canvas = flight ? Canvas::Of(*flight) : nullptr;
+    if (!canvas) {
+        throw Failure("nothing flies to the tray");
+    }
+    const Vector2 start = canvas->WorldToScreen(flight->GetTransform()->Position());
+    Vector2 last = start;
+    float highest = start.y;
+    session.RunUntil(
+        [&] {
+            if (!flight) {
+                return true;
+            }
+            last = canvas->WorldToScreen(flight->GetTransform()->Position());
+            highest = std::max(highest, last.y);
+            return false;
+        },
+        Session::kDefaultTimeout);
+    const float rise = highest - start.y;
+    if (rise < line.Number(0) * Length(last - start)) {
+        throw Failure(Format("from {:.0f}, {:.0f} to {:.0f}, {:.0f}, it rises {:.0f} pixels", start.x,
+                             start.y, last.x, last.y, rise));
+    }
+}
+
 const bool verbs = AddVerb("follow gesture SHARE [SECONDS]", MoveAlongGesture) &&
                    AddVerb("expect clear of face TARGET", ExpectFaceClearOf) &&
                    AddVerb("expect gesture on its guest", ExpectGestureOnItsGuest) &&
@@ -364,6 +400,7 @@ const bool verbs = AddVerb("follow gesture SHARE [SECONDS]", MoveAlongGesture) &
                    AddVerb("expect gesture clear of bodies [SHARE]", ExpectGestureClearOfBodies) &&
                    AddVerb("expect gesture texts readable PIXELS", ExpectGestureTextsReadable) &&
                    AddVerb("expect hero beside her guest", ExpectKessaBesideHerGuest) &&
-                   AddVerb("expect served on furniture TARGET", ExpectServedOnFurniture);
+                   AddVerb("expect served on furniture TARGET", ExpectServedOnFurniture) &&
+                   AddVerb("expect flight arcs SHARE", ExpectFlightArcs);
 
 }  // namespace
