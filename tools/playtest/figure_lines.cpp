@@ -26,8 +26,8 @@ constexpr float kThroughDepth = 0.35f;
 /// How deep on the floor a seat, chair or armchair stands behind its front edge, in world units: a walker
 /// whose feet are there is inside it.
 constexpr float kFurnitureDepth = 0.45f;
-/// How near its own place a guest who sits down or gets up walks, in world units.
-constexpr float kTakingASeat = 0.75f;
+/// How near the place where one sits a guest who sits down or gets up walks, in world units.
+constexpr float kTakingASeat = 0.3f;
 /// Frames in a row that two figures may meet so, in passing, before it reads as a fault: a fifth of a second.
 constexpr int kMomentFrames = 12;
 /// How far in from its sides a walker's feet must be to be inside it.
@@ -41,6 +41,7 @@ struct Figure {
     Bounds body;
     std::vector<Bounds> parts;
     DrawPlace drawn;
+    const Station* station = nullptr;  ///< Where a guest sits, or goes to sit, or gets up from.
 };
 
 /// What a player would see wrong, and where the figures stood when it was first seen.
@@ -121,6 +122,7 @@ std::vector<Figure> Figures(const Camera& camera) {
             const std::string name =
                 guest->Owner()->Name() + (at && !figure->run ? " at " + at->Owner()->Name() : "");
             if (std::optional<Figure> seen = FigureOf(name, *figure, false, camera)) {
+                seen->station = at.Get();
                 figures.push_back(std::move(*seen));
             }
         }
@@ -154,20 +156,32 @@ bool RoomBetween(const Figure& kessa, const Figure& guest, const Camera& camera)
     return false;
 }
 
-/// The seats, chairs and armchairs, in world units: the picture, and the feet of a walker inside it.
-std::optional<Fault> FurnitureWalkedThrough(const Figure& walker) {
+/// A walker whose feet are on the floor that a seat, chair or armchair stands on, behind its front: drawn
+/// under it, they are cut at the waist by its back. Or one who passes behind it and is drawn over it. Sitting
+/// down on it, or getting up, is not walking through it.
+std::optional<Fault> FurnitureWalkedThrough(const Figure& walker, const Camera& camera) {
     for (const Ref<Station>& station : FindAllOfType<Station>()) {
         const Ref<SpriteRenderer> picture = station->Owner()->Find<SpriteRenderer>();
         if (!picture || !picture->IsActiveAndEnabled()) {
             continue;
         }
-        const Bounds drawn = picture->WorldBounds();
-        // Sitting down on it, or getting up.
-        if (Distance(Vector2(walker.feet), Vector2(station->GetTransform()->Position())) < kTakingASeat) {
-            continue;
+        bool seated = walker.station == station.Get();
+        for (int i = 0; i < station->customerPoints.Count(); ++i) {
+            const Vector3 place = station->customerPoints.Item(i)->WorldPosition();
+            seated = seated || Distance(Vector2(walker.feet), Vector2(place)) < kTakingASeat;
         }
-        if (walker.feet.x > drawn.min.x + kFurnitureInset && walker.feet.x < drawn.max.x - kFurnitureInset &&
-            walker.feet.y > drawn.min.y && walker.feet.y < drawn.min.y + kFurnitureDepth) {
+        const Bounds drawn = picture->WorldBounds();
+        const float front = station->GetTransform()->Position().y;
+        // Behind it, and yet drawn over its back.
+        if (!seated && walker.feet.y > front && DrawnAfter(walker.drawn, DrawPlaceOf(*picture->Owner())) &&
+            Covered(walker.body, *OnScreen(drawn, camera)) > kCoverShare) {
+            return Fault{
+                Format("{} is drawn over {}, which stands in front", walker.name, station->Owner()->Name()),
+                Format("at {:.2f}, {:.2f}", walker.feet.x, walker.feet.y)};
+        }
+        if (!seated && walker.feet.x > drawn.min.x + kFurnitureInset &&
+            walker.feet.x < drawn.max.x - kFurnitureInset && walker.feet.y > front &&
+            walker.feet.y < drawn.min.y + kFurnitureDepth) {
             return Fault{Format("{} walks through {}", walker.name, station->Owner()->Name()),
                          Format("at {:.2f}, {:.2f}", walker.feet.x, walker.feet.y)};
         }
@@ -179,7 +193,7 @@ std::vector<Fault> FaultsOf(const std::vector<Figure>& figures, const Camera& ca
     std::vector<Fault> faults;
     for (const Figure& walker : figures) {
         if (walker.walks && !walker.kessa) {
-            if (std::optional<Fault> through = FurnitureWalkedThrough(walker)) {
+            if (std::optional<Fault> through = FurnitureWalkedThrough(walker, camera)) {
                 faults.push_back(std::move(*through));
             }
         }
