@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/characters/character.h"
+#include "game/characters/cinematic_character.h"
 #include "game/characters/space/plane_proj.h"
 #include "game/characters/space/projected_navmesh.h"
 #include "game/floor/customers/customer.h"
@@ -36,8 +37,10 @@ constexpr float kFurnitureInset = 0.25f;
 struct Figure {
     std::string name;
     Vector3 feet;
+    float depth = 0;  ///< That of the place on the floor where the feet stand on screen.
     bool walks = false;
     bool kessa = false;
+    bool actor = false;  ///< In a cinematic, where the shot decides who stands where.
     Bounds body;
     std::vector<Bounds> parts;
     DrawPlace drawn;
@@ -94,7 +97,8 @@ float Covered(const Bounds& one, const Bounds& other) {
 
 std::optional<Figure> FigureOf(const std::string& name, const Character& figure, bool kessa,
                                const Camera& camera) {
-    Figure seen{name, figure.GetTransform()->Position(), figure.run, kessa, {}, {}, {}};
+    const Vector3 feet = figure.GetTransform()->Position();
+    Figure seen{name, feet, PlaneProj::Instance()->Z(feet.y), figure.run, kessa, false, {}, {}, {}};
     Ref<MeshRenderer> first;
     for (const Ref<MeshRenderer>& renderer : figure.Owner()->FindAllInChildren<MeshRenderer>()) {
         if (!renderer->IsActiveAndEnabled()) {
@@ -129,6 +133,14 @@ std::vector<Figure> Figures(const Camera& camera) {
     }
     if (const Ref<Hero> hero = Hero::Instance(); hero && hero->IsActiveAndEnabled() && hero->GetCharacter()) {
         if (std::optional<Figure> seen = FigureOf("Kessa", *hero->GetCharacter(), true, camera)) {
+            figures.push_back(std::move(*seen));
+        }
+    }
+    for (const Ref<CinematicCharacter>& actor : FindAllOfType<CinematicCharacter>()) {
+        const Ref<Character> figure = actor->IsActiveAndEnabled() ? actor->GetCharacter() : nullptr;
+        if (std::optional<Figure> seen =
+                figure ? FigureOf(actor->Owner()->Name(), *figure, false, camera) : std::nullopt) {
+            seen->actor = true;
             figures.push_back(std::move(*seen));
         }
     }
@@ -192,7 +204,7 @@ std::optional<Fault> FurnitureWalkedThrough(const Figure& walker, const Camera& 
 std::vector<Fault> FaultsOf(const std::vector<Figure>& figures, const Camera& camera) {
     std::vector<Fault> faults;
     for (const Figure& walker : figures) {
-        if (walker.walks && !walker.kessa) {
+        if (walker.walks && !walker.kessa && !walker.actor) {
             if (std::optional<Fault> through = FurnitureWalkedThrough(walker, camera)) {
                 faults.push_back(std::move(*through));
             }
@@ -206,10 +218,11 @@ std::vector<Fault> FaultsOf(const std::vector<Figure>& figures, const Camera& ca
                 continue;
             }
             const bool oneOver = DrawnAfter(one.drawn, other.drawn);
-            const float nearer = other.feet.z - one.feet.z;  // Of one, than the other.
+            const float nearer = other.depth - one.depth;  // Of one, than the other.
             const std::string at = Format("at {:.2f}, {:.2f} and {:.2f}, {:.2f}", one.feet.x, one.feet.y,
                                           other.feet.x, other.feet.y);
-            if (i < j && !one.kessa && !other.kessa && !one.walks && !other.walks) {
+            const bool staged = one.actor || other.actor;
+            if (i < j && !staged && !one.kessa && !other.kessa && !one.walks && !other.walks) {
                 faults.push_back(
                     {Format("{} and {}, who stay put, are heaped on one another", one.name, other.name), at});
             } else if (one.walks && !one.kessa && !other.walks && !other.kessa &&

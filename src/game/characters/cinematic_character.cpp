@@ -1,6 +1,7 @@
 #include "game/characters/cinematic_character.h"
 
 #include "engine/data/describe.h"
+#include "game/characters/space/plane_proj.h"
 #include "game/characters/states/idle_state.h"
 #include "game/characters/states/move_to_state.h"
 #include "game/flow/scheduling/level_scheduler.h"
@@ -23,6 +24,15 @@ void CinematicCharacter::OnEnable() {
 
 void CinematicCharacter::Tick() {
     Machine()->update(Time::Delta());
+    // Where a shot puts it, it stands at the depth of its place on the floor, as a walk would leave it: else
+    // it would be drawn behind, or over, those who stand in front of it.
+    if (PlaneProj::Exists()) {
+        const Ref<Transform> at = GetTransform();
+        const Vector3 position = at->Position();
+        if (const float depth = PlaneProj::Instance()->Z(position.y); !Approximately(depth, position.z)) {
+            at->SetPosition({position.x, position.y, depth});
+        }
+    }
 }
 
 void CinematicCharacter::CinematicMoveTo(Vector3 worldPosition, float walkSpeed) {
