@@ -15,6 +15,12 @@ constexpr float kTuckedPastProfile = 0.087f;
 /// And how far back towards profile it turns out again, so that a head that sways about the turn does not
 /// blink between its face and its hair.
 constexpr float kUntuckedPastProfile = 0.035f;
+/// In profile an eye turns this far round the skull, about its centre in the head's own space, towards its
+/// own side of the face, as the head's lids, brows and glasses are baked to do, and stands this much further
+/// out, so that it keeps above the side of the skull.
+constexpr float kProfileTurnDegrees = 12;
+constexpr float kProfileSwelling = 0.02f;
+constexpr Vector3 kSkullCentre{0, 0.46f, 0.02f};
 
 /// The last camera to draw that layer, whose picture covers those before it.
 Ref<Camera> CameraShowing(int layer) {
@@ -33,6 +39,10 @@ float BackView::TuckFor(float facing, bool tucked) {
     return -facing > (tucked ? kUntuckedPastProfile : kTuckedPastProfile) ? kTucked : 0;
 }
 
+float BackView::ProfileFor(float facing) {
+    return kTucked * (1 - std::min(facing * facing, 1.f));
+}
+
 void BackView::Show(const Character& figure) {
     if (PartsChanged(figure)) {
         FindParts(figure);
@@ -49,12 +59,25 @@ void BackView::Show(const Character& figure) {
                                  ? -camera->GetTransform()->Forward()
                                  : Normalized(camera->GetTransform()->Position() - bearer->Position());
     // Rotations alone: the figure is squashed along the camera's axis, which turns no face round.
-    const float tuck = TuckFor(Dot(bearer->Forward(), toCamera), tucked);
+    const float facing = Dot(bearer->Forward(), toCamera);
+    const float tuck = TuckFor(facing, tucked);
+    const float profile = ProfileFor(facing);
+    // Towards the camera, on whichever side of the head it is.
+    const float sideways = Dot(bearer->Right(), toCamera) < 0 ? -profile : profile;
     tucked = tuck > 0;
     for (const Part& part : parts) {
         if (part.shape >= 0) {
             part.renderer->SetBlendShapeWeight(part.shape, tuck);
         }
+        if (part.profile >= 0) {
+            part.renderer->SetBlendShapeWeight(part.profile, profile);
+        }
+        if (part.sideways >= 0) {
+            part.renderer->SetBlendShapeWeight(part.sideways, sideways);
+        }
+    }
+    if (std::ranges::any_of(parts, [](const Part& part) { return part.profile >= 0; })) {
+        TurnEyes(profile / kTucked);
     }
     ShowEyes(tuck < kTucked / 2);
 }
@@ -67,9 +90,11 @@ bool BackView::PartsChanged(const Character& figure) const {
 
 void BackView::FindParts(const Character& figure) {
     ShowEyes(true);
+    TurnEyes(0);
     head = figure.headSkinnedMeshRenderer;
     parts.clear();
     eyes.clear();
+    turnedEyes.clear();
     neck = TransformExtensions::FindRecursive(figure.GetTransform(), "Neck");
     if (!head) {
         return;
@@ -78,12 +103,18 @@ void BackView::FindParts(const Character& figure) {
          figure.FindAllInChildren<SkinnedMeshRenderer>(Search::All)) {
         // Every part is watched, so that one that is given a mesh with the shape later is found then.
         const Ref<Mesh>& mesh = renderer->GetMesh();
-        parts.push_back({renderer, mesh, mesh ? mesh->BlendShapeIndex(kShapeName) : -1});
+        parts.push_back({renderer, mesh, mesh ? mesh->BlendShapeIndex(kShapeName) : -1,
+                         mesh ? mesh->BlendShapeIndex(kProfileShapeName) : -1,
+                         mesh ? mesh->BlendShapeIndex(kSidewaysShapeName) : -1});
     }
     if (const Ref<Transform> group = head->GetTransform()->Parent()) {
         for (const Ref<MeshRenderer>& part : group->FindAllInChildren<MeshRenderer>(Search::All)) {
             if (!part.As<SkinnedMeshRenderer>()) {
                 eyes.push_back(part);
+                const Ref<Transform> place = part->GetTransform();
+                const float x = part->GetMesh() ? part->GetMesh()->bounds.Center().x : 0;
+                turnedEyes.push_back({part, x < 0 ? -1.f : 1.f, place->LocalPosition(),
+                                      place->LocalRotation(), place->LocalScale()});
             }
         }
     }
@@ -104,5 +135,19 @@ void BackView::ShowEyes(bool show) {
             eye->SetEnabled(false);
             hiddenEyes.push_back(eye);
         }
+    }
+}
+
+void BackView::TurnEyes(float profile) {
+    for (const Eye& eye : turnedEyes) {
+        if (!eye.renderer) {
+            continue;
+        }
+        const Quaternion turn = AngleAxis(eye.side * kProfileTurnDegrees * profile, kUp);
+        const float swelling = 1 + kProfileSwelling * profile;
+        const Ref<Transform> place = eye.renderer->GetTransform();
+        place->SetLocalRotation(turn * eye.rotation);
+        place->SetLocalScale(eye.scale * swelling);
+        place->SetLocalPosition(eye.position + kSkullCentre - turn * (kSkullCentre * swelling));
     }
 }
