@@ -68,8 +68,7 @@ protected:
         RunFrames(2);
     }
 
-    /// Paints every head's outline, or its skin, in a colour of its own, and the rest of the figure as
-    /// `paint` says.
+    /// Gives every figure's head, or its part of that name, a colour of its own for that property.
     void Paint(PropertyId property, Color color, const std::string& part = "") {
         for (const Ref<Character>& figure : figures) {
             Ref<Renderer> renderer = figure->headSkinnedMeshRenderer;
@@ -223,7 +222,7 @@ TEST_F(HeadsTest, FromBehindABaldHeadsHairReachesItsNeck) {
             for (; y > end && Mostly(seen.At(x, y)) == 0; --y) {
                 ++bareSkin;
             }
-            // The skull's rim under the hair, and its line.
+            // A few pixels of the skull's rim may show under the hair.
             if (bald) {
                 EXPECT_LE(bareSkin, 8) << figure->Name() << " turned " << degrees;
                 ++baldHeads;

@@ -20,13 +20,10 @@ constexpr float kLineLift = 0.04f;
 constexpr float kTuckedFace = 0.4f;
 /// The ears go into the hair, which closes over the face then.
 constexpr float kTuckedEars = 0.9f;
-/// In profile the camera looks along the head's x, and the middle of the face makes its outline: the inner
-/// corners of the eyes come up to it, and whatever is lifted off the face towards the front stands past it.
-/// There each eye turns this far round the head towards its own side, as the game turns the eyes themselves,
-/// with its lids, lashes, brow and rim, which are lifted off the face towards the camera rather than the
-/// front.
-constexpr float kProfileTurn = 12 * kDegToRad;
-/// Sideways, a lift is this much more, which keeps the lids over the eyes.
+/// In profile the camera looks along the head's x, and the middle of the face makes its outline: whatever
+/// is lifted off the face towards the front, as the lids, lashes, brows and glasses are, stands past it.
+/// Towards profile they are lifted towards the camera instead, by this much more, which keeps the lids over
+/// the eyes.
 constexpr float kSidewaysLift = 1.5f;
 
 constexpr Texel kSkinTexel{64, 30};
@@ -369,6 +366,7 @@ Model WithBlendShapes(const Features& features) {
         const float kept = i < starts.ears ? 1 : i < starts.face ? kTuckedEars : kTuckedFace;
         head.blendShapes.back().offsets.push_back(fromCentre * (kept - 1));
     }
+    // Towards profile the lids, brows and glasses lie flat on the face, and stand off it along x.
     head.blendShapes.push_back({std::string(kProfile)});
     head.blendShapes.push_back({std::string(kSideways)});
     std::vector<Vector3>& profile = head.blendShapes[head.blendShapes.size() - 2].offsets;
@@ -376,15 +374,9 @@ Model WithBlendShapes(const Features& features) {
     for (size_t i = 0; i < head.points.size(); ++i) {
         const float lift = starts.lifts[i];
         const Vector3 position = head.points[i].position;
-        // The bridge of a pair of glasses, across the middle, is stretched rather than torn in two.
-        constexpr float kBridge = 0.04f;
-        const float side = Clamp((position.x - kSkullCentre.x) / kBridge, -1.f, 1.f);
         const Vector3 onFace = position - Vector3(0, 0, lift) - kSkullCentre;
-        const float turn = side * kProfileTurn;
-        Vector3 turned(onFace.x * std::cos(turn) + onFace.z * std::sin(turn), onFace.y,
-                       onFace.z * std::cos(turn) - onFace.x * std::sin(turn));
-        turned /= Length(turned / kSkullRadii);
-        profile.push_back(lift > 0 ? kSkullCentre + turned - position : Vector3());
+        profile.push_back(lift > 0 ? kSkullCentre + onFace / Length(onFace / kSkullRadii) - position
+                                   : Vector3());
         sideways.emplace_back(kSidewaysLift * lift, 0, 0);
     }
     return head;

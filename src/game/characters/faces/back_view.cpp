@@ -15,12 +15,6 @@ constexpr float kTuckedPastProfile = 0.087f;
 /// And how far back towards profile it turns out again, so that a head that sways about the turn does not
 /// blink between its face and its hair.
 constexpr float kUntuckedPastProfile = 0.035f;
-/// In profile an eye turns this far round the skull, about its centre in the head's own space, towards its
-/// own side of the face, as the head's lids, brows and glasses are baked to do, and stands this much further
-/// out, so that it keeps above the side of the skull.
-constexpr float kProfileTurnDegrees = 12;
-constexpr float kProfileSwelling = 0.02f;
-constexpr Vector3 kSkullCentre{0, 0.46f, 0.02f};
 
 /// The last camera to draw that layer, whose picture covers those before it.
 Ref<Camera> CameraShowing(int layer) {
@@ -76,9 +70,6 @@ void BackView::Show(const Character& figure) {
             part.renderer->SetBlendShapeWeight(part.sideways, sideways);
         }
     }
-    if (std::ranges::any_of(parts, [](const Part& part) { return part.profile >= 0; })) {
-        TurnEyes(profile / kTucked);
-    }
     ShowEyes(tuck < kTucked / 2);
 }
 
@@ -90,11 +81,9 @@ bool BackView::PartsChanged(const Character& figure) const {
 
 void BackView::FindParts(const Character& figure) {
     ShowEyes(true);
-    TurnEyes(0);
     head = figure.headSkinnedMeshRenderer;
     parts.clear();
     eyes.clear();
-    turnedEyes.clear();
     neck = TransformExtensions::FindRecursive(figure.GetTransform(), "Neck");
     if (!head) {
         return;
@@ -111,10 +100,6 @@ void BackView::FindParts(const Character& figure) {
         for (const Ref<MeshRenderer>& part : group->FindAllInChildren<MeshRenderer>(Search::All)) {
             if (!part.As<SkinnedMeshRenderer>()) {
                 eyes.push_back(part);
-                const Ref<Transform> place = part->GetTransform();
-                const float x = part->GetMesh() ? part->GetMesh()->bounds.Center().x : 0;
-                turnedEyes.push_back({part, x < 0 ? -1.f : 1.f, place->LocalPosition(),
-                                      place->LocalRotation(), place->LocalScale()});
             }
         }
     }
@@ -135,19 +120,5 @@ void BackView::ShowEyes(bool show) {
             eye->SetEnabled(false);
             hiddenEyes.push_back(eye);
         }
-    }
-}
-
-void BackView::TurnEyes(float profile) {
-    for (const Eye& eye : turnedEyes) {
-        if (!eye.renderer) {
-            continue;
-        }
-        const Quaternion turn = AngleAxis(eye.side * kProfileTurnDegrees * profile, kUp);
-        const float swelling = 1 + kProfileSwelling * profile;
-        const Ref<Transform> place = eye.renderer->GetTransform();
-        place->SetLocalRotation(turn * eye.rotation);
-        place->SetLocalScale(eye.scale * swelling);
-        place->SetLocalPosition(eye.position + kSkullCentre - turn * (kSkullCentre * swelling));
     }
 }

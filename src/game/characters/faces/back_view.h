@@ -11,15 +11,15 @@ class Character;
 
 /// Turns a figure's face into its skull while its back is turned to the camera that shows it, closes its hair
 /// over the face and hides its eyes, so that from behind it shows its hair or its bald head and no edge of an
-/// eye, a cheek, a brow or its glasses. Near profile it lifts the lids, brows and glasses off the side of the
-/// face that the camera sees rather than off its front, where they would stand past the outline of the head.
+/// eye, a cheek, a brow or its glasses. Towards profile it lifts the lids, brows and glasses off the face
+/// towards the camera rather than its front, where they would stand past the outline of the head.
 class BackView {
 public:
     /// The blend shape of a head or a haircut that the figure wears from behind.
     static constexpr std::string_view kShapeName = "Behind";
-    /// The blend shapes of a head that the figure wears towards profile: its eyes' lids and brows and its
-    /// glasses turned round towards their own side and laid on the face, and lifted off it along the head's
-    /// +x rather than its front; along -x by a weight below 0.
+    /// The blend shapes of a head that the figure wears towards profile: its eyes' lids, lashes and brows
+    /// and its glasses laid flat on the face, and lifted off it along the head's +x rather than its front;
+    /// along -x by a weight below 0.
     static constexpr std::string_view kProfileShapeName = "Profile";
     static constexpr std::string_view kSidewaysShapeName = "Sideways";
     /// The weight of that shape for a head whose face points `facing` towards the camera (1 straight at it, 0
@@ -42,26 +42,14 @@ private:
         int sideways = -1;
     };
 
-    /// An eye, and where it is at rest.
-    struct Eye {
-        Ref<MeshRenderer> renderer;
-        float side = 1;  ///< The side of the face that it is on: the sign of its x in the head.
-        Vector3 position;
-        Quaternion rotation;
-        Vector3 scale;
-    };
-
     bool PartsChanged(const Character& figure) const;
     void FindParts(const Character& figure);
     void ShowEyes(bool show);
-    /// Turns the eyes round the head, each to its own side, by the share of the profile shape given.
-    void TurnEyes(float profile);
 
     Ref<SkinnedMeshRenderer> head;  ///< The head that the other parts were found for.
     std::vector<Part> parts;
     Ref<Transform> neck;  ///< Which the head follows.
     std::vector<Ref<MeshRenderer>> eyes;
-    std::vector<Eye> turnedEyes;                ///< Those of the head, which turn in profile.
     std::vector<Ref<MeshRenderer>> hiddenEyes;  ///< Those that it turned off, and must turn on again.
     bool tucked = false;                        ///< Whether the face was turned in, in the last frame.
 };
