@@ -162,22 +162,27 @@ protected:
 
 // Walking away, sitting with the back to the room or turning to leave, a figure shows the back of its head:
 // no edge of an eye, a lash, a brow, the nose or a pair of glasses peeps past it, at any turn from just past
-// profile round to the other side.
-TEST_F(BackViewTest, NoFacePartIsDrawnWhileTheBackIsTurned) {
-    for (const char* pose :
-         {"still", "idle", "idle_sway", "run", "walk", "waddle", "carry", "sit", "lie", "treated", "wash",
-          "work", "serve_right", "serve_left", "sip", "gesture", "knead", "cheer", "sad"}) {
-        const Ref<AnimationClip> clip = Assets::Load<AnimationClip>(std::string("figures/clips:") + pose);
-        for (const float at : {0.f, clip->Length() / 2}) {
-            for (float degrees = 100; degrees <= 260; degrees += 20) {
-                Pose(clip, at, degrees);
-                const Bitmap seen = Graphics::Capture();
-                EXPECT_LE(DifferingPixels(seen, WithoutFaces()), 2)
-                    << pose << " at " << at << ", turned " << degrees;
-            }
+// profile round to the other side. One case a pose, since each draws the whole cast eighteen times.
+class BackViewInPose : public BackViewTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BackViewInPose, NoFacePartIsDrawnWhileTheBackIsTurned) {
+    const Ref<AnimationClip> clip = Assets::Load<AnimationClip>(std::string("figures/clips:") + GetParam());
+    for (const float at : {0.f, clip->Length() / 2}) {
+        for (float degrees = 100; degrees <= 260; degrees += 20) {
+            Pose(clip, at, degrees);
+            const Bitmap seen = Graphics::Capture();
+            EXPECT_LE(DifferingPixels(seen, WithoutFaces()), 2) << "at " << at << ", turned " << degrees;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Poses, BackViewInPose,
+                         testing::Values("still", "idle", "idle_sway", "run", "walk", "waddle", "carry",
+                                         "sit", "lie", "treated", "wash", "work", "serve_right", "serve_left",
+                                         "sip", "gesture", "knead", "cheer", "sad"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 // The face comes back whole as the figure turns round again, and is not lost before its profile.
 TEST_F(BackViewTest, TheFaceShowsFromTheFrontAndInProfile) {
