@@ -2,8 +2,10 @@
 // looks and whether it shakes.
 
 #include <charconv>
+#include <map>
 
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
@@ -181,6 +183,27 @@ Bounds DrawnOnScreen(const SceneObject& object) {
     return *drawn;
 }
 
+/// Where the room's camera shows the renderer's picture, in the screen's pixels.
+std::optional<Bounds> SeenByTheRoom(const Renderer& renderer) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) {
+        return std::nullopt;
+    }
+    const Bounds world = renderer.WorldBounds();
+    std::optional<Bounds> seen;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 point = camera->WorldToScreen({corner & 1 ? world.max.x : world.min.x,
+                                                     corner & 2 ? world.max.y : world.min.y,
+                                                     corner & 4 ? world.max.z : world.min.z});
+        const Vector3 flat(point.x, point.y, 0);
+        if (!seen) {
+            seen = Bounds{flat, flat};
+        }
+        seen->Encapsulate(flat);
+    }
+    return seen;
+}
+
 /// The target, a control on a canvas, covers nothing that the room's camera shows but its backdrop (a picture
 /// that fills more than half of the screen, such as the walls and floor): no figure and no thing of the room;
 /// with `figures`, no figure. A meeting of at most 1.2 % of the screen's height either way is the outline or
@@ -225,11 +248,334 @@ void ExpectCoversNothing(Session&, const Line& line) {
     }
 }
 
+/// The target, a control on a canvas, has room round it: nothing that the room's camera shows but its
+/// backdrops (pictures that fill more than half of the screen) lies within PIXELS of it, so that it does not
+/// seem to stand on a piece of furniture or under it.
+void ExpectRoomRound(Session&, const Line& line) {
+    const std::vector<Ref<SceneObject>> objects = VisibleObjects(line.arguments[0]);
+    if (objects.size() != 1) {
+        throw Failure(Format("{} objects of that name are on screen", objects.size()));
+    }
+    const float room = line.Number(1);
+    const Bounds control = DrawnOnScreen(*objects[0]);
+    const float screen = static_cast<float>(Screen::Width()) * static_cast<float>(Screen::Height());
+    for (const Ref<Renderer>& renderer : FindAllOfType<Renderer>()) {
+        if (!renderer->IsEnabled() || !IsShown(*renderer) || Canvas::Of(*renderer->Owner())) {
+            continue;
+        }
+        const std::optional<Bounds> seen = SeenByTheRoom(*renderer);
+        if (!seen || (seen->max.x - seen->min.x) * (seen->max.y - seen->min.y) > screen / 2) {
+            continue;
+        }
+        const float apartX = std::max(seen->min.x - control.max.x, control.min.x - seen->max.x);
+        const float apartY = std::max(seen->min.y - control.max.y, control.min.y - seen->max.y);
+        if (std::max(apartX, apartY) < room) {
+            throw Failure(Format("{} lies within {:.0f} pixels of it", renderer->Owner()->DebugPath(),
+                                 std::max(apartX, apartY)));
+        }
+    }
+}
+
+/// The black bars of a cinematic frame what the shot draws and hide no more: each is as tall as the larger
+/// bare band that the room's backdrops (its pictures that fill most of the screen) leave at the top or the
+/// bottom of the screen, within PIXELS, and none shows where the backdrops fill the screen.
+void ExpectBarsSnug(Session&, const Line& line) {
+    const Ref<Camera> camera = Camera::Main();
+    const auto width = static_cast<float>(Screen::Width());
+    const auto height = static_cast<float>(Screen::Height());
+    std::optional<Bounds> backdrop;
+    for (const Ref<Renderer>& renderer : FindAllOfType<Renderer>()) {
+        if (!camera || !renderer->IsEnabled() || !IsShown(*renderer) || Canvas::Of(*renderer->Owner())) {
+            continue;
+        }
+        const std::optional<Bounds> seen = SeenByTheRoom(*renderer);
+        const float across = std::min(seen->max.x, width) - std::max(seen->min.x, 0.f);
+        const float up = std::min(seen->max.y, height) - std::max(seen->min.y, 0.f);
+        if (across > 0 && up > 0 && across * up >= 0.5f * width * height) {
+            if (!backdrop) {
+                backdrop = seen;
+            }
+            backdrop->Encapsulate(*seen);
+        }
+    }
+    if (!backdrop) {
+        throw Failure("the room shows no backdrop");
+    }
+    const float bare = std::max({height - backdrop->max.y, backdrop->min.y, 0.f});
+    for (const char* name : {"Cinematics HUD/Bars/Top", "Cinematics HUD/Bars/Bottom"}) {
+        const std::vector<Ref<SceneObject>> bars = VisibleObjects(name);
+        const float tall = bars.empty() ? 0 : DrawnOnScreen(*bars[0]).max.y - DrawnOnScreen(*bars[0]).min.y;
+        if (std::abs(tall - bare) > line.Number(0)) {
+            throw Failure(
+                Format("{} is {:.0f} pixels tall, where the backdrop leaves {:.0f} bare", name, tall, bare));
+        }
+    }
+}
+
+/// Where a control was seen on the screen by `pin`, its rectangle in the screen's pixels: a
+/// camera's move does not move it, as it moves the canvas that a camera carries.
+std::map<std::string, Bounds>& ScreenMarks() {
+    static std::map<std::string, Bounds> marks;
+    return marks;
+}
+
+Bounds OnlyOneDrawn(const std::string& target) {
+    const std::vector<Ref<SceneObject>> objects = VisibleObjects(target);
+    if (objects.size() != 1) {
+        throw Failure(Format("{} objects of that name are on screen", objects.size()));
+    }
+    return DrawnOnScreen(*objects[0]);
+}
+
+/// How far apart two rectangles' edges lie, in pixels: the farthest of the four.
+float EdgesApart(const Bounds& one, const Bounds& other) {
+    return std::max({std::abs(one.min.x - other.min.x), std::abs(one.min.y - other.min.y),
+                     std::abs(one.max.x - other.max.x), std::abs(one.max.y - other.max.y)});
+}
+
+std::string Described(const Bounds& drawn) {
+    const auto height = static_cast<float>(Screen::Height());
+    return Format("{:.0f},{:.0f} to {:.0f},{:.0f}", drawn.min.x, height - drawn.max.y, drawn.max.x,
+                  height - drawn.min.y);
+}
+
+void MarkOnScreen(Session&, const Line& line) {
+    ScreenMarks()[line.arguments[0]] = OnlyOneDrawn(line.arguments[0]);
+}
+
+/// The target is drawn where `pin` saw it, every edge within a pixel and a half: neither moved
+/// nor grown.
+void ExpectUnmovedOnScreen(Session&, const Line& line) {
+    constexpr float kPixels = 1.5f;
+    const auto mark = ScreenMarks().find(line.arguments[0]);
+    if (mark == ScreenMarks().end()) {
+        throw BadLine("no line has pinned it");
+    }
+    const Bounds now = OnlyOneDrawn(line.arguments[0]);
+    if (EdgesApart(now, mark->second) > kPixels) {
+        throw Failure(
+            Format("it is drawn at {}, where it was at {}", Described(now), Described(mark->second)));
+    }
+}
+
+/// For SECONDS of play, whenever the target shows, it is drawn where `pin` saw it, or else where it was first
+/// seen in that time, every edge within a pixel and a half: it does not wander while the shot goes on.
+void WatchOnScreen(Session& session, const Line& line) {
+    constexpr float kPixels = 1.5f;
+    const int frames = RoundToInt(line.Number(1) / Session::kFrameSeconds);
+    const auto pinned = ScreenMarks().find(line.arguments[0]);
+    std::optional<Bounds> first;
+    if (pinned != ScreenMarks().end()) {
+        first = pinned->second;
+    }
+    int shown = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        session.RunFrames();
+        const std::vector<Ref<SceneObject>> objects = VisibleObjects(line.arguments[0]);
+        if (objects.size() != 1) {
+            continue;
+        }
+        const Bounds now = DrawnOnScreen(*objects[0]);
+        ++shown;
+        if (!first) {
+            first = now;
+        } else if (EdgesApart(now, *first) > kPixels) {
+            throw Failure(Format("after {:.2f} s it is drawn at {}, where it was seen at {}",
+                                 static_cast<float>(frame + 1) * Session::kFrameSeconds, Described(now),
+                                 Described(*first)));
+        }
+    }
+    if (shown == 0) {
+        throw Failure("it never showed");
+    }
+}
+
+/// Where the room's camera shows the target's pictures, in the screen's pixels; none while it shows none.
+std::optional<Bounds> SeenInTheRoom(const std::string& target) {
+    const Ref<Camera> camera = Camera::Main();
+    const std::vector<Ref<SceneObject>> objects = VisibleObjects(target);
+    if (!camera || objects.size() > 1) {
+        throw Failure(camera ? Format("{} objects are named {}", objects.size(), target) : "no camera is on");
+    }
+    std::optional<Bounds> seen;
+    for (const Ref<Renderer>& renderer :
+         objects.empty() ? std::vector<Ref<Renderer>>() : objects[0]->FindAllInChildren<Renderer>()) {
+        if (!renderer->IsEnabled() || !IsShown(*renderer)) {
+            continue;
+        }
+        const Bounds world = renderer->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 point = camera->WorldToScreen({corner & 1 ? world.max.x : world.min.x,
+                                                         corner & 2 ? world.max.y : world.min.y,
+                                                         corner & 4 ? world.max.z : world.min.z});
+            const Vector3 flat(point.x, point.y, 0);
+            if (!seen) {
+                seen = Bounds{flat, flat};
+            }
+            seen->Encapsulate(flat);
+        }
+    }
+    return seen;
+}
+
+/// For SECONDS of play, the target, once it shows, is drawn at full strength in every frame: it does not
+/// fade in and out, pale over a light floor.
+void WatchOpaque(Session& session, const Line& line) {
+    constexpr float kFull = 0.95f;
+    const int frames = RoundToInt(line.Number(1) / Session::kFrameSeconds);
+    bool seen = false;
+    for (int frame = 0; frame < frames; ++frame) {
+        session.RunFrames();
+        const std::vector<Ref<SceneObject>> objects = VisibleObjects(line.arguments[0]);
+        if (objects.size() != 1) {
+            continue;
+        }
+        const float alpha = CanvasGroup::EffectOn(objects[0]->GetTransform()).alpha;
+        seen = seen || alpha >= kFull;
+        if (seen && alpha < kFull) {
+            throw Failure(Format("after {:.2f} s it is drawn at {:.0f} % of its strength",
+                                 static_cast<float>(frame + 1) * Session::kFrameSeconds, alpha * 100));
+        }
+    }
+    if (!seen) {
+        throw Failure("it never showed at full strength");
+    }
+}
+
+/// For SECONDS of play, the pictures in the room of the first target never meet those of any of the others
+/// (named with commas between them) on screen while both show, as one figure's shoes would on another's hair
+/// when it walks close behind her.
+void WatchApart(Session& session, const Line& line) {
+    std::vector<std::string> others;
+    for (size_t from = 0; from <= line.arguments[1].size();) {
+        const size_t comma = std::min(line.arguments[1].find(',', from), line.arguments[1].size());
+        others.push_back(line.arguments[1].substr(from, comma - from));
+        from = comma + 1;
+    }
+    const int frames = RoundToInt(line.Number(2) / Session::kFrameSeconds);
+    for (int frame = 0; frame < frames; ++frame) {
+        session.RunFrames();
+        const std::optional<Bounds> one = SeenInTheRoom(line.arguments[0]);
+        for (const std::string& target : others) {
+            const std::optional<Bounds> other = SeenInTheRoom(target);
+            if (!one || !other) {
+                continue;
+            }
+            const float width = std::min(one->max.x, other->max.x) - std::max(one->min.x, other->min.x);
+            const float height = std::min(one->max.y, other->max.y) - std::max(one->min.y, other->min.y);
+            if (width > 0 && height > 0) {
+                throw Failure(Format("after {:.2f} s it meets {}, {:.0f} by {:.0f} pixels",
+                                     static_cast<float>(frame + 1) * Session::kFrameSeconds, target, width,
+                                     height));
+            }
+        }
+    }
+}
+
+/// The pixels of the screen that the renderers draw, found by drawing it with them and without them.
+std::vector<bool> DrawnBy(const std::vector<Ref<Renderer>>& renderers) {
+    const Bitmap with = Graphics::Capture();
+    for (const Ref<Renderer>& renderer : renderers) {
+        renderer->SetEnabled(false);
+    }
+    const Bitmap without = Graphics::Capture();
+    for (const Ref<Renderer>& renderer : renderers) {
+        renderer->SetEnabled(true);
+    }
+    std::vector<bool> drawn(with.pixels.size());
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        drawn[i] = with.pixels[i] != without.pixels[i];
+    }
+    return drawn;
+}
+
+std::vector<Ref<Renderer>> ShownRenderers(const std::string& target) {
+    const std::vector<Ref<SceneObject>> objects = VisibleObjects(target);
+    if (objects.size() != 1) {
+        throw Failure(Format("{} objects are named {} on screen", objects.size(), target));
+    }
+    std::vector<Ref<Renderer>> shown;
+    for (const Ref<Renderer>& renderer : objects[0]->FindAllInChildren<Renderer>()) {
+        if (renderer->IsEnabled()) {
+            shown.push_back(renderer);
+        }
+    }
+    return shown;
+}
+
+/// How far apart two colours are, from 0 to 1: the largest difference of red, green and blue.
+float ColourDistance(Color32 one, Color32 other) {
+    return static_cast<float>(
+               std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)})) /
+           255.f;
+}
+
+/// The target, a thing that a figure holds, can be told from the FIGURE part behind it, such as a coat of
+/// the thing's own colour: along the thing's edge where it lies over that part, the thing's pixels just
+/// inside differ by more than a third from the part's just outside, on at least SHARE (0 to 1) of that edge,
+/// as a light rim does where a dark outline is lost on a dark coat. Where each is drawn is found by drawing
+/// the screen with it and without it.
+void ExpectStandsOut(Session&, const Line& line) {
+    constexpr float kContrast = 1.f / 3;
+    const std::vector<Ref<Renderer>> held = ShownRenderers(line.arguments[0]);
+    const std::vector<bool> thing = DrawnBy(held);
+    for (const Ref<Renderer>& renderer : held) {
+        renderer->SetEnabled(false);
+    }
+    const std::vector<bool> figure = DrawnBy(ShownRenderers(line.arguments[1]));
+    for (const Ref<Renderer>& renderer : held) {
+        renderer->SetEnabled(true);
+    }
+    const Bitmap screen = Graphics::Capture();
+    const auto index = [&](int x, int y) -> std::optional<size_t> {
+        if (x < 0 || y < 0 || x >= screen.size.x || y >= screen.size.y) {
+            return std::nullopt;
+        }
+        return static_cast<size_t>(y) * screen.size.x + x;
+    };
+    int edge = 0;
+    int clear = 0;
+    for (int y = 0; y < screen.size.y; ++y) {
+        for (int x = 0; x < screen.size.x; ++x) {
+            if (!thing[*index(x, y)]) {
+                continue;
+            }
+            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                // One pixel in and two out, past the soft edge that blends the two.
+                const std::optional<size_t> inside = index(x - dx, y - dy);
+                const std::optional<size_t> next = index(x + dx, y + dy);
+                const std::optional<size_t> outside = index(x + 2 * dx, y + 2 * dy);
+                if (!inside || !next || !outside || !thing[*inside] || thing[*next] || thing[*outside] ||
+                    !figure[*outside]) {
+                    continue;
+                }
+                ++edge;
+                clear += ColourDistance(screen.pixels[*inside], screen.pixels[*outside]) > kContrast ? 1 : 0;
+            }
+        }
+    }
+    if (edge == 0) {
+        throw Failure(Format("it lies over nothing of {}", line.arguments[1]));
+    }
+    const float share = static_cast<float>(clear) / static_cast<float>(edge);
+    if (share < line.Number(2)) {
+        throw Failure(
+            Format("{:.0f} % of its edge over {} stands out from it", share * 100, line.arguments[1]));
+    }
+}
+
 const bool added =
     AddVerb("expect covers nothing TARGET [figures]", ExpectCoversNothing) &&
     AddVerb("expect facing TARGET SIDE", ExpectFacing) &&
     AddVerb("expect face TARGET EXPRESSION", ExpectFace) && AddVerb("expect camera X Y ZOOM", ExpectCamera) &&
     AddVerb("expect lens DEGREES", ExpectLens) && AddVerb("expect in shot TARGET", ExpectInShot) &&
-    AddVerb("expect shaking", ExpectShaking<true>) && AddVerb("expect steady", ExpectShaking<false>);
+    AddVerb("expect shaking", ExpectShaking<true>) && AddVerb("expect steady", ExpectShaking<false>) &&
+    AddVerb("pin TARGET", MarkOnScreen) && AddVerb("expect bars snug PIXELS", ExpectBarsSnug) &&
+    AddVerb("expect room round TARGET PIXELS", ExpectRoomRound) &&
+    AddVerb("expect pinned TARGET", ExpectUnmovedOnScreen) &&
+    AddVerb("watch still TARGET SECONDS", WatchOnScreen) &&
+    AddVerb("watch apart TARGET OTHERS SECONDS", WatchApart) &&
+    AddVerb("watch opaque TARGET SECONDS", WatchOpaque) &&
+    AddVerb("expect stands out TARGET FIGURE SHARE", ExpectStandsOut);
 
 }  // namespace

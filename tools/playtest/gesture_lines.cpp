@@ -3,6 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -14,6 +15,7 @@
 #include "game/floor/gestures/gesture_placement.h"
 #include "game/floor/hero/hero.h"
 #include "game/floor/mood/customer_mood_ui.h"
+#include "game/floor/tray/product_to_inventory.h"
 #include "pointer.h"
 #include "serve.h"
 #include "session.h"
@@ -149,6 +151,103 @@ void ExpectGestureClearOfFaces(Session&, const Line&) {
     }
 }
 
+/// A box on screen round the points.
+Bounds BoxRound(std::span<const Vector3> points) {
+    Bounds box{Vector3(Vector2(points[0]), 0), Vector3(Vector2(points[0]), 0)};
+    for (const Vector3& point : points) {
+        box.Encapsulate(Vector3(Vector2(point), 0));
+    }
+    return box;
+}
+
+/// Whether two boxes on screen overlap, by more than a pixel's rounding.
+bool Overlap(const Bounds& one, const Bounds& other) {
+    constexpr float kRounding = 0.5f;
+    return one.min.x < other.max.x - kRounding && other.min.x < one.max.x - kRounding &&
+           one.min.y < other.max.y - kRounding && other.min.y < one.max.y - kRounding;
+}
+
+/// The texts of the open gesture, its caption and its count, are set at no less than that many pixels, stand
+/// whole on its plate, clear of each other and of the pictures that a finger follows: the handle with its
+/// hand and the ring round it, and the arrow of a stroke.
+void ExpectGestureTextsReadable(Session&, const Line& line) {
+    const Ref<BaseGesture> gesture = OpenGesture();
+    if (!gesture) {
+        throw Failure("no gesture is open");
+    }
+    const Vector2 middle = gesture->GetTransform()->Position();
+    const float radius = gesture->PlateRadius();
+    const Ref<Transform> root = gesture->GetTransform();
+    std::vector<std::pair<std::string, Bounds>> pictures;
+    std::vector<std::pair<std::string, GesturePlacement::Disc>> rounds;
+    for (const std::string_view name : {"Hand", "Arrow"}) {
+        const Ref<Transform> found = TransformExtensions::FindRecursive(root, std::string(name));
+        const Ref<RectTransform> rect = found.As<RectTransform>();
+        if (rect && rect->Owner()->IsActive()) {
+            pictures.emplace_back(Format("the {}", name), BoxRound(rect->WorldCorners()));
+        }
+    }
+    // The handle is round, and so is the ring round it, taken at rest: it pulses out from there.
+    for (const auto& [name, what] :
+         {std::pair{"Cursor", "the handle"}, std::pair{"Halo", "the ring round the handle"}}) {
+        const Ref<Transform> found = TransformExtensions::FindRecursive(root, name);
+        if (found && found->Owner()->IsActive() && found->Parent()) {
+            const Rect rest = found.As<RectTransform>()->LocalRect();
+            const Vector3 at = found->Parent()->ToWorld(found->LocalPosition());
+            const Vector3 edge =
+                found->Parent()->ToWorld(found->LocalPosition() + Vector3(rest.width / 2, 0, 0));
+            rounds.emplace_back(what, GesturePlacement::Disc{Vector2(at), Length(Vector2(edge - at))});
+        }
+    }
+    std::vector<std::pair<std::string, Bounds>> texts;
+    for (const Ref<Label>& label : gesture->Owner()->FindAllInChildren<Label>()) {
+        if (!label->IsEnabled() || !IsShown(*label) || label->Text().empty()) {
+            continue;
+        }
+        const std::string name = Format("'{}'", label->Text());
+        const float pixels = label->Layout().FontSize() * std::abs(label->GetTransform()->WorldScale().x);
+        if (pixels < line.Number(0)) {
+            throw Failure(Format("{} is set at {:.1f} pixels", name, pixels));
+        }
+        const Rect extent = label->Layout().Extent();
+        const std::array<Vector3, 4> corners = {
+            label->GetTransform()->ToWorld({extent.x, extent.y, 0}),
+            label->GetTransform()->ToWorld({extent.x + extent.width, extent.y, 0}),
+            label->GetTransform()->ToWorld({extent.x, extent.y + extent.height, 0}),
+            label->GetTransform()->ToWorld({extent.x + extent.width, extent.y + extent.height, 0})};
+        for (const Vector3& corner : corners) {
+            if (Length(Vector2(corner) - middle) > radius + 0.5f) {
+                throw Failure(
+                    Format("{} reaches {:.0f}, {:.0f}, off its plate of {:.0f} pixels round {:.0f}, {:.0f}",
+                           name, corner.x, corner.y, radius, middle.x, middle.y));
+            }
+        }
+        const Bounds box = BoxRound(corners);
+        for (const auto& [what, picture] : pictures) {
+            if (Overlap(box, picture)) {
+                throw Failure(
+                    Format("{}, at {}, is drawn over {}, at {}", name, Span(box), what, Span(picture)));
+            }
+        }
+        for (const auto& [what, round] : rounds) {
+            if (GesturePlacement::Intrusion(round, box) > 0.5f) {
+                throw Failure(Format("{}, at {}, runs into {}, {:.0f} pixels round {:.0f}, {:.0f}", name,
+                                     Span(box), what, round.radius, round.middle.x, round.middle.y));
+            }
+        }
+        for (const auto& [other, otherBox] : texts) {
+            if (Overlap(box, otherBox)) {
+                throw Failure(
+                    Format("{}, at {}, is drawn over {}, at {}", name, Span(box), other, Span(otherBox)));
+            }
+        }
+        texts.emplace_back(name, box);
+    }
+    if (texts.empty()) {
+        throw Failure("the gesture shows no text");
+    }
+}
+
 /// The plate of the open gesture keeps off Kessa, head and hair and all but for her arms, and hides no more
 /// than that share of its guest's body, if one is given.
 void ExpectGestureClearOfBodies(Session&, const Line& line) {
@@ -227,11 +326,81 @@ void ExpectFaceClearOf(Session&, const Line& line) {
     }
 }
 
+/// What the guest at the station was brought is drawn resting on the station's furniture, the bench, the
+/// basin or the table beside them, rather than on the floor below it.
+void ExpectServedOnFurniture(Session&, const Line& line) {
+    const Ref<Camera> camera = Camera::Main();
+    const std::vector<Ref<SceneObject>> stations = VisibleObjects(line.arguments[0]);
+    if (!camera || stations.size() != 1) {
+        throw Failure(Format("{} stations of that name are on screen", stations.size()));
+    }
+    const Ref<Transform> served = stations[0]->GetTransform()->FindChild("Served");
+    const Ref<SpriteRenderer> picture = served ? served->Find<SpriteRenderer>() : nullptr;
+    if (!picture) {
+        throw Failure(Format("{} shows nothing served", stations[0]->Name()));
+    }
+    auto onScreen = [&](const Renderer& renderer) {
+        const Bounds world = renderer.WorldBounds();
+        Bounds seen{camera->WorldToScreen(world.min), camera->WorldToScreen(world.min)};
+        seen.Encapsulate(camera->WorldToScreen(world.max));
+        return seen;
+    };
+    const Bounds thing = onScreen(*picture);
+    // A little above its lower edge, which the picture's margin leaves empty.
+    const Vector2 foot((thing.min.x + thing.max.x) / 2, thing.min.y + thing.Size().y / 8);
+    for (const Ref<SpriteRenderer>& furniture : stations[0]->FindAllInChildren<SpriteRenderer>()) {
+        if (furniture != picture && furniture->IsEnabled() &&
+            GesturePlacement::Within(foot, onScreen(*furniture))) {
+            return;
+        }
+    }
+    throw Failure(Format("it stands at {:.0f}, {:.0f}, on none of {}'s furniture", foot.x, foot.y,
+                         stations[0]->Name()));
+}
+
+/// The next product to fly to the tray rises, on its way, above where it set off by at least that share of
+/// the way it flies: it is seen tossed through the air, not slid along the floor.
+void ExpectFlightArcs(Session& session, const Line& line) {
+    Ref<ProductToInventory> flight;
+    session.RunUntil(
+        [&] {
+            const std::vector<Ref<ProductToInventory>> flights = FindAllOfType<ProductToInventory>();
+            flight = flights.empty() ? nullptr : flights.front();
+            return static_cast<bool>(flight);
+        },
+        Session::kDefaultTimeout);
+    const Ref<Canvas> canvas = flight ? Canvas::Of(*flight) : nullptr;
+    if (!canvas) {
+        throw Failure("nothing flies to the tray");
+    }
+    const Vector2 start = canvas->WorldToScreen(flight->GetTransform()->Position());
+    Vector2 last = start;
+    float highest = start.y;
+    session.RunUntil(
+        [&] {
+            if (!flight) {
+                return true;
+            }
+            last = canvas->WorldToScreen(flight->GetTransform()->Position());
+            highest = std::max(highest, last.y);
+            return false;
+        },
+        Session::kDefaultTimeout);
+    const float rise = highest - start.y;
+    if (rise < line.Number(0) * Length(last - start)) {
+        throw Failure(Format("from {:.0f}, {:.0f} to {:.0f}, {:.0f}, it rises {:.0f} pixels", start.x,
+                             start.y, last.x, last.y, rise));
+    }
+}
+
 const bool verbs = AddVerb("follow gesture SHARE [SECONDS]", MoveAlongGesture) &&
                    AddVerb("expect clear of face TARGET", ExpectFaceClearOf) &&
                    AddVerb("expect gesture on its guest", ExpectGestureOnItsGuest) &&
                    AddVerb("expect gesture clear of faces", ExpectGestureClearOfFaces) &&
                    AddVerb("expect gesture clear of bodies [SHARE]", ExpectGestureClearOfBodies) &&
-                   AddVerb("expect hero beside her guest", ExpectKessaBesideHerGuest);
+                   AddVerb("expect gesture texts readable PIXELS", ExpectGestureTextsReadable) &&
+                   AddVerb("expect hero beside her guest", ExpectKessaBesideHerGuest) &&
+                   AddVerb("expect served on furniture TARGET", ExpectServedOnFurniture) &&
+                   AddVerb("expect flight arcs SHARE", ExpectFlightArcs);
 
 }  // namespace

@@ -375,7 +375,7 @@ void ExpectTextsEven(Session&, const Line& line) {
     }
     const std::vector<Ref<Label>> texts = ShownTexts(*OnlyVisible(line.arguments[0]));
     auto alike = [&](const Label& one, const Label& other) {
-        if (TextSizeGroup::OfOneKind(one, other) && one.ShrinksToFit() && other.ShrinksToFit()) {
+        if (TextSizeGroup::SetAlike(one, other) && one.ShrinksToFit() && other.ShrinksToFit()) {
             return true;
         }
         const Color a = one.GetColor();

@@ -9,6 +9,10 @@ namespace engine {
 namespace {
 
 constexpr float kTabEms = 1;
+/// Between a left-to-right piece set apart in a right-to-left sentence and the stop that ends the sentence
+/// after it.
+constexpr float kStopGapEms = 0.25f;
+constexpr std::u32string_view kStops = U".,!?:;";
 /// French sets a blank between these and their word.
 constexpr std::u32string_view kNeverFirst = U"!?:;,.)»%、。！？）」";
 constexpr std::u32string_view kNeverLast = U"(«（「";
@@ -51,6 +55,7 @@ void ShapedText::Shape(Font& font) {
         const auto end = static_cast<int>(std::min(codes.find('\n', begin), codes.size()));
         FindLevels(begin, end);
         ShapeParagraph(font, begin, end);
+        SetStopsApart(begin, end);
         begin = end + 1;
     }
 }
@@ -87,6 +92,25 @@ void ShapedText::ShapeParagraph(Font& font, int begin, int end) {
         }
         if (typeface) {
             ShapeRun(*typeface, first, last);
+        }
+    }
+}
+
+// In a right-to-left sentence the stop after a left-to-right piece, a path or a number, stands at the piece's
+// left, where it begins, and the two would read as one: "./tmp", ".250". A gap on the stop's right keeps it
+// with the words around it.
+void ShapedText::SetStopsApart(int begin, int end) {
+    for (int i = begin + 1; i < end; ++i) {
+        if (levels[i] % 2 == 0 || kStops.find(codes[i]) == kStops.npos || advances[i] <= 0) {
+            continue;
+        }
+        // Past the marks and isolates, which draw nothing.
+        int before = i - 1;
+        while (before > begin && advances[before] <= 0) {
+            --before;
+        }
+        if (levels[before] % 2 == 0 && advances[before] > 0) {
+            advances[i] += kStopGapEms * styles[i].size;
         }
     }
 }

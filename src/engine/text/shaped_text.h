@@ -30,6 +30,7 @@ private:
     void FindLevels(int begin, int end);
     void ShapeParagraph(Font& font, int begin, int end);
     void ShapeRun(Typeface& typeface, int begin, int end);
+    void SetStopsApart(int begin, int end);
 };
 
 }  // namespace engine

@@ -45,6 +45,19 @@ bool TextSizeGroup::OfOneKind(const Label& one, const Label& other) {
            one.GetFontMaterial() == other.GetFontMaterial() && a.r == b.r && a.g == b.g && a.b == b.b;
 }
 
+bool TextSizeGroup::SetAlike(const Label& one, const Label& other) {
+    auto groupOf = [](const Label& label) -> const TextSizeGroup* {
+        for (Ref<Transform> at = label.GetTransform(); at; at = at->Parent()) {
+            if (const Ref<TextSizeGroup> group = at->Find<TextSizeGroup>()) {
+                return group.Get();
+            }
+        }
+        return nullptr;
+    };
+    const TextSizeGroup* group = groupOf(one);
+    return group && group == groupOf(other) && OfOneKind(one, other);
+}
+
 void TextSizeGroup::Fit() const {
     std::vector<Ref<Label>> labels;
     Gather(GetTransform(), labels);

@@ -18,6 +18,8 @@ public:
 
     /// Whether the two are set at one size when they stand in one group.
     static bool OfOneKind(const Label& one, const Label& other);
+    /// Whether the two are set at one size: of one kind, and in one group, the nearest above each.
+    static bool SetAlike(const Label& one, const Label& other);
 
 protected:
     void OnEnable() override;

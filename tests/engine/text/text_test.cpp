@@ -107,20 +107,39 @@ TEST_F(TextTest, HebrewIsReorderedOnceAndLineByLine) {
 }
 
 // A path's separators are neutral, so only an isolate keeps its parts in their order in a right-to-left
-// sentence, even where a folder's name is itself right to left.
+// sentence, even where a folder's name is itself right to left; the stop after it, at its left, is kept apart
+// from its first slash.
 TEST_F(TextTest, AnIsolatedPathReadsLeftToRightInAHebrewSentence) {
     const std::pair<std::string, std::string> cases[] = {
         {"/tmp/a/run.76", "/tmp/a/run.76"},
         {"/home/דנה/.local/12", "/home/" + Backwards("דנה") + "/.local/12"},
         {"./saves/", "./saves/"},
     };
+    const float stopWidth = WidthOf(".");
     for (const auto& [path, seen] : cases) {
         const std::string text = ShapeRightToLeft("הוא בתיקייה " + IsolateLeftToRight(path) + ". אפשר");
         Set(text, 1e4f);
         EXPECT_THAT(Seen(), testing::ElementsAre(Backwards(" אפשר") + "." + seen + Backwards("הוא בתיקייה ")))
             << path;
-        EXPECT_NEAR(WidthOf(text), WidthOf("הוא בתיקייה " + path + ". אפשר"), 1e-3) << path;
+        // The stop that ends the sentence stands clear of the path's first character, at its left.
+        size_t stop = 0;
+        while (layout.Codes()[stop] != kPopDirectionalIsolate) {
+            ++stop;
+        }
+        const Rect& last = layout.Characters()[stop + 1].area;
+        const Rect& first = layout.Characters()[DecodeUtf8("הוא בתיקייה ").size() + 1].area;
+        EXPECT_GT(first.x - last.x - stopWidth, 0.2f * format.fontSize) << path;
     }
+    // So does the stop after a number, and none after a word of the sentence's own direction.
+    Set(ShapeRightToLeft("יש לכם 250. יפה."), 1e4f);
+    const auto& places = layout.Characters();
+    const size_t number = DecodeUtf8("יש לכם ").size();
+    EXPECT_GT(places[number].area.x - places[number + 3].area.x - stopWidth, 0.2f * format.fontSize);
+    EXPECT_NEAR(places[DecodeUtf8("יש לכם 250. יפה").size()].area.width, stopWidth, 1e-3);
+    // In a left-to-right sentence the stop follows the path as it always does.
+    Set("It stays in " + IsolateLeftToRight("/tmp/a") + ". Play", 1e4f);
+    EXPECT_FLOAT_EQ(WidthOf("It stays in " + IsolateLeftToRight("/tmp/a") + ". Play"),
+                    WidthOf("It stays in /tmp/a. Play"));
     EXPECT_TRUE(RunsRightToLeft(DecodeUtf8(IsolateLeftToRight("/a/b") + " נשאר")));
     EXPECT_FALSE(RunsRightToLeft(DecodeUtf8(IsolateLeftToRight("דנה") + " stays")));
 }

@@ -95,21 +95,23 @@ Model Curls() {
     return hair;
 }
 
-/// What is left round a bald crown: a band from ear to ear round the back, which reads as hair from behind as
-/// well as from the front.
+/// What is left round a bald crown: from above one ear round the back to the other, and down to the nape as
+/// any haircut is, so that from behind the lower half of the head is hair. A band with bare skin under it
+/// would read from behind as the strap of a pair of glasses.
 Model Wreath() {
     constexpr float kReach = 0.27f;  // Of the way round, each side of the nape.
     auto surface = [&](float u, float v) {
         const float around = Lerp(-kReach, kReach, u);
         const float side = std::abs(around) / kReach;
-        const float degrees = Lerp(Lerp(74.f, 86.f, side), Lerp(122.f, 104.f, side), v);
+        const float degrees =
+            Lerp(Lerp(72.f, 84.f, side), Lerp(148.f, 110.f, glm::smoothstep(0.4f, 1.f, side)), v);
         const float volume = 1.03f + 0.05f * std::sin(v * kPi) * (1 - 0.5f * side);
         Point point{kCentre + Towards(around, degrees) * volume * kSkullRadii};
         PaintLock(point, around - std::floor(around), degrees / 150);
         return point;
     };
     Model hair{.isSkinned = true};
-    hair.Add(surface, {12, 3}, kCentre);
+    hair.Add(surface, {12, 4}, kCentre);
     return hair;
 }
 

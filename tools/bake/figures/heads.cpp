@@ -20,6 +20,11 @@ constexpr float kLineLift = 0.04f;
 constexpr float kTuckedFace = 0.4f;
 /// The ears go into the hair, which closes over the face then.
 constexpr float kTuckedEars = 0.9f;
+/// In profile the camera looks along the head's x, and the middle of the face makes its outline: whatever
+/// is lifted off the face towards the front, as the lids, lashes, brows and glasses are, stands past it.
+/// Towards profile they are lifted towards the camera instead, by this much more, which keeps the lids over
+/// the eyes.
+constexpr float kSidewaysLift = 1.5f;
 
 constexpr Texel kSkinTexel{64, 30};
 constexpr Texel kHairTexel{5, 123};
@@ -167,11 +172,26 @@ void AddMouth(Model& model, const Face& face) {
     AddPatch(model, teeth, kMouthLift + 0.014f, Plain(Color::White()));
 }
 
+/// How far each point of a head stands off its face towards the front, which it stands sideways in profile:
+/// the lids with their lines and lashes, the brows and the rims of glasses. The others keep their place.
+using Lifts = std::vector<float>;
+
 /// Where the ears and the face begin among a head's points.
 struct FeatureStarts {
     size_t ears = 0;
     size_t face = 0;
+    Lifts lifts;
 };
+
+/// The points from `first` on lie on the face, as `OnFace` lays them: each is lifted as far as it stands off
+/// it.
+void LiftedOffTheFace(const Model& model, size_t first, Lifts& lifts) {
+    lifts.resize(model.points.size());
+    for (size_t i = first; i < model.points.size(); ++i) {
+        const Vector3 position = model.points[i].position;
+        lifts[i] = position.z - OnFace(Vector2(position - kSkullCentre), 0).z;
+    }
+}
 
 /// `jaw` widens the lower face at rest, as `cheeks` does when they are blown.
 FeatureStarts AddSkull(Model& model, const Face& face, float nose, float jaw) {
@@ -195,32 +215,54 @@ FeatureStarts AddSkull(Model& model, const Face& face, float nose, float jaw) {
     return {ears, first};
 }
 
-void AddMoustache(Model& model) {
+void AddMoustache(Model& model, Lifts&) {
     for (const float sign : {-1.f, 1.f}) {
         model.AddBall(OnFace({sign * 0.105f, -0.2f}, 0.03f), {0.125f, 0.04f, 0.045f}, PaintHair, {8, 4},
                       {0, sign * 14, sign * -4});
     }
 }
 
-void AddEarrings(Model& model) {
+void AddEarrings(Model& model, Lifts&) {
     for (const float sign : {-1.f, 1.f}) {
         model.AddBall(kSkullCentre + Vector3(sign * 0.57f, -0.25f, 0.03f), Vector3(0.05f),
                       Plain(Rgb(0xF2B63C)), {6, 4});
     }
 }
 
-void AddGlasses(Model& model) {
+/// Rims round the eyes, a bridge, and the arms back over the ears, which show in profile.
+void AddGlasses(Model& model, Lifts& lifts) {
     constexpr float kRim = 0.165f;
+    constexpr float kLift = 0.06f;
     const Paint paint = Plain(Rgb(0x8A3B26));
     for (const float sign : {-1.f, 1.f}) {
         auto rim = [&](float t) {
             return OnFace(kEyeCentre * Vector2(sign, 1) + kRim * Vector2(Around(t).x, Around(t).z * 0.95f),
-                          0.06f);
+                          kLift);
         };
         model.AddWire(rim, 0.016f, paint, 16);
     }
-    model.AddWire([](float t) { return OnFace({(t - 0.5f) * 0.12f, 0.02f * std::sin(t * kPi)}, 0.06f); },
+    model.AddWire([](float t) { return OnFace({(t - 0.5f) * 0.12f, 0.02f * std::sin(t * kPi)}, kLift); },
                   0.014f, paint, 3);
+    lifts.resize(model.points.size(), kLift);
+    // From the outer edge of each rim round the side of the skull to the top of the ear, resting on it there.
+    for (const float sign : {-1.f, 1.f}) {
+        const Vector3 start = OnFace({sign * (kEyeCentre.x + kRim), kEyeCentre.y}, kLift) - kSkullCentre;
+        const float from = std::atan2(std::abs(start.x), start.z);
+        auto arm = [&](float t) {
+            const float angle = Lerp(from, kPi / 2 + 0.08f, t);
+            const float height = Lerp(start.y, 0.035f, glm::smoothstep(0.f, 0.6f, t));
+            const float up = height / kSkullRadii.y;
+            const float across = std::sqrt(std::max(0.f, 1 - up * up));
+            const float radius =
+                across / std::hypot(std::sin(angle) / kSkullRadii.x, std::cos(angle) / kSkullRadii.z);
+            // Close to the skull by the time it meets the hair, which it goes under.
+            const float lift = Lerp(kLift, 0.012f, glm::smoothstep(0.f, 0.5f, t));
+            return kSkullCentre + Vector3(sign * std::sin(angle) * (radius + lift), height,
+                                          std::cos(angle) * (radius + lift));
+        };
+        model.AddWire(arm, 0.012f, paint, 6);
+    }
+    lifts.resize(model.points.size());
 }
 
 /// Two flicks at the outer corner of each eye, where the lid's line ends whether it is open or shut.
@@ -241,7 +283,7 @@ void AddLashes(Model& model, float sign) {
 struct Features {
     float nose;
     float brows;
-    void (*addExtra)(Model&) = nullptr;
+    void (*addExtra)(Model&, Lifts&) = nullptr;
     bool lashes = false;
     float jaw = 0;
 };
@@ -249,22 +291,26 @@ struct Features {
 /// The skull with its ears comes first; what follows makes the face.
 Model MakeHead(const Features& features, const Face& face, FeatureStarts* starts = nullptr) {
     Model model;
-    const FeatureStarts added = AddSkull(model, face, features.nose, features.jaw);
-    if (starts) {
-        *starts = added;
-    }
+    FeatureStarts added = AddSkull(model, face, features.nose, features.jaw);
     for (const auto& [side, sign] : {std::pair(face.left, -1.f), {face.right, 1.f}}) {
+        const size_t eye = model.points.size();
         AddLid(model, side, sign);
         AddBrow(model, side, sign, features.brows);
         if (features.lashes) {
             AddLashes(model, sign);
         }
+        LiftedOffTheFace(model, eye, added.lifts);
     }
     AddMouth(model, face);
+    added.lifts.resize(model.points.size());
     if (features.addExtra) {
         const size_t first = model.points.size();
-        features.addExtra(model);
+        features.addExtra(model, added.lifts);
         ThinOutline(model, first);
+    }
+    added.lifts.resize(model.points.size());
+    if (starts) {
+        *starts = std::move(added);
     }
     return model;
 }
@@ -319,6 +365,19 @@ Model WithBlendShapes(const Features& features) {
         const Vector3 fromCentre = head.points[i].position - kSkullCentre;
         const float kept = i < starts.ears ? 1 : i < starts.face ? kTuckedEars : kTuckedFace;
         head.blendShapes.back().offsets.push_back(fromCentre * (kept - 1));
+    }
+    // Towards profile the lids, brows and glasses lie flat on the face, and stand off it along x.
+    head.blendShapes.push_back({std::string(kProfile)});
+    head.blendShapes.push_back({std::string(kSideways)});
+    std::vector<Vector3>& profile = head.blendShapes[head.blendShapes.size() - 2].offsets;
+    std::vector<Vector3>& sideways = head.blendShapes.back().offsets;
+    for (size_t i = 0; i < head.points.size(); ++i) {
+        const float lift = starts.lifts[i];
+        const Vector3 position = head.points[i].position;
+        const Vector3 onFace = position - Vector3(0, 0, lift) - kSkullCentre;
+        profile.push_back(lift > 0 ? kSkullCentre + onFace / Length(onFace / kSkullRadii) - position
+                                   : Vector3());
+        sideways.emplace_back(kSidewaysLift * lift, 0, 0);
     }
     return head;
 }

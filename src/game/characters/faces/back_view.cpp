@@ -33,6 +33,10 @@ float BackView::TuckFor(float facing, bool tucked) {
     return -facing > (tucked ? kUntuckedPastProfile : kTuckedPastProfile) ? kTucked : 0;
 }
 
+float BackView::ProfileFor(float facing) {
+    return kTucked * (1 - std::min(facing * facing, 1.f));
+}
+
 void BackView::Show(const Character& figure) {
     if (PartsChanged(figure)) {
         FindParts(figure);
@@ -49,11 +53,21 @@ void BackView::Show(const Character& figure) {
                                  ? -camera->GetTransform()->Forward()
                                  : Normalized(camera->GetTransform()->Position() - bearer->Position());
     // Rotations alone: the figure is squashed along the camera's axis, which turns no face round.
-    const float tuck = TuckFor(Dot(bearer->Forward(), toCamera), tucked);
+    const float facing = Dot(bearer->Forward(), toCamera);
+    const float tuck = TuckFor(facing, tucked);
+    const float profile = ProfileFor(facing);
+    // Towards the camera, on whichever side of the head it is.
+    const float sideways = Dot(bearer->Right(), toCamera) < 0 ? -profile : profile;
     tucked = tuck > 0;
     for (const Part& part : parts) {
         if (part.shape >= 0) {
             part.renderer->SetBlendShapeWeight(part.shape, tuck);
+        }
+        if (part.profile >= 0) {
+            part.renderer->SetBlendShapeWeight(part.profile, profile);
+        }
+        if (part.sideways >= 0) {
+            part.renderer->SetBlendShapeWeight(part.sideways, sideways);
         }
     }
     ShowEyes(tuck < kTucked / 2);
@@ -78,7 +92,9 @@ void BackView::FindParts(const Character& figure) {
          figure.FindAllInChildren<SkinnedMeshRenderer>(Search::All)) {
         // Every part is watched, so that one that is given a mesh with the shape later is found then.
         const Ref<Mesh>& mesh = renderer->GetMesh();
-        parts.push_back({renderer, mesh, mesh ? mesh->BlendShapeIndex(kShapeName) : -1});
+        parts.push_back({renderer, mesh, mesh ? mesh->BlendShapeIndex(kShapeName) : -1,
+                         mesh ? mesh->BlendShapeIndex(kProfileShapeName) : -1,
+                         mesh ? mesh->BlendShapeIndex(kSidewaysShapeName) : -1});
     }
     if (const Ref<Transform> group = head->GetTransform()->Parent()) {
         for (const Ref<MeshRenderer>& part : group->FindAllInChildren<MeshRenderer>(Search::All)) {

@@ -2,6 +2,7 @@
 
 #include "framework/core/events/game_event_system.h"
 #include "game/characters/character.h"
+#include "game/characters/space/plane_proj.h"
 #include "game/floor/customers/customer.h"
 #include "game/floor/stations/station.h"
 #include "game/flow/scheduling/level_scheduler.h"
@@ -46,4 +47,23 @@ void CustomerMoveToState::Arrived() {
         station->CustomerHasArrived(_customer);
     }
     _context->OnActionFinished();
+}
+
+std::vector<Vector3> CustomerMoveToState::StayingPut() const {
+    std::vector<Vector3> staying;
+    for (const Ref<Customer>& other : Customer::customers) {
+        const Ref<Character> figure =
+            other && other != _customer && other->IsActiveAndEnabled() ? other->GetCharacter() : nullptr;
+        if (!figure) {
+            continue;
+        }
+        if (!figure->run) {
+            staying.push_back(PlaneProj::Instance()->WorldToNavmesh(other->GetTransform()->Position()));
+        } else if (const auto walk = std::dynamic_pointer_cast<MoveToState>(other->CurrentState());
+                   walk && walk->myParam && !other->IsExiting()) {
+            // Where they are about to sit or stand.
+            staying.push_back(walk->EndPosition());
+        }
+    }
+    return staying;
 }

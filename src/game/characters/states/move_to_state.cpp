@@ -4,7 +4,18 @@
 #include "framework/services/debug/cheat_function.h"
 #include "game/characters/character.h"
 #include "game/characters/space/plane_proj.h"
+#include "game/characters/space/walk_round.h"
 #include "game/flow/scheduling/level_scheduler.h"
+
+namespace {
+
+std::optional<std::vector<Vector3>> CompletePath(Vector3 from, Vector3 to) {
+    NavigationPath path = Navigation::FindPath(from, to);
+    return path.status == NavigationPath::Status::Complete ? std::optional(std::move(path.corners))
+                                                           : std::nullopt;
+}
+
+}  // namespace
 
 void MoveToState::Describe(Type<MoveToState>& type) {
     AddCheat(type, CheatCategory::InGame, "ToggleNavigationDebug", &ToggleNavigationDebug);
@@ -48,7 +59,8 @@ void MoveToState::InitPath() {
         FailForWantOfAPath();
         return;
     }
-    agentPathCorners = agentPath->corners;
+    agentPathCorners = RoundThoseStayingPut(ThroughTheWayPoints(agentPath->corners));
+    sinceLookedAhead = 0;
     currentSegmentIndex = 0;
     currentSegmentProgress = 0;
     nextNormalizedDirection = {};
@@ -103,11 +115,69 @@ void MoveToState::update(float dt) {
     if (currentSegmentProgress >= 1 && ComputeProgression()) {
         return;
     }
+    LookAhead(dt);
     SetCharacterPosition(Lerp(start, destination, currentSegmentProgress));
     if (showDebug) {
         DrawPath();
     }
     currentSegmentProgress += _context->Speed() * dt * worldToSegment * myParam->speedFactor;
+}
+
+std::vector<Vector3> MoveToState::ThroughTheWayPoints(std::vector<Vector3> corners) const {
+    if (myParam->via.empty() || corners.size() < 2) {
+        return corners;
+    }
+    std::vector<Vector3> walk{corners.front()};
+    std::vector<Vector3> stops = myParam->via;
+    stops.push_back(corners.back());
+    for (const Vector3& stop : stops) {
+        const NavigationPath part = Navigation::FindPath(walk.back(), stop);
+        if (part.status != NavigationPath::Status::Complete) {
+            return corners;
+        }
+        for (const Vector3& corner : part.corners) {
+            if (!Approximately(corner, walk.back())) {
+                walk.push_back(corner);
+            }
+        }
+    }
+    return walk;
+}
+
+std::vector<Vector3> MoveToState::RoundThoseStayingPut(std::vector<Vector3> corners) {
+    roundedFigures = StayingPut();
+    return WalkRound::Corners(std::move(corners), roundedFigures, CompletePath);
+}
+
+// Someone may have sat down or stopped in the way since the walk began: the walk goes round them too. Those
+// it went round already are not gone round again, which would send it to and fro between two neighbours.
+void MoveToState::LookAhead(float dt) {
+    sinceLookedAhead += dt;
+    if (sinceLookedAhead < kLookAheadSeconds) {
+        return;
+    }
+    sinceLookedAhead = 0;
+    std::vector<Vector3> newcomers = StayingPut();
+    std::erase_if(newcomers, [&](const Vector3& figure) {
+        return std::ranges::any_of(roundedFigures,
+                                   [&](const Vector3& known) { return Approximately(known, figure); });
+    });
+    if (newcomers.empty()) {
+        return;
+    }
+    roundedFigures.insert(roundedFigures.end(), newcomers.begin(), newcomers.end());
+    std::vector<Vector3> ahead{Lerp(start, destination, currentSegmentProgress)};
+    ahead.insert(ahead.end(), agentPathCorners.begin() + currentSegmentIndex, agentPathCorners.end());
+    std::vector<Vector3> round = WalkRound::Corners(ahead, newcomers, CompletePath);
+    if (round.size() == ahead.size()) {
+        return;
+    }
+    agentPathCorners = std::move(round);
+    currentSegmentIndex = 0;
+    currentSegmentProgress = 0;
+    if (!NextSegment()) {
+        _context->SetLookAt(destination, false);
+    }
 }
 
 bool MoveToState::NextSegment() {

@@ -30,7 +30,7 @@ void TypewriterPopup::OnEnable() {
     for (const Ref<Label>& corner : {downLeftText, downRightText, upLeftText, upRightText}) {
         if (corner) {
             corner->SetText("");
-            FitCard(*corner);
+            FitCard(*corner, "");
         }
     }
     GameEventSystem::Context(this)->cinematicSkipped.AddListener({this, [this] { Destroy(Owner()); }});
@@ -61,6 +61,9 @@ void TypewriterPopup::InitWithParameters(const Ref<CinePopupParameters>& paramet
     }
     StandInsidePicture();
     Display("");
+    if (displayedText) {
+        FitCard(*displayedText, Whole());
+    }
     StartRoutine(TypeAll());
 }
 
@@ -87,11 +90,20 @@ void TypewriterPopup::FitInto(double clipLength) {
 void TypewriterPopup::Display(const std::string& text) {
     if (displayedText) {
         displayedText->SetText(text);
-        FitCard(*displayedText);
     }
 }
 
-void TypewriterPopup::FitCard(const Label& shown) {
+std::string TypewriterPopup::Whole() const {
+    std::string whole;
+    for (const std::string* key : {&typeData->place, &typeData->date, &typeData->hour}) {
+        if (!key->empty()) {
+            whole += (whole.empty() ? "" : "\n") + Localization::Localize(*key);
+        }
+    }
+    return whole;
+}
+
+void TypewriterPopup::FitCard(Label& shown, const std::string& whole) {
     // Room for rounding, so that a line measured on its own is not wrapped on the card.
     constexpr float kSlack = 2;
     const Ref<Transform> parent = shown.GetTransform()->Parent();
@@ -100,11 +112,16 @@ void TypewriterPopup::FitCard(const Label& shown) {
     if (!card || !text || !card->Owner()->GetRect()) {
         return;
     }
-    const bool empty = shown.Text().empty();
-    card->SetEnabled(!empty);
+    card->SetEnabled(!whole.empty());
     const Vector2 margins = text->OffsetMin() - text->OffsetMax();
-    const Vector2 typed = empty ? Vector2() : shown.Measure() + Vector2(kSlack);
-    card->Owner()->GetRect()->SetSize(typed + margins);
+    Vector2 size;
+    if (!whole.empty()) {
+        const std::string typed = shown.Text();
+        shown.SetText(whole);
+        size = shown.Measure() + Vector2(kSlack);
+        shown.SetText(typed);
+    }
+    card->Owner()->GetRect()->SetSize(size + margins);
 }
 
 void TypewriterPopup::StandInsidePicture() {

@@ -29,9 +29,6 @@
 namespace {
 
 constexpr int kIdlePoses = 3;
-/// How much farther than a seated guest one who walks past may be and still count as in their row, in world
-/// units: one farther still passes behind them.
-constexpr float kSameRowDepth = 0.6f;
 
 template <class S>
 std::shared_ptr<S> StateAs(const Customer& customer) {
@@ -157,7 +154,7 @@ void Customer::OnSpawn() {
     } else {
         room->AddCustomerToQueue(this);
         EnqueueStateParam(std::make_shared<WaitForWaitingRoomParams>(room->extraClientWaitTime));
-        EnqueueStateParam(std::make_shared<GotoExitParam>(CustomerSpawner::GetFarthestExitPoint(this, true)));
+        EnqueueStateParam(CustomerSpawner::WayOut(this, true));
         const Vector3 middle = room->GetTransform()->Position();
         firstMove = room->extraCustomerPoint.Count() > 0
                         ? std::make_shared<MoveToParam>(room->extraCustomerPoint.Item(0))
@@ -211,25 +208,6 @@ void Customer::Tick() {
     if (!inCinematic && !LevelFreezesMoods()) {
         mood->UpdateMood(dt);
     }
-    PassInFront();
-}
-
-void Customer::PassInFront() {
-    const Vector3 here = GetTransform()->Position();
-    float showOver = here.z;
-    if (GetCharacter()->run && CustomerSpawner::Exists()) {
-        for (const Ref<Customer>& other : CustomerSpawner::Instance()->activeCustomers) {
-            // The list may still hold one destroyed in this frame.
-            if (!other || other == this || other->GetCharacter()->run) {
-                continue;
-            }
-            const Vector3 there = other->GetTransform()->Position();
-            if (FigureDepth::MayCover(here, there) && here.z - there.z < kSameRowDepth) {
-                showOver = std::min(showOver, there.z);
-            }
-        }
-    }
-    passing.Apply(*GetCharacter(), here.z, showOver);
 }
 
 void Customer::OnActionFinished() {
@@ -252,8 +230,7 @@ void Customer::OnMoodDeadWhileAsking() {
 }
 
 void Customer::WalkToExit(bool isAngry) {
-    Machine()->changeState(
-        std::make_shared<GotoExitParam>(CustomerSpawner::GetFarthestExitPoint(this, isAngry)));
+    Machine()->changeState(CustomerSpawner::WayOut(this, isAngry));
 }
 
 void Customer::ValidateCurrentOrder() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/characters/character_behaviour.h"
-#include "game/characters/space/figure_depth.h"
 #include "game/floor/customers/customer_parameters.h"
 #include "game/floor/stations/checkout_station.h"
 
@@ -126,8 +125,6 @@ protected:
 
 private:
     void UpdateAnimatorParameters();
-    /// A guest who walks past seated ones in their row goes in front of them, not through them.
-    void PassInFront();
     void OnMoodDecreased(const Ref<Customer>& customer);
     void OnDropLuggage(const Ref<Customer>& customer);
     void WalkToCheckoutSpot(const std::shared_ptr<CheckoutStation::Spot>& spot);
@@ -144,5 +141,4 @@ private:
     Ref<Luggage> _luggage;
     bool _luggageSet = false;
     bool notInSimpleGame = true;
-    FigureDepth passing;
 };

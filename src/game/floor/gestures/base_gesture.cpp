@@ -182,6 +182,40 @@ float BaseGesture::PlateRadius() const {
     return std::abs(corners[2].x - corners[0].x) / 2;
 }
 
+namespace {
+
+Rect Round(Vector2 one, Vector2 other) {
+    return Rect::FromCorners({std::min(one.x, other.x), std::min(one.y, other.y)},
+                             {std::max(one.x, other.x), std::max(one.y, other.y)});
+}
+
+/// The box round a label's letters, in the plate's space.
+Rect LettersOn(const Label& label, const RectTransform& plate) {
+    const Rect extent = label.Layout().Extent();
+    const Transform& at = *label.GetTransform();
+    const Vector2 low(plate.ToLocal(at.ToWorld({extent.x, extent.y, 0})));
+    const Vector2 high(plate.ToLocal(at.ToWorld({extent.x + extent.width, extent.y + extent.height, 0})));
+    return Round(low, high);
+}
+
+Rect BoxOn(const RectTransform& rect, const RectTransform& plate) {
+    const std::array<Vector3, 4> corners = rect.WorldCorners();
+    Rect box = Round(Vector2(plate.ToLocal(corners[0])), Vector2(plate.ToLocal(corners[2])));
+    for (const Vector3& corner : corners) {
+        const Vector2 at(plate.ToLocal(corner));
+        box = Round(Vector2(std::min(box.x, at.x), std::min(box.y, at.y)),
+                    Vector2(std::max(box.Max().x, at.x), std::max(box.Max().y, at.y)));
+    }
+    return box;
+}
+
+bool Meet(const Rect& one, const Rect& other) {
+    return one.x < other.x + other.width && other.x < one.x + one.width && one.y < other.y + other.height &&
+           other.y < one.y + one.height;
+}
+
+}  // namespace
+
 void BaseGesture::KeepCaptionOnPlate() {
     const Ref<RectTransform> caption = cursorText->GetRect();
     if (!captionPlace) {
@@ -190,22 +224,60 @@ void BaseGesture::KeepCaptionOnPlate() {
     const Ref<RectTransform> plate = GetRect();
     const Vector2 handle = plate->ToLocal(cursorImage->GetTransform()->Position());
     const float radius = plate->Size().x / 2;
-    // Well below the middle, as a stroke across is not.
-    const bool lowerHalf = handle.y < -radius / 4;
-    caption->SetAnchoredPosition({captionPlace->x, lowerHalf ? -captionPlace->y : captionPlace->y});
-    constexpr int kSteps = 24;
-    for (int step = 0; step < kSteps; ++step) {
-        bool inside = true;
-        for (const Vector3& corner : caption->WorldCorners()) {
-            inside = inside && Length(Vector2(plate->ToLocal(corner))) <= radius;
+    // What the caption must not be drawn over: the count, the arrow of a stroke, and the handle with its
+    // ring.
+    std::vector<Rect> keepClear;
+    if (countText && countText->IsEnabled() && !countText->Text().empty()) {
+        keepClear.push_back(LettersOn(*countText, *plate));
+    }
+    if (arrowFill && arrowFill->GetTransform()->Parent()) {
+        if (const Ref<RectTransform> arrow = arrowFill->GetTransform()->Parent().As<RectTransform>();
+            arrow && arrow->Owner()->IsActive()) {
+            keepClear.push_back(BoxOn(*arrow, *plate));
         }
-        if (inside) {
+    }
+    // The handle's ring, at rest, round the handle: it pulses out from there.
+    const Ref<RectTransform> ring = haloImage ? haloImage->GetRect() : cursorImage->GetRect();
+    const float ringRadius =
+        Length(Vector2(plate->ToLocal(ring->Parent()->ToWorld(ring->LocalPosition() +
+                                                              Vector3(ring->LocalRect().width / 2, 0, 0)))) -
+               Vector2(plate->ToLocal(ring->Parent()->ToWorld(ring->LocalPosition()))));
+    auto fits = [&] {
+        for (const Vector3& corner : caption->WorldCorners()) {
+            if (Length(Vector2(plate->ToLocal(corner))) > radius) {
+                return false;
+            }
+        }
+        const Rect letters = LettersOn(*cursorText, *plate);
+        const Vector2 nearest(Clamp(handle.x, letters.x, letters.Max().x),
+                              Clamp(handle.y, letters.y, letters.Max().y));
+        return Length(nearest - handle) >= ringRadius &&
+               std::ranges::none_of(keepClear, [&](const Rect& box) { return Meet(letters, box); });
+    };
+    // Below the handle, or above it well below the middle, as a stroke across is not; else the nearest place
+    // to that on the plate where it is clear of the rest.
+    const bool lowerHalf = handle.y < -radius / 4;
+    const Vector2 wanted(captionPlace->x, lowerHalf ? -captionPlace->y : captionPlace->y);
+    caption->SetAnchoredPosition(wanted);
+    if (fits()) {
+        return;
+    }
+    const Vector2 wantedOnPlate(plate->ToLocal(caption->Position()));
+    constexpr int kSteps = 12;
+    std::vector<Vector2> places;
+    for (int across = -kSteps; across <= kSteps; ++across) {
+        for (int up = -kSteps; up <= kSteps; ++up) {
+            places.push_back(Vector2(static_cast<float>(across), static_cast<float>(up)) * (radius / kSteps));
+        }
+    }
+    std::ranges::sort(places, {}, [&](Vector2 at) { return SquaredLength(at - wantedOnPlate); });
+    for (const Vector2& at : places) {
+        caption->SetPosition(plate->ToWorld(Vector3(at, 0)));
+        if (fits()) {
             return;
         }
-        const Vector2 at = plate->ToLocal(caption->Position());
-        const Vector2 inwards = Length(at) > 0 ? -at / Length(at) : Vector2{};
-        caption->SetPosition(plate->ToWorld(Vector3(at + inwards * (radius / kSteps), 0)));
     }
+    caption->SetAnchoredPosition(wanted);
 }
 
 void BaseGesture::SetVisible(bool visible) {

@@ -74,8 +74,9 @@ protected:
 private:
     std::string CaptionKey() const;
     void DisplayCount(int count);
-    /// The caption stands below the handle, or above it in the plate's lower half, and moves in towards the
-    /// middle where the plate would not hold it.
+    /// The caption stands below the handle, or above it in the plate's lower half; where the plate would not
+    /// hold it there, or it would meet the count or the arrow, it stands at the nearest place on the plate
+    /// that is clear of them and of the handle's ring.
     void KeepCaptionOnPlate();
     void BuildAnts();
     void UpdateAnts();

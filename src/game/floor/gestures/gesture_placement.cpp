@@ -21,8 +21,9 @@ constexpr std::string_view kLegJoint = "Leg";
 constexpr Vector3 kHipToAnkle{0, -0.4f, 0};
 /// Of the head's half-width: the eyes, brows and mouth lie within it, the ears and the hair outside.
 constexpr float kFaceShare = 0.75f;
-/// The smallest share of its full size that a gesture may shrink to: below it, the handle is hard to catch.
-constexpr float kSmallest = 0.5f;
+/// The smallest share of its full size that a gesture may shrink to: below it, its caption and count are too
+/// small to read at 4:3, and the handle is hard to catch. It covers some of the guest sooner.
+constexpr float kSmallest = 0.75f;
 constexpr float kShrinkStep = 0.05f;
 /// The smallest share to which it shrinks to keep off the guest's body: a plate that hides some of the guest
 /// reads better than one too small to hold its caption.
@@ -30,6 +31,9 @@ constexpr float kSmallestOffBodies = 0.75f;
 /// Of a face's radius, kept between it and the plate where there is room: a guest who has just sat or lain
 /// down still moves a little.
 constexpr float kSettlingMargin = 0.5f;
+/// How much more of the guest's body a larger plate may hide than the least that any size hides, where none
+/// keeps off it.
+constexpr float kHidingSlack = 0.1f;
 /// Places tried round the guest's body, across and up.
 constexpr int kAlong = 41;
 constexpr int kAcross = 31;
@@ -297,7 +301,10 @@ void PlaceOnGuest(BaseGesture& gesture, Vector2 spot, const Customer& guest) {
          {Demand{kSettlingMargin, Off::Bodies}, Demand{0, Off::Bodies}, Demand{kSettlingMargin, Off::Hero},
           Demand{0, Off::Hero}, Demand{kSettlingMargin, Off::Faces}, Demand{0, Off::Faces}}) {
         const float smallest = demand.off == Off::Bodies ? kSmallestOffBodies : kSmallest;
+        // Where no place keeps off the guest's body: at each size, the place that hides least of it.
+        std::vector<Place> leastHiding;
         for (float shrink = 1; shrink >= smallest - kShrinkStep / 2; shrink -= kShrinkStep) {
+            std::optional<Place> clear;
             for (const Vector2& middle : middles) {
                 const bool onGuest = std::ranges::any_of(
                     path, [&](Vector2 point) { return Within(middle + point * shrink, *body); });
@@ -310,13 +317,32 @@ void PlaceOnGuest(BaseGesture& gesture, Vector2 spot, const Customer& guest) {
                                  : demand.off == Off::Hero ? offHero(plate)
                                                            : true;
                 if (covered == 0 && off) {
-                    gesture.PlaceAt(middle, shrink);
-                    return;
+                    // Off the guest's body, the nearest the spot.
+                    if (demand.off == Off::Bodies) {
+                        gesture.PlaceAt(middle, shrink);
+                        return;
+                    }
+                    const float hidden = CoveredShare(plate, *body);
+                    if (!clear || hidden < clear->intrusion) {
+                        clear = Place{middle, shrink, hidden};
+                    }
                 }
                 if (!best || covered < best->intrusion) {
                     best = Place{middle, shrink, covered};
                 }
             }
+            if (clear) {
+                leastHiding.push_back(*clear);
+            }
+        }
+        // The largest that hides not much more of the guest than the smallest would: a plate a little smaller
+        // that leaves the guest's legs or lap seen reads better than a large one over the whole body.
+        if (!leastHiding.empty()) {
+            const float least = std::ranges::min(leastHiding, {}, &Place::intrusion).intrusion;
+            const Place& chosen = *std::ranges::find_if(
+                leastHiding, [least](const Place& place) { return place.intrusion <= least + kHidingSlack; });
+            gesture.PlaceAt(chosen.middle, chosen.shrink);
+            return;
         }
     }
     if (best) {

@@ -9,7 +9,8 @@ class Customer;
 /// it can; its plate, and all that stands on it, keeps clear of the faces of the guest and of the hero, of
 /// the guest's hearts, and of the shift's buttons and bars. Where a place allows, it also keeps off the
 /// hero's whole figure and covers little of the guest's body. Where the full size clears nothing, it grows
-/// smaller before it covers anyone. Positions are the screen's pixels.
+/// smaller, though never so small that its texts no longer read; where it must hide some of the guest, it
+/// hides as little as it can. Positions are the screen's pixels.
 namespace GesturePlacement {
 
 /// A round on screen.

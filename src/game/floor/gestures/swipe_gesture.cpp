@@ -34,6 +34,7 @@ void SwipeGesture::Describe(Type<SwipeGesture>& type) {
     type.Field("loopSwipeArrow", &SwipeGesture::loopSwipeArrow);
     type.Field("initialTouchGaugeProgress", &SwipeGesture::initialTouchGaugeProgress);
     type.Field("initialSwipeGaugeProgress", &SwipeGesture::initialSwipeGaugeProgress);
+    type.Field("upDownArrowAside", &SwipeGesture::upDownArrowAside);
 }
 REGISTER_TYPE(SwipeGesture);
 
@@ -74,6 +75,9 @@ void SwipeGesture::SwipeGestureAction::InitSwipe(const Ref<SwipeGesture>& gestur
     arrow.SetLocalScale(
         {mirrored ? -1.f : 1.f, parameters.swipeDirection == SwipeDirection::Right ? 1.f : -1.f, 1});
     arrow.SetLocalEuler({0, 0, static_cast<int>(parameters.swipeDirection) * 90});
+    if (const Ref<RectTransform> rect = gesture->arrow->GetRect()) {
+        rect->SetAnchoredPosition({across || parameters.IsTouch() ? 0 : gesture->upDownArrowAside, 0});
+    }
     if (gesture->arrowFill) {
         gesture->arrowFill->GetTransform()->SetLocalScale(Vector3(1));
     }

@@ -33,6 +33,9 @@ private:
     Ref<Sprite> loopSwipeArrow;
     float initialTouchGaugeProgress = 0;
     float initialSwipeGaugeProgress = 0.25f;
+    /// How far across the plate an arrow up or down stands from the middle, so that the caption finds room
+    /// beside it.
+    float upDownArrowAside = 0;
 };
 
 /// A recogniser of movement along the arrow.

@@ -84,7 +84,7 @@ void ObjectiveGauge::OnEnable() {
     events->aboutToOpenMinigame.AddListener({this, [this] { minigameOpened = true; }});
     events->miniGameClosed.AddListener({this, [this] { minigameOpened = false; }});
     events->pauseClicked.AddListener({this, &ObjectiveGauge::OnPauseClicked});
-    events->levelFinished.AddListener({this, [this] { Close(); }});
+    events->levelFinished.AddListener({this, &ObjectiveGauge::OnLevelFinished});
     events->onClearLevel.AddListener({this, [this] { Destroy(Owner()); }});
     events->pauseMenuAlpha.AddListener({this, &ObjectiveGauge::FadeTo});
     events->localizationChanged.AddListener({this, [this] { SetDescription(descriptionKey); }});
@@ -94,6 +94,15 @@ void ObjectiveGauge::OnEnable() {
 
 void ObjectiveGauge::OnDisable() {
     GameEventSystem::UnregisterFromAllEvents(this);
+}
+
+void ObjectiveGauge::OnLevelFinished() {
+    // The day's result opens now and tells how the goal went, so the note, which a goal that the day's end
+    // fails would show again, does not stand behind it; the dial keeps the goal's mark.
+    if (note) {
+        note->Owner()->SetActive(false);
+    }
+    Close();
 }
 
 void ObjectiveGauge::OnLateUpdate() {

@@ -45,9 +45,11 @@ protected:
 
 private:
     bool ShowsMission() const;
+    /// Closes the window, and takes the note away for good.
+    void OnLevelFinished();
     /// The note hangs from the dial, unless it would hide there a thing of the room that the HUD keeps clear
-    /// of (the door, a plant, a board) and would hide less in the screen's corner below, on the dial's side.
-    /// It gives way to what the player works with, such as a gesture, wherever that opens.
+    /// of (the door, a plant, a board, a window) and would hide less in the screen's corner below, on the
+    /// dial's side. It gives way to what the player works with, such as a gesture, wherever that opens.
     void PlaceNote();
     void GenerateBrackets(int count);
     void PlayProgressVFX();

@@ -2,7 +2,9 @@
 
 #include "engine/data/describe.h"
 #include "engine/device/device.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/frame.h"
+#include "engine/ui/image.h"
 #include "framework/core/events/game_event_system.h"
 #include "framework/services/audio/music_manager.h"
 #include "framework/services/audio/sfx_singleton_player.h"
@@ -49,6 +51,9 @@ void PauseMenu::Describe(Type<PauseMenu>& type) {
     type.Field("noKey", &PauseMenu::noKey);
     type.Field("yesKey", &PauseMenu::yesKey);
     type.Method("OnContinueButtonClicked", &PauseMenu::OnContinueButtonClicked);
+    type.Field("settingsButton", &PauseMenu::settingsButton);
+    type.Field("howToButton", &PauseMenu::howToButton);
+    type.Field("openTabSprite", &PauseMenu::openTabSprite);
     type.Method("OnHowToPlayButtonClicked", &PauseMenu::OnHowToPlayButtonClicked);
     type.Method("OnSettingsButtonClicked", &PauseMenu::OnSettingsButtonClicked);
     type.Method("OnMissionsButtonClicked", &PauseMenu::OnMissionsButtonClicked);
@@ -108,6 +113,16 @@ void PauseMenu::SetExpanded(bool value) {
 void PauseMenu::SetCurrentTab(CurrentTab value) {
     _ctab = value == _ctab ? CurrentTab::None : value;
     SetExpanded(IsExpanded(_ctab));
+    // Which page is open shows on the command that opened it.
+    for (const auto& [button, tab] :
+         {std::pair{settingsButton, CurrentTab::settings}, {howToButton, CurrentTab::Howto}}) {
+        if (button && openTabSprite) {
+            if (!closedTabSprite) {
+                closedTabSprite = button->GetSprite();
+            }
+            button->SetSprite(_ctab == tab ? openTabSprite : closedTabSprite);
+        }
+    }
 }
 
 void PauseMenu::ChangeTab(Ref<CanvasGroup> TabManager::* tab) {

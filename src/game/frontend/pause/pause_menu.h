@@ -5,8 +5,10 @@
 
 namespace engine {
 class CanvasGroup;
+class Image;
 class Label;
 class Slider;
+class Sprite;
 class Toggle;
 }  // namespace engine
 namespace qvsdk {
@@ -107,6 +109,11 @@ private:
     std::string noKey = "GUI_Global_No";
     std::string yesKey = "GUI_Global_Yes";
     Ref<TabManager> tabManager;
+    /// The commands that open the tabs, which look pressed in while their tab is open.
+    Ref<Image> settingsButton;
+    Ref<Image> howToButton;
+    Ref<Sprite> openTabSprite;
+    Ref<Sprite> closedTabSprite;  ///< Their own look, as they were made.
     bool holdsGame = false;
     bool _expanded = false;
     bool initializing = false;  ///< The controls are being filled, so their handlers must do nothing.

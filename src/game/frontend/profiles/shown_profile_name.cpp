@@ -29,11 +29,12 @@ bool IsDefaultInSomeLanguage(const std::string& name, const std::string& default
 
 }  // namespace
 
-std::string ShownProfileName(int profileIndex) {
+bool HasDefaultProfileName(int profileIndex) {
     const std::string saved = PlayerData::GetProfileName(profileIndex);
-    const Ref<GameParameters> parameters = GameParameters::Instance();
-    if (saved.empty() || !IsDefaultInSomeLanguage(saved, parameters->defaultProfileName)) {
-        return saved;
-    }
-    return parameters->DefaultProfileName();
+    return !saved.empty() && IsDefaultInSomeLanguage(saved, GameParameters::Instance()->defaultProfileName);
+}
+
+std::string ShownProfileName(int profileIndex) {
+    return HasDefaultProfileName(profileIndex) ? GameParameters::Instance()->DefaultProfileName()
+                                               : PlayerData::GetProfileName(profileIndex);
 }

@@ -23,6 +23,8 @@ protected:
     /// middle and 98 from the middle of a stroke.
     static constexpr float kReach = 105;
     static constexpr float kStrokeReach = 73.5f;
+    /// A stroke up or down stands that far across from the middle, leaving its caption room beside it.
+    static constexpr float kUpDownAside = -37.5f;
 
     GestureTest() {
         Screen::SetWindowSize({1920, 1080});
@@ -189,12 +191,12 @@ TEST_F(GestureTest, InARightToLeftLanguageStrokesToAndFroStartOnTheRightAndOther
         float startX;  ///< Where the cursor waits, from the middle.
     };
     // A stroke back and forth only starts on the side where reading starts; a single stroke is a motion on
-    // the picture, and a stroke up and down has no side.
-    for (const Case& test :
-         {Case{LoopSwipe, SwipeDirection::Right, kStrokeReach},
-          Case{GaugeSwipe, SwipeDirection::Right, kStrokeReach},
-          Case{LoopSwipe, SwipeDirection::Left, -kStrokeReach},
-          Case{SingleSwipe, SwipeDirection::Right, -kStrokeReach}, Case{LoopSwipe, SwipeDirection::Up, 0}}) {
+    // the picture, and a stroke up and down has no side: it stands aside of the middle as in any language.
+    for (const Case& test : {Case{LoopSwipe, SwipeDirection::Right, kStrokeReach},
+                             Case{GaugeSwipe, SwipeDirection::Right, kStrokeReach},
+                             Case{LoopSwipe, SwipeDirection::Left, -kStrokeReach},
+                             Case{SingleSwipe, SwipeDirection::Right, -kStrokeReach},
+                             Case{LoopSwipe, SwipeDirection::Up, kUpDownAside}}) {
         Open(test.type, [&](auto& it) {
             it.repeatCount = 2;
             it.swipeDirection = test.direction;

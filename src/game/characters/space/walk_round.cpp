@@ -1,0 +1,204 @@
+#include "game/characters/space/walk_round.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+/// How much farther out than the kept room the detour's corners go, so that the walk keeps clear of it.
+constexpr float kMargin = 0.1f;
+/// A walk goes round no more figures than this: past it, the room is too full to pass anyway.
+constexpr int kMostDetours = 6;
+/// How near to a corner asked for the found walk must end for the corner to be on the floor.
+constexpr float kOnTheFloor = 0.05f;
+constexpr float kEpsilon = 1e-4f;
+
+/// The sides of the room kept round a figure, in turn round it: in front, to the right, behind, to the left.
+enum Side { kFront, kRight, kBehind, kLeft };
+
+struct Room {
+    float left, right, front, back;
+
+    explicit Room(Vector3 figure, float grow = 0)
+        : left(figure.x - WalkRound::kAcross - grow),
+          right(figure.x + WalkRound::kAcross + grow),
+          front(figure.z - WalkRound::kDeep - grow),
+          back(figure.z + WalkRound::kDeep + grow) {}
+
+    bool Holds(Vector3 point) const {
+        return point.x > left && point.x < right && point.z > front && point.z < back;
+    }
+
+    /// Where the stretch is inside the room, as shares of the way from `from` to `to`.
+    std::optional<std::pair<float, float>> Inside(Vector3 from, Vector3 to) const {
+        float enter = 0;
+        float leave = 1;
+        const std::array<std::pair<float, float>, 4> limits{{{-(to.x - from.x), from.x - left},
+                                                             {to.x - from.x, right - from.x},
+                                                             {-(to.z - from.z), from.z - front},
+                                                             {to.z - from.z, back - from.z}}};
+        for (const auto& [towards, room] : limits) {
+            if (std::abs(towards) < kEpsilon) {
+                if (room <= 0) {
+                    return std::nullopt;
+                }
+                continue;
+            }
+            const float share = room / towards;
+            if (towards < 0) {
+                enter = std::max(enter, share);
+            } else {
+                leave = std::min(leave, share);
+            }
+        }
+        return leave - enter > kEpsilon ? std::optional(std::pair(enter, leave)) : std::nullopt;
+    }
+
+    /// The side that a point on or in the room is nearest to.
+    Side NearestSide(Vector3 point) const {
+        const std::array<float, 4> away{std::abs(point.z - front), std::abs(point.x - right),
+                                        std::abs(point.z - back), std::abs(point.x - left)};
+        return static_cast<Side>(std::ranges::min_element(away) - away.begin());
+    }
+
+    /// The corner between a side and the next one round.
+    Vector3 CornerAfter(int side, float height) const {
+        switch ((side % 4 + 4) % 4) {
+            case kFront:
+                return {right, height, front};
+            case kRight:
+                return {right, height, back};
+            case kBehind:
+                return {left, height, back};
+            default:
+                return {left, height, front};
+        }
+    }
+};
+
+float Length(const std::vector<Vector3>& corners) {
+    float length = 0;
+    for (size_t i = 1; i < corners.size(); ++i) {
+        length += Distance(corners[i - 1], corners[i]);
+    }
+    return length;
+}
+
+/// The walk from `from` through each of `through` to `to`, or nothing if a corner is off the floor.
+std::optional<std::vector<Vector3>> WalkThrough(Vector3 from, const std::vector<Vector3>& through, Vector3 to,
+                                                const WalkRound::FindPath& findPath) {
+    std::vector<Vector3> walk{from};
+    std::vector<Vector3> stops = through;
+    stops.push_back(to);
+    for (const Vector3& stop : stops) {
+        const std::optional<std::vector<Vector3>> part = findPath(walk.back(), stop);
+        if (!part || part->empty() || Distance(part->back(), stop) > kOnTheFloor) {
+            return std::nullopt;
+        }
+        for (const Vector3& corner : *part) {
+            if (Distance(corner, walk.back()) > kEpsilon) {
+                walk.push_back(corner);
+            }
+        }
+    }
+    return walk;
+}
+
+/// The way round one figure for a stretch that crosses its room: in front of them where the floor allows,
+/// else the shorter way.
+std::optional<std::vector<Vector3>> Detour(Vector3 from, Vector3 to, Vector3 figure,
+                                           const WalkRound::FindPath& findPath) {
+    const Room room(figure);
+    const std::optional<std::pair<float, float>> inside = room.Inside(from, to);
+    if (!inside) {
+        return std::nullopt;
+    }
+    const Side enters = room.NearestSide(from + (to - from) * inside->first);
+    const Side leaves = room.NearestSide(from + (to - from) * inside->second);
+    const Room corners(figure, kMargin);
+    std::vector<std::vector<Vector3>> ways(2);
+    if (enters == leaves) {
+        // Along one side: by its two ends, in the order of the walk.
+        ways[0] = {corners.CornerAfter(enters - 1, from.y), corners.CornerAfter(enters, from.y)};
+        const Vector3 along = to - from;
+        if (Dot(ways[0][1] - ways[0][0], along) < 0) {
+            std::swap(ways[0][0], ways[0][1]);
+        }
+        ways.pop_back();
+    } else {
+        for (int side = enters; (side - leaves) % 4 != 0; ++side) {
+            ways[0].push_back(corners.CornerAfter(side, from.y));
+        }
+        for (int side = enters; (side - leaves) % 4 != 0; --side) {
+            ways[1].push_back(corners.CornerAfter(side - 1, from.y));
+        }
+    }
+    std::optional<std::vector<Vector3>> best;
+    int bestBehind = 0;
+    for (const std::vector<Vector3>& way : ways) {
+        std::optional<std::vector<Vector3>> walk = WalkThrough(from, way, to, findPath);
+        if (!walk) {
+            continue;
+        }
+        const int behind = static_cast<int>(
+            std::ranges::count_if(way, [&](const Vector3& corner) { return corner.z > figure.z; }));
+        if (!best || behind < bestBehind || (behind == bestBehind && Length(*walk) < Length(*best))) {
+            best = std::move(walk);
+            bestBehind = behind;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+bool WalkRound::Crosses(Vector3 from, Vector3 to, Vector3 figure) {
+    return Room(figure).Inside(from, to).has_value();
+}
+
+std::vector<Vector3> WalkRound::Corners(std::vector<Vector3> corners, std::span<const Vector3> stayingPut,
+                                        const FindPath& findPath) {
+    if (corners.size() < 2) {
+        return corners;
+    }
+    std::vector<Vector3> around;
+    for (const Vector3& figure : stayingPut) {
+        const Room room(figure);
+        if (!room.Holds(corners.back())) {
+            around.push_back(figure);
+        }
+    }
+    for (int detours = 0; detours < kMostDetours && !around.empty(); ++detours) {
+        // The first figure met along the walk.
+        std::optional<std::tuple<size_t, float, size_t>> met;
+        for (size_t i = 0; i + 1 < corners.size(); ++i) {
+            for (size_t k = 0; k < around.size(); ++k) {
+                const std::optional<std::pair<float, float>> inside =
+                    Room(around[k]).Inside(corners[i], corners[i + 1]);
+                if (inside && (!met || i < std::get<0>(*met) ||
+                               (i == std::get<0>(*met) && inside->first < std::get<1>(*met)))) {
+                    met = {i, inside->first, k};
+                }
+            }
+            if (met) {
+                break;
+            }
+        }
+        if (!met) {
+            break;
+        }
+        const auto [stretch, share, figure] = *met;
+        const std::optional<std::vector<Vector3>> detour =
+            Detour(corners[stretch], corners[stretch + 1], around[figure], findPath);
+        // Gone round, or not to be: either way that figure is done with.
+        around.erase(around.begin() + static_cast<std::ptrdiff_t>(figure));
+        if (!detour) {
+            continue;
+        }
+        std::vector<Vector3> walk(corners.begin(), corners.begin() + static_cast<std::ptrdiff_t>(stretch));
+        walk.insert(walk.end(), detour->begin(), detour->end());
+        walk.insert(walk.end(), corners.begin() + static_cast<std::ptrdiff_t>(stretch) + 2, corners.end());
+        corners = std::move(walk);
+    }
+    return corners;
+}

@@ -1,0 +1,80 @@
+#include "game/characters/space/walk_round.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// A floor with no furniture, from -10 to 10 each way: a straight walk between two points on it.
+WalkRound::FindPath OpenFloor() {
+    return [](Vector3 from, Vector3 to) -> std::optional<std::vector<Vector3>> {
+        const auto onFloor = [](Vector3 point) { return std::abs(point.x) <= 10 && std::abs(point.z) <= 10; };
+        if (!onFloor(from) || !onFloor(to)) {
+            return std::nullopt;
+        }
+        return std::vector<Vector3>{from, to};
+    };
+}
+
+/// Whether some stretch of the walk passes inside the room kept round the figure.
+bool PassesThrough(const std::vector<Vector3>& corners, Vector3 figure) {
+    for (size_t i = 1; i < corners.size(); ++i) {
+        if (WalkRound::Crosses(corners[i - 1], corners[i], figure)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(WalkRoundTest, AWalkAlongARowGoesInFrontOfThoseSeatedThere) {
+    const std::vector<Vector3> seated{{-2, 0, 0}, {2, 0, 0}};
+    const std::vector<Vector3> walk = WalkRound::Corners({{-6, 0, 0.1f}, {6, 0, 0.1f}}, seated, OpenFloor());
+    EXPECT_GT(walk.size(), 2);
+    EXPECT_EQ(walk.front(), Vector3(-6, 0, 0.1f));
+    EXPECT_EQ(walk.back(), Vector3(6, 0, 0.1f));
+    for (const Vector3& figure : seated) {
+        EXPECT_FALSE(PassesThrough(walk, figure));
+    }
+    // In front: nearer to the viewer, at a smaller depth, and never behind them.
+    EXPECT_TRUE(std::ranges::all_of(walk, [](const Vector3& corner) { return corner.z <= 0.1f; }));
+    EXPECT_TRUE(
+        std::ranges::any_of(walk, [](const Vector3& corner) { return corner.z < -WalkRound::kDeep; }));
+}
+
+TEST(WalkRoundTest, BehindThemOnlyWhereTheFloorInFrontIsMissing) {
+    // The floor ends just in front of the figure.
+    const auto shallow = [](Vector3 from, Vector3 to) -> std::optional<std::vector<Vector3>> {
+        if (from.z < -0.2f || to.z < -0.2f) {
+            return std::nullopt;
+        }
+        return std::vector<Vector3>{from, to};
+    };
+    const std::vector<Vector3> behind = WalkRound::Corners({{-6, 0, 0}, {6, 0, 0}}, {{{0, 0, 0}}}, shallow);
+    EXPECT_FALSE(PassesThrough(behind, {0, 0, 0}));
+    EXPECT_TRUE(
+        std::ranges::any_of(behind, [](const Vector3& corner) { return corner.z > WalkRound::kDeep; }));
+}
+
+TEST(WalkRoundTest, LeavesAloneWhatItCannotOrNeedNotGoRound) {
+    const std::vector<Vector3> straight{{-6, 0, 0}, {6, 0, 0}};
+    // Clear of the walk.
+    EXPECT_EQ(WalkRound::Corners(straight, {{{0, 0, 3}}}, OpenFloor()), straight);
+    // Where the walk ends: the walker goes to them.
+    EXPECT_EQ(WalkRound::Corners(straight, {{{6.5f, 0, 0}}}, OpenFloor()), straight);
+    // Nowhere to go round, in front or behind.
+    const auto narrow = [](Vector3 from, Vector3 to) -> std::optional<std::vector<Vector3>> {
+        if (std::abs(from.z) > 0.2f || std::abs(to.z) > 0.2f) {
+            return std::nullopt;
+        }
+        return std::vector<Vector3>{from, to};
+    };
+    EXPECT_EQ(WalkRound::Corners(straight, {{{0, 0, 0}}}, narrow), straight);
+}
+
+TEST(WalkRoundTest, AWalkStraightTowardsSomeoneGoesRoundTheirSide) {
+    const std::vector<Vector3> walk = WalkRound::Corners({{0, 0, -6}, {0, 0, 6}}, {{{0, 0, 0}}}, OpenFloor());
+    EXPECT_FALSE(PassesThrough(walk, {0, 0, 0}));
+    EXPECT_TRUE(std::ranges::any_of(
+        walk, [](const Vector3& corner) { return std::abs(corner.x) > WalkRound::kAcross; }));
+}
+
+}  // namespace

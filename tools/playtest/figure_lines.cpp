@@ -1,0 +1,289 @@
+// Who is drawn over whom on the floor, watched in every frame: a guest on the move does not walk through one
+// who stays put (seated, lying, standing in a line), nor through the back of a seat, chair or armchair;
+// nobody, guest or figure of a cinematic, is drawn over one who stands in front of them; guests who stay put
+// are not heaped on one another; and no guest is drawn over Kessa where nothing of the room stands between
+// them. Two figures may meet so for a moment in passing, a fifth of a second.
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/characters/character.h"
+#include "game/characters/cinematic_character.h"
+#include "game/characters/space/plane_proj.h"
+#include "game/characters/space/projected_navmesh.h"
+#include "game/floor/customers/customer.h"
+#include "game/floor/hero/hero.h"
+#include "game/floor/stations/station.h"
+#include "session.h"
+#include "targets.h"
+
+using namespace engine;
+
+namespace {
+
+/// How much of the smaller of two bodies another may cover before the two read as one: a hand or a shoulder.
+constexpr float kCoverShare = 0.2f;
+/// How far in front of, or behind, one who stays put a walker must pass, in world units of depth, for the two
+/// to read as one in front of the other rather than one inside the other.
+constexpr float kThroughDepth = 0.35f;
+/// How deep on the floor a seat, chair or armchair stands behind its front edge, in world units: a walker
+/// whose feet are there is inside it.
+constexpr float kFurnitureDepth = 0.45f;
+/// How near the place where one sits a guest who sits down or gets up walks, in world units.
+constexpr float kTakingASeat = 0.3f;
+/// Frames in a row that two figures may meet so, in passing, before it reads as a fault: a fifth of a second.
+constexpr int kMomentFrames = 12;
+/// How far in from its sides a walker's feet must be to be inside it.
+constexpr float kFurnitureInset = 0.25f;
+
+struct Figure {
+    std::string name;
+    Vector3 feet;
+    float depth = 0;  ///< That of the place on the floor where the feet stand on screen.
+    bool walks = false;
+    bool kessa = false;
+    bool actor = false;  ///< In a cinematic, where the shot decides who stands where.
+    Bounds body;
+    std::vector<Bounds> parts;
+    DrawPlace drawn;
+    const Station* station = nullptr;  ///< Where a guest sits, or goes to sit, or gets up from.
+};
+
+/// What a player would see wrong, and where the figures stood when it was first seen.
+struct Fault {
+    std::string what;
+    std::string where;
+};
+
+struct Watch {
+    bool on = false;
+    int frames = 0;
+    std::map<std::string, int> inARow;  ///< Each fault seen in the last frame.
+    std::map<std::string, std::pair<int, std::string>>
+        seen;  ///< Frames past the moment, and the first place.
+    std::string first;
+};
+
+Watch& Watched() {
+    static auto* watch = new Watch;
+    return *watch;
+}
+
+std::optional<Bounds> OnScreen(const Bounds& world, const Camera& camera) {
+    std::optional<Bounds> seen;
+    for (const Vector3& corner : {world.min, world.max, Vector3(world.min.x, world.max.y, world.min.z),
+                                  Vector3(world.max.x, world.min.y, world.max.z)}) {
+        const Vector3 at(Vector2(camera.WorldToScreen(corner)), 0);
+        if (!seen) {
+            seen = Bounds{at, at};
+        }
+        seen->Encapsulate(at);
+    }
+    return seen;
+}
+
+float Area(const Bounds& bounds) {
+    return std::max(0.f, bounds.max.x - bounds.min.x) * std::max(0.f, bounds.max.y - bounds.min.y);
+}
+
+Bounds Overlap(const Bounds& one, const Bounds& other) {
+    return {Vector3(std::max(one.min.x, other.min.x), std::max(one.min.y, other.min.y), 0),
+            Vector3(std::min(one.max.x, other.max.x), std::min(one.max.y, other.max.y), 0)};
+}
+
+/// How much of the smaller of the two the other covers.
+float Covered(const Bounds& one, const Bounds& other) {
+    const float smaller = std::min(Area(one), Area(other));
+    return smaller > 0 ? Area(Overlap(one, other)) / smaller : 0;
+}
+
+std::optional<Figure> FigureOf(const std::string& name, const Character& figure, bool kessa,
+                               const Camera& camera) {
+    const Vector3 feet = figure.GetTransform()->Position();
+    Figure seen{name, feet, PlaneProj::Instance()->Z(feet.y), figure.run, kessa, false, {}, {}, {}};
+    Ref<MeshRenderer> first;
+    for (const Ref<MeshRenderer>& renderer : figure.Owner()->FindAllInChildren<MeshRenderer>()) {
+        if (!renderer->IsActiveAndEnabled()) {
+            continue;
+        }
+        const Bounds part = *OnScreen(renderer->WorldBounds(), camera);
+        seen.body = seen.parts.empty() ? part : seen.body;
+        seen.body.Encapsulate(part);
+        seen.parts.push_back(part);
+        first = first ? first : renderer;
+    }
+    if (!first) {
+        return std::nullopt;
+    }
+    seen.drawn = DrawPlaceOf(*first->Owner());
+    return seen;
+}
+
+std::vector<Figure> Figures(const Camera& camera) {
+    std::vector<Figure> figures;
+    for (const Ref<Customer>& guest : Customer::customers) {
+        const Ref<Character> figure = guest && guest->IsActiveAndEnabled() ? guest->GetCharacter() : nullptr;
+        if (figure) {
+            const Ref<Station> at = guest->currentStation;
+            const std::string name =
+                guest->Owner()->Name() + (at && !figure->run ? " at " + at->Owner()->Name() : "");
+            if (std::optional<Figure> seen = FigureOf(name, *figure, false, camera)) {
+                seen->station = at.Get();
+                figures.push_back(std::move(*seen));
+            }
+        }
+    }
+    if (const Ref<Hero> hero = Hero::Instance(); hero && hero->IsActiveAndEnabled() && hero->GetCharacter()) {
+        if (std::optional<Figure> seen = FigureOf("Kessa", *hero->GetCharacter(), true, camera)) {
+            figures.push_back(std::move(*seen));
+        }
+    }
+    for (const Ref<CinematicCharacter>& actor : FindAllOfType<CinematicCharacter>()) {
+        const Ref<Character> figure = actor->IsActiveAndEnabled() ? actor->GetCharacter() : nullptr;
+        if (std::optional<Figure> seen =
+                figure ? FigureOf(actor->Owner()->Name(), *figure, false, camera) : std::nullopt) {
+            seen->actor = true;
+            figures.push_back(std::move(*seen));
+        }
+    }
+    return figures;
+}
+
+/// Whether a piece of the room is drawn between the two figures where the nearer covers Kessa: then she is
+/// hidden by the room as much as by the guest.
+bool RoomBetween(const Figure& kessa, const Figure& guest, const Camera& camera) {
+    const PlaneProj& projection = *PlaneProj::Instance();
+    const int own = projection.GetSortingOrder(kessa.feet.z);
+    const int other = projection.GetSortingOrder(guest.feet.z);
+    for (const Ref<ProjectedNavmesh>& footprint : FindAllOfType<ProjectedNavmesh>()) {
+        const Ref<SpriteRenderer> picture = footprint->Owner()->Find<SpriteRenderer>();
+        if (!picture || !picture->IsActiveAndEnabled() || picture->SortingOrder() <= own ||
+            picture->SortingOrder() > other) {
+            continue;
+        }
+        const Bounds drawn = *OnScreen(picture->WorldBounds(), camera);
+        if (std::ranges::any_of(kessa.parts,
+                                [&](const Bounds& part) { return Area(Overlap(drawn, part)) > 0; })) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A walker whose feet are on the floor that a seat, chair or armchair stands on, behind its front: drawn
+/// under it, they are cut at the waist by its back. Or one who passes behind it and is drawn over it. Sitting
+/// down on it, or getting up, is not walking through it.
+std::optional<Fault> FurnitureWalkedThrough(const Figure& walker, const Camera& camera) {
+    for (const Ref<Station>& station : FindAllOfType<Station>()) {
+        const Ref<SpriteRenderer> picture = station->Owner()->Find<SpriteRenderer>();
+        if (!picture || !picture->IsActiveAndEnabled()) {
+            continue;
+        }
+        bool seated = walker.station == station.Get();
+        for (int i = 0; i < station->customerPoints.Count(); ++i) {
+            const Vector3 place = station->customerPoints.Item(i)->WorldPosition();
+            seated = seated || Distance(Vector2(walker.feet), Vector2(place)) < kTakingASeat;
+        }
+        const Bounds drawn = picture->WorldBounds();
+        const float front = station->GetTransform()->Position().y;
+        // Behind it, and yet drawn over its back.
+        if (!seated && walker.feet.y > front && DrawnAfter(walker.drawn, DrawPlaceOf(*picture->Owner())) &&
+            Covered(walker.body, *OnScreen(drawn, camera)) > kCoverShare) {
+            return Fault{
+                Format("{} is drawn over {}, which stands in front", walker.name, station->Owner()->Name()),
+                Format("at {:.2f}, {:.2f}", walker.feet.x, walker.feet.y)};
+        }
+        if (!seated && walker.feet.x > drawn.min.x + kFurnitureInset &&
+            walker.feet.x < drawn.max.x - kFurnitureInset && walker.feet.y > front &&
+            walker.feet.y < drawn.min.y + kFurnitureDepth) {
+            return Fault{Format("{} walks through {}", walker.name, station->Owner()->Name()),
+                         Format("at {:.2f}, {:.2f}", walker.feet.x, walker.feet.y)};
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<Fault> FaultsOf(const std::vector<Figure>& figures, const Camera& camera) {
+    std::vector<Fault> faults;
+    for (const Figure& walker : figures) {
+        if (walker.walks && !walker.kessa && !walker.actor) {
+            if (std::optional<Fault> through = FurnitureWalkedThrough(walker, camera)) {
+                faults.push_back(std::move(*through));
+            }
+        }
+    }
+    for (size_t i = 0; i < figures.size(); ++i) {
+        for (size_t j = 0; j < figures.size(); ++j) {
+            const Figure& one = figures[i];
+            const Figure& other = figures[j];
+            if (i == j || Covered(one.body, other.body) <= kCoverShare) {
+                continue;
+            }
+            const bool oneOver = DrawnAfter(one.drawn, other.drawn);
+            const float nearer = other.depth - one.depth;  // Of one, than the other.
+            const std::string at = Format("at {:.2f}, {:.2f} and {:.2f}, {:.2f}", one.feet.x, one.feet.y,
+                                          other.feet.x, other.feet.y);
+            const bool staged = one.actor || other.actor;
+            if (i < j && !staged && !one.kessa && !other.kessa && !one.walks && !other.walks) {
+                faults.push_back(
+                    {Format("{} and {}, who stay put, are heaped on one another", one.name, other.name), at});
+            } else if (one.walks && !one.kessa && !other.walks && !other.kessa &&
+                       std::abs(nearer) < kThroughDepth) {
+                faults.push_back({Format("{} walks through {}", one.name, other.name), at});
+            } else if (oneOver && nearer < -kThroughDepth && !one.kessa && !other.kessa) {
+                faults.push_back(
+                    {Format("{} is drawn over {}, who stands in front", one.name, other.name), at});
+            } else if (oneOver && other.kessa && !RoomBetween(other, one, camera)) {
+                faults.push_back({Format("{} is drawn over Kessa", one.name), at});
+            }
+        }
+    }
+    return faults;
+}
+
+void LookAtTheFigures() {
+    Watch& watch = Watched();
+    const Ref<Camera> camera = watch.on && PlaneProj::Exists() ? PlaneProj::GetMainCamera() : nullptr;
+    if (!camera) {
+        return;
+    }
+    ++watch.frames;
+    std::map<std::string, int> inARow;
+    for (const Fault& fault : FaultsOf(Figures(*camera), *camera)) {
+        const int frames = inARow[fault.what] = watch.inARow[fault.what] + 1;
+        if (frames <= kMomentFrames) {
+            continue;
+        }
+        auto& [count, where] = watch.seen[fault.what];
+        if (count++ == 0) {
+            where = fault.where;
+            watch.first = watch.first.empty() ? fault.what + ", " + fault.where : watch.first;
+        }
+    }
+    watch.inARow = std::move(inARow);
+}
+
+/// Watches the figures in every frame from here on.
+void WatchFigures(Session&, const Line&) {
+    Watched() = {true, 0, {}, {}, ""};
+}
+
+void ExpectFiguresApart(Session&, const Line&) {
+    Watch& watch = Watched();
+    watch.on = false;
+    if (watch.frames == 0) {
+        throw Failure("no frame of the floor was watched");
+    }
+    if (!watch.seen.empty()) {
+        std::string all;
+        for (const auto& [fault, seen] : watch.seen) {
+            all += Format("\n  {} frames: {}, first {}", seen.first, fault, seen.second);
+        }
+        throw Failure(Format("of the {} frames watched, first {}; all:{}", watch.frames, watch.first, all));
+    }
+}
+
+const bool added = Frame::AddSystem(Phase::Layout, 1002, LookAtTheFigures) &&
+                   AddVerb("watch figures", WatchFigures) &&
+                   AddVerb("expect figures apart", ExpectFiguresApart);
+
+}  // namespace
