@@ -397,7 +397,7 @@ const bool verbs = AddVerb("follow gesture SHARE [SECONDS]", MoveAlongGesture) &
                    AddVerb("expect clear of face TARGET", ExpectFaceClearOf) &&
                    AddVerb("expect gesture on its guest", ExpectGestureOnItsGuest) &&
                    AddVerb("expect gesture clear of faces", ExpectGestureClearOfFaces) &&
-                   AddVerb("expect gesture clear of bodies [SHARE]", ExpectGestureClearOfBodies) &&
+                   AddVerb("expect gesture clear of bodies SHARE", ExpectGestureClearOfBodies) &&
                    AddVerb("expect gesture texts readable PIXELS", ExpectGestureTextsReadable) &&
                    AddVerb("expect hero beside her guest", ExpectKessaBesideHerGuest) &&
                    AddVerb("expect served on furniture TARGET", ExpectServedOnFurniture) &&
