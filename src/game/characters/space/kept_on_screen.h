@@ -64,7 +64,7 @@ private:
 
     float margin = 0.15f;           ///< World units kept between a text and the edge of the screen.
     float gap = 0.1f;               ///< World units kept between two messages.
-    float reach = 0.6f;           ///< See `SetReach`.
+    float reach = 0.6f;             ///< See `SetReach`.
     std::optional<Vector3> earned;  ///< Where it stood when first placed.
 };
 
