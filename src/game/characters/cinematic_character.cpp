@@ -32,18 +32,31 @@ void CinematicCharacter::OnEnable() {
 
 void CinematicCharacter::Tick() {
     Machine()->update(Time::Delta());
+}
+
+void CinematicCharacter::OnLateUpdate() {
+    // The shot of this frame has placed everyone by now.
+    const Ref<Transform> at = GetTransform();
+    if (at->Version() != placedVersion) {
+        StandAtItsDepth();
+        placedVersion = at->Version();
+    }
+}
+
+void CinematicCharacter::StandAtItsDepth() {
     // Where a shot puts it on the room's floor, it stands at the depth of its place there, as a walk would
     // leave it: else it would be drawn behind, or over, those who stand in front of it. Off the floor, on a
     // set that a camera of its own films, the shot's depth holds.
-    if (PlaneProj::Exists()) {
-        const PlaneProj& projection = *PlaneProj::Instance();
-        const Ref<Transform> at = GetTransform();
-        const Vector3 position = at->Position();
-        const float depth = projection.Z(position.y);
-        if (!Approximately(depth, position.z) &&
-            Navigation::NearestPoint(projection.ScreenToNavmesh(Vector2(position)), kOnTheFloor)) {
-            at->SetPosition({position.x, position.y, depth});
-        }
+    if (!PlaneProj::Exists()) {
+        return;
+    }
+    const PlaneProj& projection = *PlaneProj::Instance();
+    const Ref<Transform> at = GetTransform();
+    const Vector3 position = at->Position();
+    const float depth = projection.Z(position.y);
+    if (!Approximately(depth, position.z) &&
+        Navigation::NearestPoint(projection.ScreenToNavmesh(Vector2(position)), kOnTheFloor)) {
+        at->SetPosition({position.x, position.y, depth});
     }
 }
 

@@ -15,8 +15,13 @@ public:
 
 protected:
     void OnEnable() override;
+    /// Once a shot has placed or moved the figure, it is given the depth of its place.
+    void OnLateUpdate() override;
     virtual void OnEmptyQueueAfterActionFinished();
 
 private:
-    float cineSpeed = -1;  ///< World units a second; `speed` counts unless it is above 0.
+    void StandAtItsDepth();
+
+    uint32_t placedVersion = 0;  ///< Of the transform, when the figure last took its depth.
+    float cineSpeed = -1;        ///< World units a second; `speed` counts unless it is above 0.
 };
