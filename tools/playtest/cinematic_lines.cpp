@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "game/characters/character.h"
 #include "game/characters/faces/facial_expression.h"
+#include "game/characters/space/plane_proj.h"
 #include "game/cinematics/camera/vrax_camera_shakers.h"
 #include "platform/ratio/camera_group.h"
 #include "session.h"
@@ -276,19 +277,57 @@ void ExpectRoomRound(Session&, const Line& line) {
     }
 }
 
-/// The black bars of a cinematic frame what the shot draws and hide no more: each is as tall as the larger
-/// bare band that the room's backdrops (its pictures that fill most of the screen) leave at the top or the
-/// bottom of the screen, within PIXELS, and none shows where the backdrops fill the screen.
-void ExpectBarsSnug(Session&, const Line& line) {
-    const Ref<Camera> camera = Camera::Main();
+/// The figure stands at the depth of its place on the room's floor, as a walk would leave it, wherever the
+/// shot put it.
+void ExpectAtFloorDepth(Session&, const Line& line) {
+    constexpr float kDepth = 0.001f;
+    const Ref<Character> figure = FigureOf(line.arguments[0]);
+    if (!PlaneProj::Exists()) {
+        throw Failure("the room has no floor");
+    }
+    const Vector3 at = figure->Owner()->GetTransform()->Position();
+    const float depth = PlaneProj::Instance()->Z(at.y);
+    if (std::abs(at.z - depth) > kDepth) {
+        throw Failure(
+            Format("it stands at the depth {:.3f}, and its place on the floor at {:.3f}", at.z, depth));
+    }
+}
+
+/// The height of each black bar, in the screen's pixels, that letterboxes a cinematic to 16:9: none on a
+/// screen as wide or wider.
+float RatioBar() {
+    const auto width = static_cast<float>(Screen::Width());
+    const auto height = static_cast<float>(Screen::Height());
+    return std::max((height - width * 9 / 16) / 2, 0.f);
+}
+
+/// Each black bar of the cinematic is as tall as the screen's ratio asks, within PIXELS, whatever the shot:
+/// on a screen of 16:9 or wider, none shows.
+void ExpectBarsOfTheRatio(Session&, const Line& line) {
+    for (const char* name : {"Cinematics HUD/Bars/Top", "Cinematics HUD/Bars/Bottom"}) {
+        const std::vector<Ref<SceneObject>> bars = VisibleObjects(name);
+        const float tall = bars.empty() ? 0 : DrawnOnScreen(*bars[0]).max.y - DrawnOnScreen(*bars[0]).min.y;
+        if (std::abs(tall - RatioBar()) > line.Number(0)) {
+            throw Failure(
+                Format("{} is {:.0f} pixels tall, where the ratio asks {:.0f}", name, tall, RatioBar()));
+        }
+    }
+}
+
+/// The room's backdrops (its pictures that fill most of the screen: walls and floor, sea and sky) fill the
+/// whole picture between the bars, within PIXELS at each edge: the set leaves nothing bare.
+void ExpectPictureFilled(Session&, const Line& line) {
     const auto width = static_cast<float>(Screen::Width());
     const auto height = static_cast<float>(Screen::Height());
     std::optional<Bounds> backdrop;
     for (const Ref<Renderer>& renderer : FindAllOfType<Renderer>()) {
-        if (!camera || !renderer->IsEnabled() || !IsShown(*renderer) || Canvas::Of(*renderer->Owner())) {
+        if (!renderer->IsEnabled() || !IsShown(*renderer) || Canvas::Of(*renderer->Owner())) {
             continue;
         }
         const std::optional<Bounds> seen = SeenByTheRoom(*renderer);
+        if (!seen) {
+            throw Failure("no camera shows the room");
+        }
         const float across = std::min(seen->max.x, width) - std::max(seen->min.x, 0.f);
         const float up = std::min(seen->max.y, height) - std::max(seen->min.y, 0.f);
         if (across > 0 && up > 0 && across * up >= 0.5f * width * height) {
@@ -301,14 +340,43 @@ void ExpectBarsSnug(Session&, const Line& line) {
     if (!backdrop) {
         throw Failure("the room shows no backdrop");
     }
-    const float bare = std::max({height - backdrop->max.y, backdrop->min.y, 0.f});
-    for (const char* name : {"Cinematics HUD/Bars/Top", "Cinematics HUD/Bars/Bottom"}) {
-        const std::vector<Ref<SceneObject>> bars = VisibleObjects(name);
-        const float tall = bars.empty() ? 0 : DrawnOnScreen(*bars[0]).max.y - DrawnOnScreen(*bars[0]).min.y;
-        if (std::abs(tall - bare) > line.Number(0)) {
-            throw Failure(
-                Format("{} is {:.0f} pixels tall, where the backdrop leaves {:.0f} bare", name, tall, bare));
+    const float bar = RatioBar();
+    const float bare = std::max(
+        {backdrop->min.x, width - backdrop->max.x, backdrop->min.y - bar, height - bar - backdrop->max.y});
+    if (bare > line.Number(0)) {
+        throw Failure(
+            Format("the backdrop spans {:.0f} to {:.0f} across and {:.0f} to {:.0f} up, and the "
+                   "picture {:.0f} to {:.0f} up",
+                   backdrop->min.x, backdrop->max.x, backdrop->min.y, backdrop->max.y, bar, height - bar));
+    }
+}
+
+/// Everything the room's camera shows of the target is whole within the picture between the bars.
+void ExpectInPicture(Session&, const Line& line) {
+    const std::vector<Ref<SceneObject>> objects = VisibleObjects(line.arguments[0]);
+    if (objects.size() != 1) {
+        throw Failure(Format("{} objects of that name are on screen", objects.size()));
+    }
+    std::optional<Bounds> seen;
+    for (const Ref<Renderer>& renderer : objects[0]->FindAllInChildren<Renderer>()) {
+        if (const std::optional<Bounds> part =
+                renderer->IsEnabled() && IsShown(*renderer) ? SeenByTheRoom(*renderer) : std::nullopt) {
+            if (!seen) {
+                seen = part;
+            }
+            seen->Encapsulate(*part);
         }
+    }
+    if (!seen) {
+        throw Failure("it draws nothing");
+    }
+    const auto width = static_cast<float>(Screen::Width());
+    const float top = static_cast<float>(Screen::Height()) - RatioBar();
+    if (seen->min.x < 0 || seen->max.x > width || seen->min.y < RatioBar() || seen->max.y > top) {
+        throw Failure(
+            Format("it spans {:.0f} to {:.0f} across and {:.0f} to {:.0f} up, and the picture 0 to "
+                   "{:.0f} across and {:.0f} to {:.0f} up",
+                   seen->min.x, seen->max.x, seen->min.y, seen->max.y, width, RatioBar(), top));
     }
 }
 
@@ -570,7 +638,10 @@ const bool added =
     AddVerb("expect face TARGET EXPRESSION", ExpectFace) && AddVerb("expect camera X Y ZOOM", ExpectCamera) &&
     AddVerb("expect lens DEGREES", ExpectLens) && AddVerb("expect in shot TARGET", ExpectInShot) &&
     AddVerb("expect shaking", ExpectShaking<true>) && AddVerb("expect steady", ExpectShaking<false>) &&
-    AddVerb("pin TARGET", MarkOnScreen) && AddVerb("expect bars snug PIXELS", ExpectBarsSnug) &&
+    AddVerb("pin TARGET", MarkOnScreen) && AddVerb("expect bars of the ratio PIXELS", ExpectBarsOfTheRatio) &&
+    AddVerb("expect picture filled PIXELS", ExpectPictureFilled) &&
+    AddVerb("expect in picture TARGET", ExpectInPicture) &&
+    AddVerb("expect at floor depth TARGET", ExpectAtFloorDepth) &&
     AddVerb("expect room round TARGET PIXELS", ExpectRoomRound) &&
     AddVerb("expect pinned TARGET", ExpectUnmovedOnScreen) &&
     AddVerb("watch still TARGET SECONDS", WatchOnScreen) &&
