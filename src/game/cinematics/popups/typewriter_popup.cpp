@@ -30,7 +30,7 @@ void TypewriterPopup::OnEnable() {
     for (const Ref<Label>& corner : {downLeftText, downRightText, upLeftText, upRightText}) {
         if (corner) {
             corner->SetText("");
-            FitCard(*corner, "");
+            FitCard(*corner);
         }
     }
     GameEventSystem::Context(this)->cinematicSkipped.AddListener({this, [this] { Destroy(Owner()); }});
@@ -61,9 +61,6 @@ void TypewriterPopup::InitWithParameters(const Ref<CinePopupParameters>& paramet
     }
     StandInsidePicture();
     Display("");
-    if (displayedText) {
-        FitCard(*displayedText, Whole());
-    }
     StartRoutine(TypeAll());
 }
 
@@ -90,20 +87,13 @@ void TypewriterPopup::FitInto(double clipLength) {
 void TypewriterPopup::Display(const std::string& text) {
     if (displayedText) {
         displayedText->SetText(text);
+        // The card grows round what is typed, letter by letter: a card drawn whole before its words reads as
+        // an empty box.
+        FitCard(*displayedText);
     }
 }
 
-std::string TypewriterPopup::Whole() const {
-    std::string whole;
-    for (const std::string* key : {&typeData->place, &typeData->date, &typeData->hour}) {
-        if (!key->empty()) {
-            whole += (whole.empty() ? "" : "\n") + Localization::Localize(*key);
-        }
-    }
-    return whole;
-}
-
-void TypewriterPopup::FitCard(Label& shown, const std::string& whole) {
+void TypewriterPopup::FitCard(Label& shown) {
     // Room for rounding, so that a line measured on its own is not wrapped on the card.
     constexpr float kSlack = 2;
     const Ref<Transform> parent = shown.GetTransform()->Parent();
@@ -112,15 +102,9 @@ void TypewriterPopup::FitCard(Label& shown, const std::string& whole) {
     if (!card || !text || !card->Owner()->GetRect()) {
         return;
     }
-    card->SetEnabled(!whole.empty());
+    card->SetEnabled(!shown.Text().empty());
     const Vector2 margins = text->OffsetMin() - text->OffsetMax();
-    Vector2 size;
-    if (!whole.empty()) {
-        const std::string typed = shown.Text();
-        shown.SetText(whole);
-        size = shown.Measure() + Vector2(kSlack);
-        shown.SetText(typed);
-    }
+    const Vector2 size = shown.Text().empty() ? Vector2() : shown.Measure() + Vector2(kSlack);
     card->Owner()->GetRect()->SetSize(size + margins);
 }
 

@@ -38,12 +38,9 @@ private:
     void FitInto(double clipLength);
     /// Shows `text` in the corner, on its card.
     void Display(const std::string& text);
-    /// The place, the date and the hour, a line each, as they read once typed.
-    std::string Whole() const;
-    /// A corner's card is the picture that its text stands on: it takes the size of the whole caption, with
-    /// the text's margins round it, before the first letter is typed, so that it shows whole from its first
-    /// moment and the letters are typed onto it; with no caption it does not show.
-    static void FitCard(Label& text, const std::string& whole);
+    /// A corner's card is the picture that its text stands on: it takes the size of what is typed so far,
+    /// with the text's margins round it, and grows with each letter; with nothing typed it does not show.
+    static void FitCard(Label& text);
     /// Keeps the corners inside the cinematic's picture, clear of its bars.
     void StandInsidePicture();
     Routine TypeAll();
