@@ -132,7 +132,6 @@ bool ProfileButton::AskForName(const std::string& titleKey, const std::string& c
     });
     nameProfileDialog = dialog;
     dialog->Init(onAnswer, titleKey, enterName, kLongestName, {dialog->cancel, confirmKey});
-    dialog->MarkChoice(kConfirm);
     dialog->SetValidation({this, &ProfileButton::Validate});
     dialog->SetPlaceHolderText(enterName);
     return true;
@@ -168,8 +167,6 @@ void ProfileButton::OnDelete() {
         dialog->Close();
     });
     dialog->Init(onAnswer, deletePlayerTitle, deleteMessage, {dialog->cancel, "GUI_ProfileMenu_Delete"});
-    // Keeping the profile is the safe answer.
-    dialog->MarkChoice(0);
     const Ref<Label> question = dialog->message->FindInChildren<Label>();
     question->SetText(WithPlayerName(question->Text(), RichText::Literal(Name())));
 }
