@@ -36,10 +36,11 @@ void ExpectDrawnInside(Session&, const Line& line) {
             const Vector3 at = frame->ToLocal(transform.ToWorld({corner, 0}));
             if (at.x < inner.x - kTolerance || at.x > inner.Max().x + kTolerance ||
                 at.y < inner.y - kTolerance || at.y > inner.Max().y + kTolerance) {
-                throw Failure(Format("{} '{}' reaches {:.0f}, {:.0f} of the panel, which keeps {:.0f}, {:.0f} to "
-                                     "{:.0f}, {:.0f} for what it holds",
-                                     what, owner.DebugPath().substr(below), at.x, at.y, inner.x, inner.y,
-                                     inner.Max().x, inner.Max().y));
+                throw Failure(
+                    Format("{} '{}' reaches {:.0f}, {:.0f} of the panel, which keeps {:.0f}, {:.0f} to "
+                           "{:.0f}, {:.0f} for what it holds",
+                           what, owner.DebugPath().substr(below), at.x, at.y, inner.x, inner.y, inner.Max().x,
+                           inner.Max().y));
             }
         }
     };
@@ -60,6 +61,37 @@ void ExpectDrawnInside(Session&, const Line& line) {
     }
 }
 
-const bool added = AddVerb("expect drawn inside TARGET LEFT BOTTOM RIGHT TOP", ExpectDrawnInside);
+/// At least SHARE of the first target's rectangle lies on the second's, as a close button on a panel's corner
+/// does, rather than hanging off it.
+void ExpectOnPanel(Session&, const Line& line) {
+    const std::vector<Ref<SceneObject>> target = VisibleObjects(line.arguments[0]);
+    const std::vector<Ref<SceneObject>> panel = VisibleObjects(line.arguments[1]);
+    if (target.size() != 1 || panel.size() != 1 || !target[0]->GetRect() || !panel[0]->GetRect()) {
+        throw Failure("each must name one thing on a canvas");
+    }
+    const Ref<RectTransform> frame = panel[0]->GetRect();
+    const Ref<RectTransform> rect = target[0]->GetRect();
+    const Rect local = rect->LocalRect();
+    const Vector3 one = frame->ToLocal(rect->ToWorld({local.Min(), 0}));
+    const Vector3 other = frame->ToLocal(rect->ToWorld({local.Max(), 0}));
+    const Rect on = frame->LocalRect();
+    const float minX = std::min(one.x, other.x);
+    const float maxX = std::max(one.x, other.x);
+    const float minY = std::min(one.y, other.y);
+    const float maxY = std::max(one.y, other.y);
+    const float overlapX = std::max(0.f, std::min(maxX, on.Max().x) - std::max(minX, on.x));
+    const float overlapY = std::max(0.f, std::min(maxY, on.Max().y) - std::max(minY, on.y));
+    const float area = (maxX - minX) * (maxY - minY);
+    const float share = area > 0 ? overlapX * overlapY / area : 0;
+    if (share < line.Number(2)) {
+        throw Failure(
+            Format("{:.2f} of it lies on the panel: it spans {:.0f}, {:.0f} to {:.0f}, {:.0f} of the "
+                   "panel, which runs from {:.0f}, {:.0f} to {:.0f}, {:.0f}",
+                   share, minX, minY, maxX, maxY, on.x, on.y, on.Max().x, on.Max().y));
+    }
+}
+
+const bool added = AddVerb("expect drawn inside TARGET LEFT BOTTOM RIGHT TOP", ExpectDrawnInside) &&
+                   AddVerb("expect on panel TARGET PANEL SHARE", ExpectOnPanel);
 
 }  // namespace

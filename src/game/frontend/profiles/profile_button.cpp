@@ -40,6 +40,7 @@ void ProfileButton::Describe(Type<ProfileButton>& type) {
     type.Field("selectedSprite", &ProfileButton::selectedSprite);
     type.Field("unselectedSprite", &ProfileButton::unselectedSprite);
     type.Field("emptySprite", &ProfileButton::emptySprite);
+    type.Field("spareSprite", &ProfileButton::spareSprite);
 }
 REGISTER_TYPE(ProfileButton);
 
@@ -87,10 +88,16 @@ void ProfileButton::RefreshButtons() {
     const bool hasProfile = HasProfile();
     editButton->Owner()->SetActive(hasProfile);
     deleteButton->Owner()->SetActive(hasProfile && PlayerData::ProfilesCount() > 1);
-    createNewText->Owner()->SetActive(!hasProfile);
+    const bool spare = !hasProfile && isSpare && spareSprite;
+    createNewText->Owner()->SetActive(!hasProfile && !spare);
     if (!hasProfile) {
-        profileBackground->SetSprite(emptySprite);
+        profileBackground->SetSprite(spare ? spareSprite : emptySprite);
     }
+}
+
+void ProfileButton::SetSpare(bool spare) {
+    isSpare = spare;
+    RefreshButtons();
 }
 
 void ProfileButton::OnProfileDeleted(int profileIndex) {
