@@ -14,7 +14,7 @@ void TapCaption::Describe(Type<TapCaption>& type) {
 REGISTER_TYPE(TapCaption);
 
 void TapCaption::OnPointerClick(const PointerEvent& event) {
-    if (event.button != PointerButton::Primary || !caption || text.empty()) {
+    if (event.button != PointerButton::Primary || !caption) {
         return;
     }
     caption->SetText(Localization::Localize(text));

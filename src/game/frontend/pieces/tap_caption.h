@@ -14,8 +14,6 @@ public:
     static void Describe(Type<TapCaption>& type);
 
     void OnPointerClick(const PointerEvent& event) override;
-    /// What it says from the next tap on.
-    void SetText(std::string key) { text = std::move(key); }
 
 protected:
     void OnDisable() override;

@@ -8,7 +8,6 @@
 #include "game/flow/levels/customer_level.h"
 #include "game/flow/levels/levels_manifest.h"
 #include "game/flow/levels/location.h"
-#include "game/frontend/pieces/tap_caption.h"
 #include "game/frontend/results/goal_diamond.h"
 #include "game/frontend/results/level_title.h"
 #include "game/frontend/results/score_bar_ui.h"
@@ -41,10 +40,6 @@ void WorldMapLevelPopup::Describe(Type<WorldMapLevelPopup>& type) {
     type.Field("levelNumberText", &WorldMapLevelPopup::levelNumberText);
     type.Field("levelTitleText", &WorldMapLevelPopup::levelTitleText);
     type.Field("objectiveDescriptionText", &WorldMapLevelPopup::objectiveDescriptionText);
-    type.Field("goalCaption", &WorldMapLevelPopup::goalCaption);
-    type.Field("goalCaptionText", &WorldMapLevelPopup::goalCaptionText).Annotate(LocalizedTextAttribute{});
-    type.Field("goalAndDiamondCaptionText", &WorldMapLevelPopup::goalAndDiamondCaptionText)
-        .Annotate(LocalizedTextAttribute{});
     type.Field("scoreBar", &WorldMapLevelPopup::scoreBar);
     type.Field("bestScore", &WorldMapLevelPopup::bestScore);
     type.Field("locationImage", &WorldMapLevelPopup::locationImage);
@@ -72,12 +67,6 @@ void WorldMapLevelPopup::InitWithLevel(const Ref<Level>& shown, const std::optio
     }
     if (objectiveSlot && !level->IsChallenge()) {
         objectiveSlot->SetActive(GoalWinsADiamond(level));
-    }
-    if (goalCaption) {
-        // A challenge's goal is its whole game, and its stars are its diamonds.
-        goalCaption->SetText(level->IsChallenge()      ? ""
-                             : GoalWinsADiamond(level) ? goalAndDiamondCaptionText
-                                                       : goalCaptionText);
     }
     if (badgeSlots) {
         badgeSlots->SetActive(!level->IsChallenge());
