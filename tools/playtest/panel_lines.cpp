@@ -91,7 +91,29 @@ void ExpectOnPanel(Session&, const Line& line) {
     }
 }
 
+/// The lines that the first target's text draws keep UNITS of the second target's canvas from its rectangle,
+/// as a reason above a row of buttons does.
+void ExpectTextClearOf(Session&, const Line& line) {
+    const std::vector<Ref<SceneObject>> text = VisibleObjects(line.arguments[0]);
+    const std::vector<Ref<SceneObject>> other = VisibleObjects(line.arguments[1]);
+    const Ref<Label> label = text.size() == 1 ? text[0]->FindInChildren<Label>() : nullptr;
+    if (!label || other.size() != 1 || !other[0]->GetRect()) {
+        throw Failure("the first must name one text, and the second one thing on a canvas");
+    }
+    const Ref<RectTransform> frame = other[0]->GetRect();
+    const Rect extent = label->Layout().Extent();
+    const Vector3 one = frame->ToLocal(label->GetTransform()->ToWorld({extent.Min(), 0}));
+    const Vector3 two = frame->ToLocal(label->GetTransform()->ToWorld({extent.Max(), 0}));
+    const Rect box = frame->LocalRect();
+    const float apartX = std::max(box.x - std::max(one.x, two.x), std::min(one.x, two.x) - box.Max().x);
+    const float apartY = std::max(box.y - std::max(one.y, two.y), std::min(one.y, two.y) - box.Max().y);
+    if (std::max(apartX, apartY) < line.Number(2)) {
+        throw Failure(Format("its lines come within {:.0f} units of it", std::max(apartX, apartY)));
+    }
+}
+
 const bool added = AddVerb("expect drawn inside TARGET LEFT BOTTOM RIGHT TOP", ExpectDrawnInside) &&
+                   AddVerb("expect lines clear TARGET TARGET UNITS", ExpectTextClearOf) &&
                    AddVerb("expect on panel TARGET PANEL SHARE", ExpectOnPanel);
 
 }  // namespace
