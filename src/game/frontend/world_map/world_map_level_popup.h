@@ -37,6 +37,7 @@ protected:
 
 private:
     Routine SuicideIfForbidden();
+    void ExplainGreyedBadge() const;
 
     Ref<SceneObject> foundMouse;
     Ref<SceneObject> challengeCompleted;
