@@ -2,9 +2,7 @@
 
 #include "engine/data/describe.h"
 #include "engine/device/device.h"
-#include "engine/render/sprite.h"
 #include "engine/scene/frame.h"
-#include "engine/ui/image.h"
 #include "framework/core/events/game_event_system.h"
 #include "framework/services/audio/music_manager.h"
 #include "framework/services/audio/sfx_singleton_player.h"

@@ -5,10 +5,8 @@
 
 namespace engine {
 class CanvasGroup;
-class Image;
 class Label;
 class Slider;
-class Sprite;
 class Toggle;
 }  // namespace engine
 namespace qvsdk {
