@@ -34,12 +34,29 @@ bool ShapedText::IsBlank(int index) const {
     return codes[index] == ' ' || codes[index] == '\t' || codes[index] == '\r';
 }
 
+// A number stays on the line of the word that it counts: "8 treats", not "8" at a line's end. One that ends a
+// sentence or a clause counts nothing after it.
+bool ShapedText::IsCount(int last) const {
+    if (codes[last] == ',' || codes[last] == '.') {
+        return false;
+    }
+    bool digit = false;
+    for (int i = last; i >= 0 && !IsBlank(i); --i) {
+        if (codes[i] >= '0' && codes[i] <= '9') {
+            digit = true;
+        } else if (codes[i] != ',' && codes[i] != '.') {
+            return false;
+        }
+    }
+    return digit;
+}
+
 bool ShapedText::CanBreakBefore(int index) const {
     if (index == 0 || IsBlank(index) || kNeverFirst.find(codes[index]) != kNeverFirst.npos) {
         return false;
     }
     if (IsBlank(index - 1)) {
-        return index < 2 || kNeverLast.find(codes[index - 2]) == kNeverLast.npos;
+        return index < 2 || (kNeverLast.find(codes[index - 2]) == kNeverLast.npos && !IsCount(index - 2));
     }
     const bool afterHyphen = codes[index - 1] == '-' && index > 1 && !IsBlank(index - 2);
     return afterHyphen ||

@@ -27,6 +27,8 @@ struct ShapedText : RichText {
     bool rightToLeft = false;
 
 private:
+    /// Whether the word that ends at `last` is a number, which keeps to the word after it.
+    bool IsCount(int last) const;
     void FindLevels(int begin, int end);
     void ShapeParagraph(Font& font, int begin, int end);
     void ShapeRun(Typeface& typeface, int begin, int end);

@@ -5,6 +5,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/selectable.h"
 
 namespace engine {
 namespace {
@@ -136,6 +137,8 @@ void PageSnapper::Describe(Type<PageSnapper>& type) {
     type.Field("page", &PageSnapper::page);
     type.Field("glideRate", &PageSnapper::glideRate);
     type.Field("swipeFraction", &PageSnapper::swipeFraction);
+    type.Field("previousButton", &PageSnapper::previousButton);
+    type.Field("nextButton", &PageSnapper::nextButton);
     type.Field("onChangeStarted", &PageSnapper::onChangeStarted);
     type.Field("onPageChanged", &PageSnapper::onPageChanged);
     type.Method("NextPage", &PageSnapper::NextPage);
@@ -182,12 +185,22 @@ void PageSnapper::OnEndDrag(const PointerEvent& event) {
 
 void PageSnapper::OnUpdate() {
     ArrangePages();
+    ShowWaysOn();
     ScrollView& view = *Find<ScrollView>();
     if (!view.IsDragging()) {
         constexpr float kArrived = 1e-4f;
         const float left =
             (view.NormalizedPosition(0) - PositionOf(page)) * std::exp(-glideRate * Time::UnscaledDelta());
         view.SetNormalizedPosition(PositionOf(page) + (std::abs(left) > kArrived ? left : 0), 0);
+    }
+}
+
+void PageSnapper::ShowWaysOn() {
+    if (previousButton) {
+        previousButton->Owner()->SetActive(page > 0);
+    }
+    if (nextButton) {
+        nextButton->Owner()->SetActive(page < PageCount() - 1);
     }
 }
 

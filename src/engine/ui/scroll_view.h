@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Selectable;
+
 /// Moves `content` within its parent's rectangle, by dragging or the wheel. It runs on unscaled time.
 class ScrollView : public Component, public DragHandler, public WheelHandler {
 public:
@@ -87,7 +89,13 @@ private:
     void ArrangePages();
     float PositionOf(int index) const;
 
+    void ShowWaysOn();
+
     int page = 0;
+    /// Optional: each shows only while there is a page its way, so that it does not offer a page that is not
+    /// there.
+    Ref<Selectable> previousButton;
+    Ref<Selectable> nextButton;
     float glideRate = 10;         ///< Per second of unscaled time.
     float swipeFraction = 0.08f;  ///< Of the screen's width: a longer drag turns the page.
 };

@@ -72,5 +72,5 @@ Routine RatingEvent::Prompt(Ref<WorldMapDayButton_UI> button) {
 }
 
 void RatingEvent::LoadPrompt() {
-    Confirmation{"Rating prompt", "Want to rate this game ?", "Later", "Rate", true}.Ask(RateInStore(""));
+    Confirmation{"Rating prompt", "Want to rate this game ?", "Later", "Rate"}.Ask(RateInStore(""));
 }

@@ -81,6 +81,13 @@ TEST_F(TextTest, WrapsBetweenWords) {
     EXPECT_EQ(layout.LineCount(), 4);
     Set("oh la la !", WidthOf("oh la la"));
     EXPECT_THAT(Seen(), testing::ElementsAre("oh la", "la !"));
+    // A count keeps to what it counts, but a number that ends a sentence lets the next one wrap.
+    Set("Fetch 8 treats now", WidthOf("Fetch 8 tr"));
+    EXPECT_THAT(Seen(), testing::ElementsAre("Fetch", "8 treats", "now"));
+    Set("Fetch 1,250 now", WidthOf("Fetch 1,25"));
+    EXPECT_THAT(Seen(), testing::ElementsAre("Fetch", "1,250 now"));
+    Set("Fetch 8. Now go", WidthOf("Fetch 8. N"));
+    EXPECT_THAT(Seen(), testing::ElementsAre("Fetch 8.", "Now go"));
     Set("mmmmm", WidthOf("mm"));
     EXPECT_THAT(Seen(), testing::ElementsAre("mm", "mm", "m"));
     EXPECT_EQ(Set("abc", -5).LineCount(), 3);
@@ -97,9 +104,10 @@ TEST_F(TextTest, ShrinksNoFurtherThanNeededAndKeepsWordsWhole) {
 }
 
 TEST_F(TextTest, HebrewIsReorderedOnceAndLineByLine) {
+    // The number keeps to the word that it counts, on the second line, at its right.
     Set(ShapeRightToLeft("שלום <color=red>עולם 25 יפה</color> מאוד!"), WidthOf("שלום עולם 25"));
-    EXPECT_THAT(Seen(), testing::ElementsAre("25 " + Backwards("שלום עולם"), Backwards("יפה מאוד!")));
-    EXPECT_NEAR(layout.Characters()[0].area.Max().x, layout.Characters()[13].area.Max().x, 1e-3);
+    EXPECT_THAT(Seen(), testing::ElementsAre(Backwards("שלום עולם"), Backwards("יפה מאוד!") + " 25"));
+    EXPECT_NEAR(layout.Characters()[0].area.Max().x, layout.Characters()[11].area.Max().x, 1e-3);
 
     Set(ShapeRightToLeft("Kessa כאן."), 500);
     EXPECT_THAT(Seen(), testing::ElementsAre(Backwards(" כאן.") + "Kessa"));

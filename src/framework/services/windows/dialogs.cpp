@@ -1,7 +1,6 @@
 #include "framework/services/windows/dialogs.h"
 
 #include "engine/data/describe.h"
-#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
@@ -13,7 +12,6 @@
 void BasePopupDialog::Describe(Type<BasePopupDialog>& type) {
     type.Field("blockerImage", &BasePopupDialog::blockerImage);
     type.Field("buttonsParent", &BasePopupDialog::buttonsParent);
-    type.Field("markedChoiceSprite", &BasePopupDialog::markedChoiceSprite);
     type.Field("title", &BasePopupDialog::title);
     type.Field("message", &BasePopupDialog::message);
     type.Field("no", &BasePopupDialog::no);
@@ -65,21 +63,7 @@ void BasePopupDialog::Init(Action<int> onClick, const std::string& titleKey, con
     }
 }
 
-void BasePopupDialog::MarkChoice(int index) {
-    for (int at = 0; at < std::ssize(buttons); ++at) {
-        const Ref<Image> image = buttons[at]->Find<Image>();
-        if (!image || !markedChoiceSprite) {
-            continue;
-        }
-        if (!plainChoiceSprite) {
-            plainChoiceSprite = image->GetSprite();
-        }
-        image->SetSprite(at == index ? markedChoiceSprite : plainChoiceSprite);
-    }
-}
-
 void BasePopupDialog::UndoInit() {
-    MarkChoice(-1);
     for (const Ref<Button>& button : closeButtons) {
         button->onClick.RemoveListener(onCloseButton);
     }

@@ -4,7 +4,6 @@
 
 namespace engine {
 class InputField;
-class Sprite;
 }  // namespace engine
 
 /// A pop-up with a title, a message and a button for each choice. Every text that it is given is a key.
@@ -21,8 +20,6 @@ public:
     virtual void Init(Action<int> onClick, const std::string& titleKey, const std::string& messageKey,
                       const std::vector<std::string>& choices);
     void SetButtonsInteractable(bool interactable, const std::vector<int>& indices);
-    /// Gives that choice the look of the answer to take, the others their own; none for -1.
-    void MarkChoice(int index);
     void SetBlockerInteractable(bool interactable);
     void OnClosing() override;
 
@@ -39,8 +36,6 @@ private:
 
     Ref<Image> blockerImage;
     Ref<Transform> buttonsParent;
-    Ref<Sprite> markedChoiceSprite;  ///< Optional.
-    Ref<Sprite> plainChoiceSprite;   ///< The buttons' own, once one has been marked.
     Action<> onCloseButton;
 };
 

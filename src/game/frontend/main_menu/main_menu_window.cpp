@@ -34,8 +34,6 @@ bool IsFirstLevelDone() {
 void MainMenuWindow::Describe(Type<MainMenuWindow>& type) {
     type.Field("welcomeText", &MainMenuWindow::welcomeText);
     type.Field("profileName", &MainMenuWindow::profileName).Annotate(LocalizedTextAttribute{});
-    type.Field("greetingWithoutName", &MainMenuWindow::greetingWithoutName)
-        .Annotate(LocalizedTextAttribute{});
     type.Field("collectorsEditionLogo", &MainMenuWindow::collectorsEditionLogo);
     type.Field("VRAXLogo", &MainMenuWindow::VRAXLogo);
     type.Method("GotoWorldMap", &MainMenuWindow::GotoWorldMap);
@@ -86,15 +84,10 @@ void MainMenuWindow::RefreshGreeting() {
     if (!welcomeText) {
         return;
     }
-    const int profile = PlayerData::CurrentProfileIndex();
-    const std::string shown = ShownProfileName(profile);
-    if (!greetingWithoutName.empty() && (shown.empty() || HasDefaultProfileName(profile))) {
-        welcomeText->SetText(Localization::Localize(greetingWithoutName));
-    } else {
-        const std::string name = shown.empty() ? GameParameters::Instance()->DefaultProfileName() : shown;
-        welcomeText->SetText(
-            WithPlayerName(Localization::Localize(profileName), "<u>" + RichText::Literal(name) + "</u>"));
-    }
+    const std::string shown = ShownProfileName(PlayerData::CurrentProfileIndex());
+    const std::string name = shown.empty() ? GameParameters::Instance()->DefaultProfileName() : shown;
+    welcomeText->SetText(
+        WithPlayerName(Localization::Localize(profileName), "<u>" + RichText::Literal(name) + "</u>"));
     welcomeText->Owner()->SetActive(true);
 }
 

@@ -39,9 +39,6 @@ private:
 
     Ref<Label> welcomeText;
     std::string profileName = "%player%";  ///< The greeting's key.
-    /// The greeting of a profile whose name the player never typed: a name the game chose would read as a
-    /// placeholder, and in some languages as a gender.
-    std::string greetingWithoutName;
     Ref<SceneObject> collectorsEditionLogo;
     Ref<SceneObject> VRAXLogo;
     Ref<CreditsWindow> creditsWindow;

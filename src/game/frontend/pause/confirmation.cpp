@@ -9,6 +9,5 @@ Ref<BasePopupDialog> Confirmation::Ask(const Action<>& onYes) const {
     const Ref<BasePopupDialog> dialog = PopupManager::PopWindow(PopupManager::popupList()->dialogPopup);
     dialog->Init([dialog, onYes](int choice) { dialog->Close(choice == kYes ? onYes : nullptr); }, title,
                  message, {no, yes});
-    dialog->MarkChoice(yesIsMain ? kYes : 0);
     return dialog;
 }

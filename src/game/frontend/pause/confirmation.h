@@ -13,6 +13,4 @@ struct Confirmation {
     std::string message;
     std::string no = "GUI_Global_No";
     std::string yes = "GUI_Global_Yes";
-    /// The answer that stands out: the safe one, no, unless the question offers what the player came for.
-    bool yesIsMain = false;
 };

@@ -2,12 +2,11 @@
 
 #include "engine/data/describe.h"
 #include "engine/device/device.h"
-#include "engine/render/sprite.h"
 #include "engine/scene/frame.h"
-#include "engine/ui/image.h"
 #include "framework/core/events/game_event_system.h"
 #include "framework/services/audio/music_manager.h"
 #include "framework/services/audio/sfx_singleton_player.h"
+#include "framework/services/localization/text_localizer.h"
 #include "framework/services/pointer/pointer_manager.h"
 #include "framework/services/windows/dialogs.h"
 #include "framework/services/windows/popup_list.h"
@@ -51,9 +50,7 @@ void PauseMenu::Describe(Type<PauseMenu>& type) {
     type.Field("noKey", &PauseMenu::noKey);
     type.Field("yesKey", &PauseMenu::yesKey);
     type.Method("OnContinueButtonClicked", &PauseMenu::OnContinueButtonClicked);
-    type.Field("settingsButton", &PauseMenu::settingsButton);
-    type.Field("howToButton", &PauseMenu::howToButton);
-    type.Field("openTabSprite", &PauseMenu::openTabSprite);
+    type.Field("ribbon", &PauseMenu::ribbon);
     type.Method("OnHowToPlayButtonClicked", &PauseMenu::OnHowToPlayButtonClicked);
     type.Method("OnSettingsButtonClicked", &PauseMenu::OnSettingsButtonClicked);
     type.Method("OnMissionsButtonClicked", &PauseMenu::OnMissionsButtonClicked);
@@ -113,16 +110,31 @@ void PauseMenu::SetExpanded(bool value) {
 void PauseMenu::SetCurrentTab(CurrentTab value) {
     _ctab = value == _ctab ? CurrentTab::None : value;
     SetExpanded(IsExpanded(_ctab));
-    // Which page is open shows on the command that opened it.
-    for (const auto& [button, tab] :
-         {std::pair{settingsButton, CurrentTab::settings}, {howToButton, CurrentTab::Howto}}) {
-        if (button && openTabSprite) {
-            if (!closedTabSprite) {
-                closedTabSprite = button->GetSprite();
-            }
-            button->SetSprite(_ctab == tab ? openTabSprite : closedTabSprite);
+    if (_ctab == CurrentTab::None) {
+        NamePage("");
+    }
+}
+
+// The ribbon names the open page, as the command that opened it does, and the menu again once none is open.
+void PauseMenu::NamePage(const std::string& key) {
+    if (ribbonTitles.empty() && ribbon) {
+        for (const Ref<TextLocalizer>& title : ribbon->FindAllInChildren<TextLocalizer>()) {
+            ribbonTitles.emplace_back(title, title->localizationId);
         }
     }
+    for (const auto& [title, own] : ribbonTitles) {
+        title->localizationId = key.empty() ? own : key;
+        title->Localize();
+    }
+}
+
+void PauseMenu::NamePageAfter(std::string_view command) {
+    if (_ctab == CurrentTab::None || !ribbon) {
+        return;
+    }
+    const Ref<Transform> button = GetTransform()->FindChild(command);
+    const Ref<TextLocalizer> label = button ? button->Owner()->FindInChildren<TextLocalizer>() : nullptr;
+    NamePage(label ? label->localizationId : "");
 }
 
 void PauseMenu::ChangeTab(Ref<CanvasGroup> TabManager::* tab) {
@@ -140,15 +152,18 @@ void PauseMenu::OnHowToPlayButtonClicked() {
     ChangeTab(&TabManager::howToPlayTab);
     GameEventSystem::Events().howToPlayPressed.Invoke();
     SetCurrentTab(CurrentTab::Howto);
+    NamePageAfter(kHowToCommand);
 }
 
 void PauseMenu::OnSettingsButtonClicked() {
     ChangeTab(&TabManager::settingsTab);
     SetCurrentTab(CurrentTab::settings);
+    NamePageAfter(kSettingsCommand);
 }
 
 void PauseMenu::OnMissionsButtonClicked() {
     ChangeTab(&TabManager::missionsTab);
+    NamePageAfter(kMissionsCommand);
 }
 
 void PauseMenu::OnSupportButtonClicked() {

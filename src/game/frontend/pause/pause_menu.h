@@ -5,10 +5,8 @@
 
 namespace engine {
 class CanvasGroup;
-class Image;
 class Label;
 class Slider;
-class Sprite;
 class Toggle;
 }  // namespace engine
 namespace qvsdk {
@@ -18,6 +16,7 @@ class AudioManager;
 class BasePopupDialog;
 class DifficultySelector;
 class TabManager;
+class TextLocalizer;
 
 /// The pop-up that stops the game and holds the settings, in a level and in the main menu. Its panel widens
 /// while a tab is open.
@@ -76,10 +75,17 @@ private:
     static constexpr AnimatorId expandTriggerID = "extend";
     static constexpr AnimatorId shrinkTriggerID = "shrink";
     static constexpr std::string_view kVersionKey = "GUI_Settings_Version";
+    /// The commands that open the pages, below the menu, whose names the pages take.
+    static constexpr std::string_view kHowToCommand = "Panel/Commands/HowTo";
+    static constexpr std::string_view kSettingsCommand = "Panel/Commands/Settings";
+    static constexpr std::string_view kMissionsCommand = "Panel/Tabs/HowToTab/Goals";
 
     static void DescribeSettings(Type<PauseMenu>& type);
     void HoldGame(bool hold);
     void ChangeTab(Ref<CanvasGroup> TabManager::* tab);
+    /// No key names the menu itself.
+    void NamePage(const std::string& key);
+    void NamePageAfter(std::string_view command);
     /// Asks, and calls `onYes` once the dialog has closed.
     void Confirm(const std::string& titleKey, const std::string& messageKey, const Action<>& onYes);
 
@@ -109,11 +115,10 @@ private:
     std::string noKey = "GUI_Global_No";
     std::string yesKey = "GUI_Global_Yes";
     Ref<TabManager> tabManager;
-    /// The commands that open the tabs, which look pressed in while their tab is open.
-    Ref<Image> settingsButton;
-    Ref<Image> howToButton;
-    Ref<Sprite> openTabSprite;
-    Ref<Sprite> closedTabSprite;  ///< Their own look, as they were made.
+    /// Its titles are named after the open page; optional.
+    Ref<SceneObject> ribbon;
+    /// The ribbon's titles, each with its own text key.
+    std::vector<std::pair<Ref<TextLocalizer>, std::string>> ribbonTitles;
     bool holdsGame = false;
     bool _expanded = false;
     bool initializing = false;  ///< The controls are being filled, so their handlers must do nothing.

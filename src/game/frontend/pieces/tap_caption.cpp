@@ -14,7 +14,7 @@ void TapCaption::Describe(Type<TapCaption>& type) {
 REGISTER_TYPE(TapCaption);
 
 void TapCaption::OnPointerClick(const PointerEvent& event) {
-    if (event.button != PointerButton::Primary || !caption || text.empty()) {
+    if (event.button != PointerButton::Primary || !caption) {
         return;
     }
     caption->SetText(Localization::Localize(text));
@@ -23,7 +23,16 @@ void TapCaption::OnPointerClick(const PointerEvent& event) {
     SFXSingletonPlayer::StaticPlay(sounds->genericButtonClickedSFX, sounds->worldMapAMG);
     // The caption's own object hosts the wait, so that the last tap on any of its badges sets its end.
     caption->StopAllRoutines();
-    caption->StartRoutine(HideLater(showSeconds));
+    if (showSeconds > 0) {
+        caption->StartRoutine(HideLater(showSeconds));
+    }
+}
+
+void TapCaption::ShowCaption() {
+    if (caption) {
+        caption->SetText(Localization::Localize(text));
+        caption->Owner()->SetActive(true);
+    }
 }
 
 void TapCaption::OnDisable() {

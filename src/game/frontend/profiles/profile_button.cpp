@@ -40,6 +40,7 @@ void ProfileButton::Describe(Type<ProfileButton>& type) {
     type.Field("selectedSprite", &ProfileButton::selectedSprite);
     type.Field("unselectedSprite", &ProfileButton::unselectedSprite);
     type.Field("emptySprite", &ProfileButton::emptySprite);
+    type.Field("spareSprite", &ProfileButton::spareSprite);
 }
 REGISTER_TYPE(ProfileButton);
 
@@ -87,10 +88,16 @@ void ProfileButton::RefreshButtons() {
     const bool hasProfile = HasProfile();
     editButton->Owner()->SetActive(hasProfile);
     deleteButton->Owner()->SetActive(hasProfile && PlayerData::ProfilesCount() > 1);
-    createNewText->Owner()->SetActive(!hasProfile);
+    const bool spare = !hasProfile && isSpare && spareSprite;
+    createNewText->Owner()->SetActive(!hasProfile && !spare);
     if (!hasProfile) {
-        profileBackground->SetSprite(emptySprite);
+        profileBackground->SetSprite(spare ? spareSprite : emptySprite);
     }
+}
+
+void ProfileButton::SetSpare(bool spare) {
+    isSpare = spare;
+    RefreshButtons();
 }
 
 void ProfileButton::OnProfileDeleted(int profileIndex) {
@@ -132,7 +139,6 @@ bool ProfileButton::AskForName(const std::string& titleKey, const std::string& c
     });
     nameProfileDialog = dialog;
     dialog->Init(onAnswer, titleKey, enterName, kLongestName, {dialog->cancel, confirmKey});
-    dialog->MarkChoice(kConfirm);
     dialog->SetValidation({this, &ProfileButton::Validate});
     dialog->SetPlaceHolderText(enterName);
     return true;
@@ -168,8 +174,6 @@ void ProfileButton::OnDelete() {
         dialog->Close();
     });
     dialog->Init(onAnswer, deletePlayerTitle, deleteMessage, {dialog->cancel, "GUI_ProfileMenu_Delete"});
-    // Keeping the profile is the safe answer.
-    dialog->MarkChoice(0);
     const Ref<Label> question = dialog->message->FindInChildren<Label>();
     question->SetText(WithPlayerName(question->Text(), RichText::Literal(Name())));
 }

@@ -60,7 +60,10 @@ void ProfileWindow::SortButtons() {
     std::ranges::sort(buttons, {}, [](const Ref<ProfileButton>& button) {
         return std::pair(!button->HasProfile(), button->ProfileIndex());
     });
+    bool offered = false;
     for (int position = 0; position < std::ssize(buttons); ++position) {
-        buttons[position]->GetTransform()->SetSiblingIndex(position);
+        const Ref<ProfileButton>& button = buttons[position];
+        button->GetTransform()->SetSiblingIndex(position);
+        button->SetSpare(!button->HasProfile() && std::exchange(offered, true));
     }
 }

@@ -1,11 +1,19 @@
 #include "game/frontend/profiles/shown_profile_name.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/text/unicode.h"
 #include "framework/core/saves/player_data.h"
 #include "framework/services/localization/localization.h"
 #include "game/flow/parameters/game_parameters.h"
 
 namespace {
+
+/// What earlier versions of the game named the first profile, in each of its languages: a save made then
+/// still carries one, which the player never typed either.
+constexpr std::array kFormerDefaults{"Liora",      "Player",     "Joueur",     "שחקן",
+                                     "My profile", "Mon profil", "הפרופיל שלי"};
 
 /// Whether `name` is the default profile name in one of the tables' languages, as stored: Hebrew is stored
 /// shaped, as it was shown.
@@ -27,11 +35,19 @@ bool IsDefaultInSomeLanguage(const std::string& name, const std::string& default
     return false;
 }
 
+bool IsFormerDefault(const std::string& name) {
+    return std::ranges::any_of(kFormerDefaults, [&](const char* former) {
+        return name == former || engine::ShapeRightToLeft(former) == name;
+    });
+}
+
 }  // namespace
 
 bool HasDefaultProfileName(int profileIndex) {
     const std::string saved = PlayerData::GetProfileName(profileIndex);
-    return !saved.empty() && IsDefaultInSomeLanguage(saved, GameParameters::Instance()->defaultProfileName);
+    return !saved.empty() &&
+           (IsDefaultInSomeLanguage(saved, GameParameters::Instance()->defaultProfileName) ||
+            IsFormerDefault(saved));
 }
 
 std::string ShownProfileName(int profileIndex) {

@@ -20,6 +20,8 @@ protected:
     Routine FillScore() override;
     void OnTallyPlayed() override;
     static void Reveal(const Ref<SceneObject>& reward, const Ref<SFX>& sound);
+    /// The goal's reward, while it shows greyed; none where there is no such reward.
+    virtual Ref<SceneObject> GreyedGoalReward() const { return nullptr; }
 
     Ref<Button> restartButton;
 
@@ -28,6 +30,7 @@ private:
     void ShowLoss();
     /// What the first star needed: in the current language, then in the others.
     std::vector<std::string> MissedTexts() const;
+    void ExplainGreyedReward() const;
 
     Ref<SceneObject> mouseReward;
     Ref<Button> continueButton;
@@ -52,6 +55,7 @@ public:
 
 protected:
     Routine FillScore() override;
+    Ref<SceneObject> GreyedGoalReward() const override;
 
 private:
     Ref<SceneObject> challengeReward;

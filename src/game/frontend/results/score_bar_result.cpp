@@ -45,14 +45,27 @@ void ScoreBar_Result::OnAnimationFinished() {
     }
 }
 
+// Lit as the result counts the stars: one that has an objective's slot is won by that objective alone,
+// whatever the score, so a day lost on its goal shows no lit star for it. Its points still pay.
 void ScoreBar_Result::TriggerStar(int i) {
-    if (!IsKeptForObjective(i) || ScoreSystem::Instance()->IsSlotCompleted(i)) {
-        ActivateStar(i);
+    const std::vector<bool>& slots = ScoreSystem::Instance()->hasCompletedObjective;
+    if (i < std::ssize(slots) && !slots[i]) {
+        PayStar(i);
+        return;
     }
+    ActivateStar(i);
 }
 
 void ScoreBar_Result::ActivateStar(int i) {
     ScoreBar_Fill::ActivateStar(i);
+    PayStar(i);
+    const Ref<SoundParameters> sounds = SoundParameters::Instance();
+    if (i < std::ssize(sounds->resultStarReached)) {
+        SFXSingletonPlayer::StaticPlay(sounds->resultStarReached[i], sounds->resultScreenAMG);
+    }
+}
+
+void ScoreBar_Result::PayStar(int i) {
     if (coinsReceivedText && previousBestStars <= i) {
         if (moneyUnlockVFX) {
             moneyUnlockVFX->Play();
@@ -61,9 +74,5 @@ void ScoreBar_Result::ActivateStar(int i) {
         ++totalDiamondDisplayValue;
         ShowReward();
         PunchScale(coinsReceivedText->GetTransform(), Vector3(kPunch), kPunchDuration);
-    }
-    const Ref<SoundParameters> sounds = SoundParameters::Instance();
-    if (i < std::ssize(sounds->resultStarReached)) {
-        SFXSingletonPlayer::StaticPlay(sounds->resultStarReached[i], sounds->resultScreenAMG);
     }
 }

@@ -24,6 +24,8 @@ protected:
     void ActivateStar(int i) override;
 
 private:
+    /// Counts up the reward of a star that it has not paid before.
+    void PayStar(int i);
     void ShowReward();
 
     Ref<ParticleEmitter> moneyUnlockVFX;

@@ -40,8 +40,6 @@ void WorldMapPlayIntroButton::OnButtonClicked() {
     popupDialog = PopupManager::PopWindow(PopupManager::popupList()->dialogPopup);
     popupDialog->Init({this, &WorldMapPlayIntroButton::OnIntroDialogAnswer}, titleKey, contentKey,
                       {"GUI_Global_No", "GUI_Global_Yes"});
-    // The player tapped the opening's button to see it.
-    popupDialog->MarkChoice(1);
 }
 
 void WorldMapPlayIntroButton::OnIntroDialogAnswer(int answerIndex) {

@@ -41,10 +41,6 @@ void WorldMapLevelPopup::Describe(Type<WorldMapLevelPopup>& type) {
     type.Field("levelNumberText", &WorldMapLevelPopup::levelNumberText);
     type.Field("levelTitleText", &WorldMapLevelPopup::levelTitleText);
     type.Field("objectiveDescriptionText", &WorldMapLevelPopup::objectiveDescriptionText);
-    type.Field("goalCaption", &WorldMapLevelPopup::goalCaption);
-    type.Field("goalCaptionText", &WorldMapLevelPopup::goalCaptionText).Annotate(LocalizedTextAttribute{});
-    type.Field("goalAndDiamondCaptionText", &WorldMapLevelPopup::goalAndDiamondCaptionText)
-        .Annotate(LocalizedTextAttribute{});
     type.Field("scoreBar", &WorldMapLevelPopup::scoreBar);
     type.Field("bestScore", &WorldMapLevelPopup::bestScore);
     type.Field("locationImage", &WorldMapLevelPopup::locationImage);
@@ -73,14 +69,9 @@ void WorldMapLevelPopup::InitWithLevel(const Ref<Level>& shown, const std::optio
     if (objectiveSlot && !level->IsChallenge()) {
         objectiveSlot->SetActive(GoalWinsADiamond(level));
     }
-    if (goalCaption) {
-        // A challenge's goal is its whole game, and its stars are its diamonds.
-        goalCaption->SetText(level->IsChallenge()      ? ""
-                             : GoalWinsADiamond(level) ? goalAndDiamondCaptionText
-                                                       : goalCaptionText);
-    }
     if (badgeSlots) {
         badgeSlots->SetActive(!level->IsChallenge());
+        ExplainGreyedBadge();
     }
     // A day never played has no best score: a gold 0 would read as one.
     if (bestScore) {
@@ -92,6 +83,18 @@ void WorldMapLevelPopup::InitWithLevel(const Ref<Level>& shown, const std::optio
     }
     InitInfos(level);
     StartRoutine(SuicideIfForbidden());
+}
+
+// The first badge still to win says at once what it stands for, so that its box does not read as empty.
+void WorldMapLevelPopup::ExplainGreyedBadge() const {
+    for (const Ref<SceneObject>& lit : {foundMouse, challengeCompleted}) {
+        const Ref<Transform> place = lit ? lit->GetTransform()->Parent() : nullptr;
+        const Ref<TapCaption> caption = place ? place->Owner()->Find<TapCaption>() : nullptr;
+        if (caption && place->Owner()->IsActive() && !lit->IsActiveSelf()) {
+            caption->ShowCaption();
+            return;
+        }
+    }
 }
 
 void WorldMapLevelPopup::InitInfos(const Ref<Level>& shown) {

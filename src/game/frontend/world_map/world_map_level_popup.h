@@ -9,7 +9,6 @@ class Label;
 class Sprite;
 }  // namespace engine
 class ScoreBar_WorldMap;
-class TapCaption;
 
 /// Presents a level with its best result, and starts it.
 class WorldMapLevelPopup : public PopupBaseWindow {
@@ -38,16 +37,13 @@ protected:
 
 private:
     Routine SuicideIfForbidden();
+    void ExplainGreyedBadge() const;
 
     Ref<SceneObject> foundMouse;
     Ref<SceneObject> challengeCompleted;
     Ref<SceneObject> objectiveSlot;  ///< The greyed diamond under the badge; hidden where the goal wins none.
     Ref<SceneObject> badgeSlots;     ///< Where both badges light; a challenge has neither mouse nor goal.
     Ref<Label> objectiveDescriptionText;
-    /// On the goal: what meeting it wins, the first star, and on most days the diamond too. Optional.
-    Ref<TapCaption> goalCaption;
-    std::string goalCaptionText;
-    std::string goalAndDiamondCaptionText;
     Ref<SceneObject> bestScore;  ///< The best score's line over the bar; hidden for a level never played.
     Ref<ScoreBar_WorldMap> scoreBar;
     std::vector<SpriteForLocation> spriteForLocations;

@@ -47,7 +47,7 @@ TEST_F(GameStartTest, AFirstRunPlaysTheIntroInANewProfile) {
     GameEventSystem::Events().gameIntroStarted.DirectAddListener(
         [&](const std::string& caller) { from = caller; });
     Launch();
-    EXPECT_EQ(PlayerData::CurrentProfileName(), "My profile");
+    EXPECT_EQ(PlayerData::CurrentProfileName(), "Kessa");
     EXPECT_EQ(from, "launch");
     EXPECT_EQ(loadingRequests, 2);
     EXPECT_THAT(LoadedScenes(), Contains("Day3 1"));

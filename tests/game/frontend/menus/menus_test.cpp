@@ -1,6 +1,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/device/preferences.h"
 #include "engine/render/screen.h"
+#include "engine/text/unicode.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/selectable.h"
@@ -17,6 +18,7 @@
 #include "game/frontend/main_menu/main_menu_window.h"
 #include "game/frontend/pause/pause_menu.h"
 #include "game/frontend/profiles/profile_window.h"
+#include "game/frontend/profiles/shown_profile_name.h"
 #include "platform/pause/pause_manager.h"
 
 namespace {
@@ -131,6 +133,30 @@ TEST_F(MenusTest, ATakenNameIsRedAndDeletingTheCurrentProfileSelectsTheLowest) {
         slots += slot->Name() + ",";
     }
     EXPECT_EQ(slots, "Ann,Cy,,,,");
+}
+
+// A save from any earlier version carries the first profile's name as that version gave it; the player never
+// typed it, so it reads as the default of the language chosen now. A name that the player typed stays.
+TEST_F(MenusTest, TheNamesThatEarlierVersionsGaveReadAsTheDefaultAndATypedOneAsTyped) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Player", "Kessa"},     {"Joueur", "Kessa"}, {"שחקן", "Kessa"},  {ShapeRightToLeft("שחקן"), "Kessa"},
+        {"My profile", "Kessa"}, {"Liora", "Kessa"},  {"Kessa", "Kessa"}, {"Ann", "Ann"},
+        {"Players", "Players"},  {"player", "player"}};
+    for (const auto& [stored, shown] : cases) {
+        PlayerData::CreateProfile(2, stored);
+        EXPECT_EQ(ShownProfileName(2), shown) << stored;
+        PlayerData::DeleteProfile(2);
+    }
+}
+
+// With no name saved, the greeting names the player by the first profile's default.
+TEST_F(MenusTest, TheGreetingNamesThePlayer) {
+    PlayerData::CreateProfile(0, "Player");
+    PopupManager::PopWindow(PopupManager::popupList()->mainMenuWindow);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Named<Label>("Greeting")->Text(), "Welcome, <u>Kessa</u>!");
+    PlayerData::SetCurrentProfileName("");
+    EXPECT_EQ(Named<Label>("Greeting")->Text(), "Welcome, <u>Kessa</u>!");
 }
 
 using PlayButtonTest = SmallWorldTest;
