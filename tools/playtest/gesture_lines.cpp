@@ -1,4 +1,6 @@
 // Where a gesture stands against the guest for whom it is played.
+#include <limits>
+
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
@@ -359,7 +361,8 @@ void ExpectServedOnFurniture(Session&, const Line& line) {
 }
 
 /// The next product to fly to the tray rises, on its way, above where it set off by at least that share of
-/// the way it flies: it is seen tossed through the air, not slid along the floor.
+/// the way it flies, and by no more than the second share when one is given: it is seen tossed through the
+/// air on the tray's own gentle curve, not slid along the floor nor thrown up high.
 void ExpectFlightArcs(Session& session, const Line& line) {
     Ref<ProductToInventory> flight;
     session.RunUntil(
@@ -387,7 +390,8 @@ void ExpectFlightArcs(Session& session, const Line& line) {
         },
         Session::kDefaultTimeout);
     const float rise = highest - start.y;
-    if (rise < line.Number(0) * Length(last - start)) {
+    const float way = Length(last - start);
+    if (rise < line.Number(0) * way || rise > line.Number(1, std::numeric_limits<float>::infinity()) * way) {
         throw Failure(Format("from {:.0f}, {:.0f} to {:.0f}, {:.0f}, it rises {:.0f} pixels", start.x,
                              start.y, last.x, last.y, rise));
     }
@@ -401,6 +405,6 @@ const bool verbs = AddVerb("follow gesture SHARE [SECONDS]", MoveAlongGesture) &
                    AddVerb("expect gesture texts readable PIXELS", ExpectGestureTextsReadable) &&
                    AddVerb("expect hero beside her guest", ExpectKessaBesideHerGuest) &&
                    AddVerb("expect served on furniture TARGET", ExpectServedOnFurniture) &&
-                   AddVerb("expect flight arcs SHARE", ExpectFlightArcs);
+                   AddVerb("expect flight arcs SHARE [MOST]", ExpectFlightArcs);
 
 }  // namespace
