@@ -331,6 +331,7 @@ void ExpectFaceClearOf(Session&, const Line& line) {
 /// What the guest at the station was brought is drawn resting on the station's furniture, the bench, the
 /// basin or the table beside them, rather than on the floor below it.
 void ExpectServedOnFurniture(Session&, const Line& line) {
+    constexpr float kPainted = 0.5f;
     const Ref<Camera> camera = Camera::Main();
     const std::vector<Ref<SceneObject>> stations = VisibleObjects(line.arguments[0]);
     if (!camera || stations.size() != 1) {
@@ -350,9 +351,13 @@ void ExpectServedOnFurniture(Session&, const Line& line) {
     const Bounds thing = onScreen(*picture);
     // A little above its lower edge, which the picture's margin leaves empty.
     const Vector2 foot((thing.min.x + thing.max.x) / 2, thing.min.y + thing.Size().y / 8);
+    // Within a piece's box is not enough: the floor between a table's legs lies inside it too. The piece's
+    // own paint must be there, under the thing's foot.
     for (const Ref<SpriteRenderer>& furniture : stations[0]->FindAllInChildren<SpriteRenderer>()) {
-        if (furniture != picture && furniture->IsEnabled() &&
-            GesturePlacement::Within(foot, onScreen(*furniture))) {
+        const Bounds box = onScreen(*furniture);
+        if (furniture != picture && furniture->IsEnabled() && furniture->GetSprite() &&
+            GesturePlacement::Within(foot, box) &&
+            furniture->GetSprite()->AlphaAt((foot - Vector2(box.min)) / Vector2(box.Size())) >= kPainted) {
             return;
         }
     }
