@@ -1,7 +1,18 @@
 // Where the floor's small signs stand against what they speak of: count badges, hearts and messages.
+#include <limits>
+#include <map>
+
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/frame.h"
 #include "engine/text/text_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "game/characters/space/kept_on_screen.h"
+#include "game/floor/customers/customer.h"
+#include "game/floor/mood/customer_mood_ui.h"
+#include "game/guidance/feedback/vfx_particles.h"
+#include "game/guidance/feedback/vfx_ui.h"
 #include "session.h"
 #include "targets.h"
 
@@ -46,6 +57,159 @@ void ExpectBadgeOnItsButton(Session&, const Line& line) {
     }
 }
 
-const bool verbs = AddVerb("expect badge on its button TARGET", ExpectBadgeOnItsButton);
+/// Of a flying heart, the share of its size that counts: it may graze what it passes.
+constexpr float kGrazing = 0.6f;
+/// Screen pixels between the places along a heart's way, from one frame to the next, that are looked at.
+constexpr float kSampleStep = 4;
+
+/// A heart in flight, followed from frame to frame.
+struct Followed {
+    Bounds last;   ///< Where it was drawn in the frame before.
+    Bounds start;  ///< Where it set off.
+    bool seen = false;
+};
+
+struct Paths {
+    bool on = false;
+    std::map<const VFXSpinningHeart*, Followed> flying;
+    int flights = 0;
+    std::map<std::string, int> faults;  ///< Each, and in how many frames.
+};
+
+Paths& WatchedPaths() {
+    static auto* paths = new Paths;
+    return *paths;
+}
+
+bool Meets(const Bounds& one, const Bounds& other) {
+    return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y &&
+           other.min.y < one.max.y;
+}
+
+std::string SaidBy(const SceneObject& canvas) {
+    const Ref<Label> text = canvas.FindInChildren<Label>();
+    return text && !text->Text().empty() ? "'" + text->Text() + "'" : canvas.DebugPath();
+}
+
+/// Every heart in flight, whatever it flies from, followed over the whole of its way: the stretch it covers
+/// between two frames counts as much as where it is drawn in each, so that a quick heart cannot skip across
+/// a message unseen. A message that the heart sets off from, as a reward's hearts do, does not count.
+void FollowTheHearts() {
+    Paths& watch = WatchedPaths();
+    if (!watch.on) {
+        return;
+    }
+    std::vector<std::pair<std::string, Bounds>> messages;
+    for (const Ref<SceneObject>& canvas : VisibleObjects("VFXTextCanvas")) {
+        if (const std::optional<Bounds> seen = ScreenBoundsOf(*canvas)) {
+            messages.emplace_back(SaidBy(*canvas), *seen);
+        }
+    }
+    for (auto& [heart, followed] : watch.flying) {
+        followed.seen = false;
+    }
+    for (const Ref<VFXSpinningHeart>& heart : VFXSpinningHeart::Flying()) {
+        const std::optional<Bounds> drawn = heart->ScreenBounds();
+        if (!drawn) {
+            continue;
+        }
+        const Vector3 grazing((1 - kGrazing) * (drawn->max.x - drawn->min.x) / 2,
+                              (1 - kGrazing) * (drawn->max.y - drawn->min.y) / 2, 0);
+        const Bounds most{drawn->min + grazing, drawn->max - grazing};
+        auto known = watch.flying.find(heart.Get());
+        if (known == watch.flying.end()) {
+            ++watch.flights;
+            known = watch.flying.insert({heart.Get(), {most, most, true}}).first;
+        }
+        Followed& followed = known->second;
+        followed.seen = true;
+        const Vector3 way = most.Center() - followed.last.Center();
+        const int samples = 1 + static_cast<int>(Length(Vector2(way)) / kSampleStep);
+        for (const auto& [said, message] : messages) {
+            if (Meets(message, followed.start)) {
+                continue;
+            }
+            for (int sample = 1; sample <= samples; ++sample) {
+                const Vector3 shift = way * (static_cast<float>(sample) / static_cast<float>(samples)) - way;
+                if (Meets(message, {most.min + shift, most.max + shift})) {
+                    ++watch.faults["a flying heart crosses " + said];
+                    break;
+                }
+            }
+        }
+        followed.last = most;
+    }
+    std::erase_if(watch.flying, [](const auto& entry) { return !entry.second.seen; });
+}
+
+void WatchHeartPaths(Session&, const Line&) {
+    WatchedPaths() = {true, {}, 0, {}};
+}
+
+/// No heart watched crossed a message anywhere along its way.
+void ExpectHeartPathsClear(Session&, const Line&) {
+    Paths& watch = WatchedPaths();
+    std::string all;
+    int frames = 0;
+    for (const auto& [fault, count] : watch.faults) {
+        all += Format("\n  {} frames: {}", count, fault);
+        frames += count;
+    }
+    std::puts(
+        Format("hearts followed: {}; frames with a crossing: {}{}", watch.flights, frames, all).c_str());
+    const int flights = watch.flights;
+    watch = {};
+    if (flights == 0) {
+        throw Failure("no heart flew");
+    }
+    if (frames > 0) {
+        throw Failure(Format("in {} frames a flying heart crossed a message:{}", frames, all));
+    }
+}
+
+/// Pixels between two boxes on screen, none where they meet.
+float Gap(const Bounds& one, const Bounds& other) {
+    const float across = std::max({0.f, one.min.x - other.max.x, other.min.x - one.max.x});
+    const float up = std::max({0.f, one.min.y - other.max.y, other.min.y - one.max.y});
+    return std::hypot(across, up);
+}
+
+/// Every message shown over a guest stands within PIXELS of a guest's row of hearts, the one it speaks of
+/// being the nearest.
+void ExpectMessagesByTheirGuests(Session&, const Line& line) {
+    std::vector<Bounds> rows;
+    for (const Ref<Customer>& guest : Customer::customers) {
+        const Ref<Canvas> row = guest && guest->moodUI ? guest->moodUI->parentCanvas : nullptr;
+        if (const std::optional<Bounds> seen = row ? ScreenBoundsOf(*row->Owner()) : std::nullopt) {
+            rows.push_back(*seen);
+        }
+    }
+    int messages = 0;
+    for (const Ref<SceneObject>& canvas : VisibleObjects("VFXTextCanvas")) {
+        const std::optional<Bounds> seen = ScreenBoundsOf(*canvas);
+        if (!seen || canvas->FindInChildren<VFXMessageFeedbackUI>() ||
+            canvas->FindInChildren<VFXSimpleMessage>()) {
+            continue;
+        }
+        ++messages;
+        float nearest = std::numeric_limits<float>::infinity();
+        for (const Bounds& row : rows) {
+            nearest = std::min(nearest, Gap(*seen, row));
+        }
+        if (nearest > line.Number(0)) {
+            throw Failure(
+                Format("{} stands {:.0f} pixels from the nearest guest's hearts", SaidBy(*canvas), nearest));
+        }
+    }
+    if (messages == 0) {
+        throw Failure("no message shows over a guest");
+    }
+}
+
+const bool verbs = AddVerb("expect badge on its button TARGET", ExpectBadgeOnItsButton) &&
+                   AddVerb("expect messages by their guests PIXELS", ExpectMessagesByTheirGuests) &&
+                   Frame::AddSystem(Phase::Layout, 1004, FollowTheHearts) &&
+                   AddVerb("watch heart paths", WatchHeartPaths) &&
+                   AddVerb("expect heart paths clear", ExpectHeartPathsClear);
 
 }  // namespace

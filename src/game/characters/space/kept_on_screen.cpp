@@ -32,6 +32,8 @@ constexpr float kTouching = 0.001f;
 /// How much farther, as a share of its reach, a message would rather stand than lie over an older message,
 /// across a body, or over what it must keep clear of: that counts as no place.
 constexpr std::array kClearingLess{0.f, 0.5f, 1.f, 2.f};
+/// The share of the way back to a nearer clear place that a message goes in one frame.
+constexpr float kReturning = 0.2f;
 
 /// Those shown, oldest first.
 std::vector<Ref<KeptOnScreen>>& Shown() {
@@ -293,7 +295,16 @@ void KeptOnScreen::Place(const Camera& camera, const std::vector<Bounds>& clearO
         }
     }
     if (cleared(stay) <= bestTier) {
-        best = stay;
+        // What it stepped aside from may have gone, such as its guest's balloon: where a place as clear lies
+        // nearer where it was earned, by more than the gap between messages, it glides back towards it, or
+        // goes there at once where the way back is not as clear.
+        const size_t here = cleared(stay);
+        if (best && cleared(*best) == here && away(*best) + gap < away(stay)) {
+            const Vector3 nearer = stay + (*best - stay) * kReturning;
+            best = cleared(nearer) == here ? nearer : *best;
+        } else {
+            best = stay;
+        }
     }
     // With no clear place near enough, it stays, whole on the screen.
     const Vector3 shift = best.value_or(stay);
