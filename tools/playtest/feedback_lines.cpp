@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/frame.h"
 #include "engine/text/text_renderer.h"
@@ -11,6 +12,7 @@
 #include "game/characters/space/kept_on_screen.h"
 #include "game/floor/customers/customer.h"
 #include "game/floor/mood/customer_mood_ui.h"
+#include "game/guidance/feedback/move_transform_with_cmr.h"
 #include "game/guidance/feedback/vfx_particles.h"
 #include "game/guidance/feedback/vfx_ui.h"
 #include "session.h"
@@ -61,11 +63,15 @@ void ExpectBadgeOnItsButton(Session&, const Line& line) {
 constexpr float kGrazing = 0.6f;
 /// Screen pixels between the places along a heart's way, from one frame to the next, that are looked at.
 constexpr float kSampleStep = 4;
+/// A stretch longer than this share of the screen's height in one frame is a heart put elsewhere, as when the
+/// guest it flies to is seated, not one seen to fly across what lies between.
+constexpr float kLeap = 0.25f;
 
 /// A heart in flight, followed from frame to frame.
 struct Followed {
-    Bounds last;   ///< Where it was drawn in the frame before.
-    Bounds start;  ///< Where it set off.
+    Bounds last;     ///< Where it was drawn in the frame before.
+    Bounds start;    ///< Where it set off.
+    Vector3 setOff;  ///< Where its flight starts, as it is moved.
     bool seen = false;
 };
 
@@ -116,21 +122,30 @@ void FollowTheHearts() {
         const Vector3 grazing((1 - kGrazing) * (drawn->max.x - drawn->min.x) / 2,
                               (1 - kGrazing) * (drawn->max.y - drawn->min.y) / 2, 0);
         const Bounds most{drawn->min + grazing, drawn->max - grazing};
+        // A heart goes back to its pool when it lands and may set off again at once: the start of its flight
+        // tells a new one.
+        const std::vector<Vector3> way =
+            heart->GetRect() ? MoveTransformWithCMR::Instance()->WayAhead(*heart->GetRect(), 1, 1)
+                             : std::vector<Vector3>();
+        const Vector3 setOff = way.empty() ? Vector3() : way.front();
         auto known = watch.flying.find(heart.Get());
-        if (known == watch.flying.end()) {
+        if (known == watch.flying.end() || known->second.setOff != setOff) {
             ++watch.flights;
-            known = watch.flying.insert({heart.Get(), {most, most, true}}).first;
+            known = watch.flying.insert_or_assign(heart.Get(), Followed{most, most, setOff, true}).first;
         }
         Followed& followed = known->second;
         followed.seen = true;
-        const Vector3 way = most.Center() - followed.last.Center();
-        const int samples = 1 + static_cast<int>(Length(Vector2(way)) / kSampleStep);
+        const Vector3 leapt = most.Center() - followed.last.Center();
+        const bool flown = Length(Vector2(leapt)) <= kLeap * static_cast<float>(Screen::Height());
+        const Vector3 stretch = flown ? leapt : Vector3();
+        const int samples = 1 + static_cast<int>(Length(Vector2(stretch)) / kSampleStep);
         for (const auto& [said, message] : messages) {
             if (Meets(message, followed.start)) {
                 continue;
             }
             for (int sample = 1; sample <= samples; ++sample) {
-                const Vector3 shift = way * (static_cast<float>(sample) / static_cast<float>(samples)) - way;
+                const Vector3 shift =
+                    (stretch * (static_cast<float>(sample) / static_cast<float>(samples))) - stretch;
                 if (Meets(message, {most.min + shift, most.max + shift})) {
                     ++watch.faults["a flying heart crosses " + said];
                     break;

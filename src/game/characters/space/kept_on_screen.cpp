@@ -166,9 +166,15 @@ std::vector<Bounds>& KeptOnScreen::BodiesInTheWay() {
     return bodies;
 }
 
+std::vector<Bounds>& KeptOnScreen::FlightsInTheWay() {
+    static std::vector<Bounds> flights;
+    return flights;
+}
+
 void KeptOnScreen::PlaceAll() {
     const std::vector<Bounds> figures = std::exchange(FiguresInTheWay(), {});
     const std::vector<Bounds> bodies = std::exchange(BodiesInTheWay(), {});
+    const std::vector<Bounds> flights = std::exchange(FlightsInTheWay(), {});
     const Ref<Camera> camera = PlaneProj::Exists() ? PlaneProj::GetMainCamera() : nullptr;
     if (!camera) {
         return;
@@ -184,7 +190,7 @@ void KeptOnScreen::PlaceAll() {
     // A copy, as a message may go while the others are placed.
     for (const Ref<KeptOnScreen>& shown : std::vector(Shown())) {
         if (shown && shown->IsActiveAndEnabled()) {
-            shown->Place(*camera, clearOf, bodies);
+            shown->Place(*camera, clearOf, bodies, flights);
         }
     }
 }
@@ -199,7 +205,7 @@ const bool kMessagesArePlaced = Frame::AddSystem(Phase::Layout, 20, &KeptOnScree
 // Texts grow and drift as they play, so this is worked out in every frame. A text that stands clear stays
 // where it is, which keeps it from wandering; else it takes the clear place nearest where it was earned.
 void KeptOnScreen::Place(const Camera& camera, const std::vector<Bounds>& clearOf,
-                         const std::vector<Bounds>& bodies) {
+                         const std::vector<Bounds>& bodies, const std::vector<Bounds>& flights) {
     const std::optional<Bounds> texts = TextBounds();
     if (!texts) {
         return;
@@ -238,8 +244,11 @@ void KeptOnScreen::Place(const Camera& camera, const std::vector<Bounds>& clearO
     // across someone's body; and over that rather than over a face, hearts, a balloon or Kessa.
     std::vector<Bounds> andBodies = clearOf;
     andBodies.insert(andBodies.end(), bodies.begin(), bodies.end());
+    if (clearOfFlights) {
+        andBodies.insert(andBodies.end(), flights.begin(), flights.end());
+    }
     std::vector<Bounds> all = andOlder;
-    all.insert(all.end(), bodies.begin(), bodies.end());
+    all.insert(all.end(), andBodies.begin() + static_cast<std::ptrdiff_t>(clearOf.size()), andBodies.end());
     const Vector2 apart(gap);
     const std::array<const std::vector<Bounds>*, 4> tiers{&all, &andBodies, &andOlder, &clearOf};
     // The places it might take: each way from where it stands and from where it was earned, and each way
