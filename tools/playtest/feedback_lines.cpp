@@ -3,12 +3,14 @@
 #include <map>
 
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/frame.h"
 #include "engine/text/text_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "game/characters/character.h"
 #include "game/characters/space/kept_on_screen.h"
 #include "game/floor/customers/customer.h"
 #include "game/floor/mood/customer_mood_ui.h"
@@ -221,10 +223,92 @@ void ExpectMessagesByTheirGuests(Session&, const Line& line) {
     }
 }
 
-const bool verbs = AddVerb("expect badge on its button TARGET", ExpectBadgeOnItsButton) &&
-                   AddVerb("expect messages by their guests PIXELS", ExpectMessagesByTheirGuests) &&
-                   Frame::AddSystem(Phase::Layout, 1004, FollowTheHearts) &&
-                   AddVerb("watch heart paths", WatchHeartPaths) &&
-                   AddVerb("expect heart paths clear", ExpectHeartPathsClear);
+/// Announcements of the room watched over a guest's figure: in how many frames, and the first.
+struct Covering {
+    bool on = false;
+    int frames = 0;
+    int watched = 0;
+    std::string first;
+};
+
+Covering& WatchedCovering() {
+    static auto* covering = new Covering;
+    return *covering;
+}
+
+/// Round all that a figure draws, on screen.
+std::optional<Bounds> FigureOnScreen(const SceneObject& figure, const Camera& camera) {
+    std::optional<Bounds> seen;
+    for (const Ref<MeshRenderer>& part : figure.FindAllInChildren<MeshRenderer>()) {
+        if (!part->IsActiveAndEnabled()) {
+            continue;
+        }
+        const Bounds drawn = SeenBy(camera, *part);
+        if (!seen) {
+            seen = drawn;
+        }
+        seen->Encapsulate(drawn);
+    }
+    return seen;
+}
+
+/// Of a figure's box, the share that counts: its edges are the soft shadow and the hair's outline.
+constexpr float kFigureCore = 1.0f;
+
+void WatchTheCovering() {
+    Covering& watch = WatchedCovering();
+    const Ref<Camera> camera = Camera::Main();
+    if (!watch.on || !camera) {
+        return;
+    }
+    ++watch.watched;
+    std::vector<std::pair<std::string, Bounds>> figures;
+    for (const Ref<Customer>& guest : Customer::customers) {
+        const Ref<Character> figure = guest ? guest->GetCharacter() : nullptr;
+        if (const std::optional<Bounds> seen =
+                figure ? FigureOnScreen(*figure->Owner(), *camera) : std::nullopt) {
+            const Vector3 trim = seen->Size() * ((1 - kFigureCore) / 2);
+            figures.emplace_back(guest->Owner()->Name(), Bounds{seen->min + trim, seen->max - trim});
+        }
+    }
+    for (const Ref<SceneObject>& canvas : VisibleObjects("VFXTextCanvas")) {
+        if (!canvas->FindInChildren<VFXMessageFeedbackUI>()) {
+            continue;
+        }
+        const std::optional<Bounds> seen = ScreenBoundsOf(*canvas);
+        for (const auto& [name, figure] : seen ? figures : decltype(figures)()) {
+            if (Meets(*seen, figure)) {
+                if (watch.frames++ == 0) {
+                    watch.first = Format("{} over {} at {:.1f} s", SaidBy(*canvas), name, Time::Now());
+                }
+                break;
+            }
+        }
+    }
+}
+
+void WatchCovering(Session&, const Line&) {
+    WatchedCovering() = {true, 0, 0, {}};
+}
+
+/// No announcement of the room, "You earned a star!" or "Last guest!", was drawn over a guest's figure.
+void ExpectAnnouncementsClearOfGuests(Session&, const Line&) {
+    Covering& watch = WatchedCovering();
+    const Covering seen = std::exchange(watch, {});
+    std::puts(Format("frames watched: {}; with an announcement over a guest: {}", seen.watched, seen.frames)
+                  .c_str());
+    if (seen.frames > 0) {
+        throw Failure(
+            Format("in {} frames an announcement lay over a guest; first, {}", seen.frames, seen.first));
+    }
+}
+
+const bool verbs =
+    AddVerb("expect badge on its button TARGET", ExpectBadgeOnItsButton) &&
+    Frame::AddSystem(Phase::Layout, 1006, WatchTheCovering) && AddVerb("watch covering", WatchCovering) &&
+    AddVerb("expect announcements clear of guests", ExpectAnnouncementsClearOfGuests) &&
+    AddVerb("expect messages by their guests PIXELS", ExpectMessagesByTheirGuests) &&
+    Frame::AddSystem(Phase::Layout, 1004, FollowTheHearts) && AddVerb("watch heart paths", WatchHeartPaths) &&
+    AddVerb("expect heart paths clear", ExpectHeartPathsClear);
 
 }  // namespace
