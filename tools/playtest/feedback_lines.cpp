@@ -9,7 +9,9 @@
 #include "engine/scene/frame.h"
 #include "engine/text/text_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/characters/balloons/balloon.h"
 #include "game/characters/character.h"
 #include "game/characters/space/kept_on_screen.h"
 #include "game/floor/customers/customer.h"
@@ -303,7 +305,102 @@ void ExpectAnnouncementsClearOfGuests(Session&, const Line&) {
     }
 }
 
+/// A UI picture's box on screen.
+std::optional<Bounds> PictureOnScreen(const Image& image) {
+    const Ref<Canvas> canvas = Canvas::Of(*image.Owner());
+    if (!canvas) {
+        return std::nullopt;
+    }
+    std::optional<Bounds> seen;
+    for (const Vector3& corner : image.GetRect()->WorldCorners()) {
+        const Vector3 at(canvas->WorldToScreen(corner), 0);
+        if (!seen) {
+            seen = Bounds{at, at};
+        }
+        seen->Encapsulate(at);
+    }
+    return seen;
+}
+
+/// Frames in which a guest's row of hearts met the guest's own open balloon.
+struct RowsUnder {
+    bool on = false;
+    int frames = 0;
+    std::string first;
+};
+
+RowsUnder& WatchedRows() {
+    static auto* rows = new RowsUnder;
+    return *rows;
+}
+
+/// Of a heart's or a balloon's box, the share that counts: a picture's box has a margin round what it draws.
+constexpr float kPictureCore = 0.85f;
+
+Bounds Core(const Bounds& box) {
+    const Vector3 trim = box.Size() * ((1 - kPictureCore) / 2);
+    return {box.min + trim, box.max - trim};
+}
+
+void CheckRowsUnderBalloons() {
+    RowsUnder& watch = WatchedRows();
+    if (!watch.on) {
+        return;
+    }
+    for (const Ref<Customer>& guest : Customer::customers) {
+        const Ref<CustomerMoodUI> row = guest ? guest->moodUI : nullptr;
+        const Ref<Character> figure = guest ? guest->GetCharacter() : nullptr;
+        const Ref<Balloon> balloon = figure ? figure->GetBalloon() : nullptr;
+        if (!row || !row->heartsParent || !balloon || !balloon->parentCanvas) {
+            continue;
+        }
+        std::vector<Bounds> pictures;
+        for (const Ref<Image>& image : balloon->parentCanvas->Owner()->FindAllInChildren<Image>()) {
+            const std::optional<Bounds> seen =
+                image->IsEnabled() && IsShown(*image) && image->GetSprite() && image->GetColor().a > 0
+                    ? PictureOnScreen(*image)
+                    : std::nullopt;
+            if (seen) {
+                pictures.push_back(Core(*seen));
+            }
+        }
+        for (const Ref<Image>& image : row->heartsParent->Owner()->FindAllInChildren<Image>()) {
+            const std::optional<Bounds> heart = image->IsEnabled() && IsShown(*image) && image->GetSprite() &&
+                                                        image->Owner()->Name() == "Base"
+                                                    ? PictureOnScreen(*image)
+                                                    : std::nullopt;
+            const bool meets = heart && std::ranges::any_of(pictures, [&](const Bounds& picture) {
+                                   return Meets(Core(*heart), picture);
+                               });
+            if (meets) {
+                if (watch.frames++ == 0) {
+                    watch.first = Format("{}'s hearts at {:.0f},{:.0f} at {:.1f} s", guest->Owner()->Name(),
+                                         heart->Center().x, heart->Center().y, Time::Now());
+                }
+                break;
+            }
+        }
+    }
+}
+
+void WatchRowsUnderBalloons(Session&, const Line&) {
+    WatchedRows() = {true, 0, {}};
+}
+
+/// No guest's hearts were drawn over their own balloon.
+void ExpectRowsUnderBalloons(Session&, const Line&) {
+    const RowsUnder seen = std::exchange(WatchedRows(), {});
+    std::puts(Format("frames with hearts over their own balloon: {}", seen.frames).c_str());
+    if (seen.frames > 0) {
+        throw Failure(Format("in {} frames a guest's hearts met their own balloon; first, {}", seen.frames,
+                             seen.first));
+    }
+}
+
 const bool verbs =
+    Frame::AddSystem(Phase::Layout, 1008, CheckRowsUnderBalloons) &&
+    AddVerb("watch rows under balloons", WatchRowsUnderBalloons) &&
+    AddVerb("expect rows under balloons", ExpectRowsUnderBalloons) &&
     AddVerb("expect badge on its button TARGET", ExpectBadgeOnItsButton) &&
     Frame::AddSystem(Phase::Layout, 1006, WatchTheCovering) && AddVerb("watch covering", WatchCovering) &&
     AddVerb("expect announcements clear of guests", ExpectAnnouncementsClearOfGuests) &&
