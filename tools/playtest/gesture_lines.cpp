@@ -1,4 +1,6 @@
 // Where a gesture stands against the guest for whom it is played.
+#include <limits>
+
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
@@ -329,6 +331,7 @@ void ExpectFaceClearOf(Session&, const Line& line) {
 /// What the guest at the station was brought is drawn resting on the station's furniture, the bench, the
 /// basin or the table beside them, rather than on the floor below it.
 void ExpectServedOnFurniture(Session&, const Line& line) {
+    constexpr float kPainted = 0.5f;
     const Ref<Camera> camera = Camera::Main();
     const std::vector<Ref<SceneObject>> stations = VisibleObjects(line.arguments[0]);
     if (!camera || stations.size() != 1) {
@@ -348,9 +351,13 @@ void ExpectServedOnFurniture(Session&, const Line& line) {
     const Bounds thing = onScreen(*picture);
     // A little above its lower edge, which the picture's margin leaves empty.
     const Vector2 foot((thing.min.x + thing.max.x) / 2, thing.min.y + thing.Size().y / 8);
+    // Within a piece's box is not enough: the floor between a table's legs lies inside it too. The piece's
+    // own paint must be there, under the thing's foot.
     for (const Ref<SpriteRenderer>& furniture : stations[0]->FindAllInChildren<SpriteRenderer>()) {
-        if (furniture != picture && furniture->IsEnabled() &&
-            GesturePlacement::Within(foot, onScreen(*furniture))) {
+        const Bounds box = onScreen(*furniture);
+        if (furniture != picture && furniture->IsEnabled() && furniture->GetSprite() &&
+            GesturePlacement::Within(foot, box) &&
+            furniture->GetSprite()->AlphaAt((foot - Vector2(box.min)) / Vector2(box.Size())) >= kPainted) {
             return;
         }
     }
@@ -359,7 +366,8 @@ void ExpectServedOnFurniture(Session&, const Line& line) {
 }
 
 /// The next product to fly to the tray rises, on its way, above where it set off by at least that share of
-/// the way it flies: it is seen tossed through the air, not slid along the floor.
+/// the way it flies, and by no more than the second share when one is given: it is seen tossed through the
+/// air on the tray's own gentle curve, not slid along the floor nor thrown up high.
 void ExpectFlightArcs(Session& session, const Line& line) {
     Ref<ProductToInventory> flight;
     session.RunUntil(
@@ -387,7 +395,8 @@ void ExpectFlightArcs(Session& session, const Line& line) {
         },
         Session::kDefaultTimeout);
     const float rise = highest - start.y;
-    if (rise < line.Number(0) * Length(last - start)) {
+    const float way = Length(last - start);
+    if (rise < line.Number(0) * way || rise > line.Number(1, std::numeric_limits<float>::infinity()) * way) {
         throw Failure(Format("from {:.0f}, {:.0f} to {:.0f}, {:.0f}, it rises {:.0f} pixels", start.x,
                              start.y, last.x, last.y, rise));
     }
@@ -401,6 +410,6 @@ const bool verbs = AddVerb("follow gesture SHARE [SECONDS]", MoveAlongGesture) &
                    AddVerb("expect gesture texts readable PIXELS", ExpectGestureTextsReadable) &&
                    AddVerb("expect hero beside her guest", ExpectKessaBesideHerGuest) &&
                    AddVerb("expect served on furniture TARGET", ExpectServedOnFurniture) &&
-                   AddVerb("expect flight arcs SHARE", ExpectFlightArcs);
+                   AddVerb("expect flight arcs SHARE [MOST]", ExpectFlightArcs);
 
 }  // namespace

@@ -32,6 +32,8 @@ constexpr float kTouching = 0.001f;
 /// How much farther, as a share of its reach, a message would rather stand than lie over an older message,
 /// across a body, or over what it must keep clear of: that counts as no place.
 constexpr std::array kClearingLess{0.f, 0.5f, 1.f, 2.f};
+/// The share of the way back to a nearer clear place that a message goes in one frame.
+constexpr float kReturning = 0.2f;
 
 /// Those shown, oldest first.
 std::vector<Ref<KeptOnScreen>>& Shown() {
@@ -164,9 +166,15 @@ std::vector<Bounds>& KeptOnScreen::BodiesInTheWay() {
     return bodies;
 }
 
+std::vector<Bounds>& KeptOnScreen::FlightsInTheWay() {
+    static std::vector<Bounds> flights;
+    return flights;
+}
+
 void KeptOnScreen::PlaceAll() {
     const std::vector<Bounds> figures = std::exchange(FiguresInTheWay(), {});
     const std::vector<Bounds> bodies = std::exchange(BodiesInTheWay(), {});
+    const std::vector<Bounds> flights = std::exchange(FlightsInTheWay(), {});
     const Ref<Camera> camera = PlaneProj::Exists() ? PlaneProj::GetMainCamera() : nullptr;
     if (!camera) {
         return;
@@ -182,7 +190,7 @@ void KeptOnScreen::PlaceAll() {
     // A copy, as a message may go while the others are placed.
     for (const Ref<KeptOnScreen>& shown : std::vector(Shown())) {
         if (shown && shown->IsActiveAndEnabled()) {
-            shown->Place(*camera, clearOf, bodies);
+            shown->Place(*camera, clearOf, bodies, flights);
         }
     }
 }
@@ -197,7 +205,7 @@ const bool kMessagesArePlaced = Frame::AddSystem(Phase::Layout, 20, &KeptOnScree
 // Texts grow and drift as they play, so this is worked out in every frame. A text that stands clear stays
 // where it is, which keeps it from wandering; else it takes the clear place nearest where it was earned.
 void KeptOnScreen::Place(const Camera& camera, const std::vector<Bounds>& clearOf,
-                         const std::vector<Bounds>& bodies) {
+                         const std::vector<Bounds>& bodies, const std::vector<Bounds>& flights) {
     const std::optional<Bounds> texts = TextBounds();
     if (!texts) {
         return;
@@ -236,8 +244,11 @@ void KeptOnScreen::Place(const Camera& camera, const std::vector<Bounds>& clearO
     // across someone's body; and over that rather than over a face, hearts, a balloon or Kessa.
     std::vector<Bounds> andBodies = clearOf;
     andBodies.insert(andBodies.end(), bodies.begin(), bodies.end());
+    if (clearOfFlights) {
+        andBodies.insert(andBodies.end(), flights.begin(), flights.end());
+    }
     std::vector<Bounds> all = andOlder;
-    all.insert(all.end(), bodies.begin(), bodies.end());
+    all.insert(all.end(), andBodies.begin() + static_cast<std::ptrdiff_t>(clearOf.size()), andBodies.end());
     const Vector2 apart(gap);
     const std::array<const std::vector<Bounds>*, 4> tiers{&all, &andBodies, &andOlder, &clearOf};
     // The places it might take: each way from where it stands and from where it was earned, and each way
@@ -293,7 +304,16 @@ void KeptOnScreen::Place(const Camera& camera, const std::vector<Bounds>& clearO
         }
     }
     if (cleared(stay) <= bestTier) {
-        best = stay;
+        // What it stepped aside from may have gone, such as its guest's balloon: where a place as clear lies
+        // nearer where it was earned, by more than the gap between messages, it glides back towards it, or
+        // goes there at once where the way back is not as clear.
+        const size_t here = cleared(stay);
+        if (best && cleared(*best) == here && away(*best) + gap < away(stay)) {
+            const Vector3 nearer = stay + (*best - stay) * kReturning;
+            best = cleared(nearer) == here ? nearer : *best;
+        } else {
+            best = stay;
+        }
     }
     // With no clear place near enough, it stays, whole on the screen.
     const Vector3 shift = best.value_or(stay);

@@ -49,6 +49,13 @@ public:
     /// Places every message shown.
     static void PlaceAll();
 
+    /// Rounds in the room's world along the ways ahead of what flies over the floor in this frame, such as
+    /// hearts going to the score: the room fills it each frame before the messages are placed.
+    static std::vector<Bounds>& FlightsInTheWay();
+    /// It stands clear of those as of a body: an announcement of the room, which no one thing it speaks of
+    /// keeps in place, is not to be crossed.
+    void KeepClearOfFlights() { clearOfFlights = true; }
+
     /// How far from where it was earned, over its guest or at its place in the room, a message may stand, as
     /// a share of the screen's height.
     void SetReach(float share) { reach = share; }
@@ -60,11 +67,13 @@ protected:
 private:
     /// Round its texts and pictures, in the world.
     std::optional<Bounds> TextBounds() const;
-    void Place(const Camera& camera, const std::vector<Bounds>& clearOf, const std::vector<Bounds>& bodies);
+    void Place(const Camera& camera, const std::vector<Bounds>& clearOf, const std::vector<Bounds>& bodies,
+               const std::vector<Bounds>& flights);
 
     float margin = 0.15f;           ///< World units kept between a text and the edge of the screen.
     float gap = 0.1f;               ///< World units kept between two messages.
     float reach = 0.6f;             ///< See `SetReach`.
+    bool clearOfFlights = false;    ///< See `KeepClearOfFlights`.
     std::optional<Vector3> earned;  ///< Where it stood when first placed.
 };
 

@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "framework/core/extensions/transform_extensions.h"
 #include "game/characters/balloons/balloon.h"
 #include "game/characters/character.h"
@@ -50,6 +51,40 @@ void SetOnTop(Canvas& clock, const Bounds& below, const Camera& camera) {
     at.SetPosition(at.Position() + shift);
 }
 
+/// Round the hearts themselves, in the room: not the glow that shines behind one for a moment.
+std::optional<Bounds> HeartsBounds(const CustomerMoodUI& row, const Camera& camera) {
+    const Ref<Canvas> canvas = row.parentCanvas;
+    if (!canvas || !row.heartsParent) {
+        return std::nullopt;
+    }
+    std::optional<Bounds> seen;
+    for (const Ref<Image>& image : row.heartsParent->Owner()->FindAllInChildren<Image>()) {
+        if (image->Owner()->Name() != "Base" || !image->IsEnabled() || !IsShown(*image)) {
+            continue;
+        }
+        for (const Vector3& corner : image->GetRect()->WorldCorners()) {
+            const Vector3 at = camera.ScreenToWorld({canvas->WorldToScreen(corner), 0});
+            if (!seen) {
+                seen = Bounds{at, at};
+            }
+            seen->Encapsulate(at);
+        }
+    }
+    return seen;
+}
+
+/// A guest's balloon stands on their hearts, not over them: the heart that drains, drawn larger than the
+/// others, would otherwise reach into the balloon's tail.
+void KeepAbove(const Ref<Canvas>& balloon, const CustomerMoodUI& row, const Camera& camera) {
+    const std::optional<Bounds> hearts = HeartsBounds(row, camera);
+    const std::optional<Bounds> drawn =
+        balloon && hearts ? RoomBoundsOf(*balloon->Owner(), camera) : std::nullopt;
+    if (drawn && drawn->min.y < hearts->max.y && drawn->max.y > hearts->max.y) {
+        Transform& at = *balloon->GetTransform();
+        at.SetPosition(at.Position() + Vector3(0, hearts->max.y - drawn->min.y, 0));
+    }
+}
+
 std::optional<Stack> StackOver(Customer& guest, const Camera& camera) {
     Stack stack;
     std::optional<Bounds> seen;
@@ -69,6 +104,9 @@ std::optional<Stack> StackOver(Customer& guest, const Camera& camera) {
     }
     const Ref<Character> figure = guest.GetCharacter();
     if (figure && figure->GetBalloon()) {
+        if (guest.moodUI) {
+            KeepAbove(figure->GetBalloon()->parentCanvas, *guest.moodUI, camera);
+        }
         add(figure->GetBalloon()->parentCanvas);
     }
     if (const Ref<Canvas> clock = WorkClockOver(guest)) {

@@ -9,14 +9,6 @@
 #include "game/flow/parameters/sound_parameters.h"
 #include "game/guidance/feedback/move_transform_with_cmr.h"
 
-namespace {
-
-/// How high the flight arcs, for its length: a product that the tray below takes from a counter at the front
-/// of the room is seen tossed through the air, at the height of the hands, rather than slid along the floor.
-constexpr float kArc = 2;
-
-}  // namespace
-
 void ProductToInventory::Describe(Type<ProductToInventory>& type) {
     type.Field("productImage", &ProductToInventory::productImage);
 }
@@ -40,8 +32,8 @@ void ProductToInventory::InitWithSprite(Ref<Sprite> sprite, Ref<TrayItemUI> item
         return self ? self->CalculateDestination() : Vector3();
     };
     MoveTransformWithCMR::Instance()->MoveTransform(GetTransform(), initialPosition, destination,
-                                                    GameParameters::Instance()->lootToTrayTravelDuration,
-                                                    kArc, {this, [this, onLanded] { Land(onLanded); }});
+                                                    GameParameters::Instance()->lootToTrayTravelDuration, 1,
+                                                    {this, [this, onLanded] { Land(onLanded); }});
     const Ref<SoundParameters> sounds = SoundParameters::Instance();
     SFXSingletonPlayer::StaticPlay(sounds->flyingProductSFX, sounds->trayAMG);
 }

@@ -36,10 +36,12 @@ public:
         }
     }
 
-    void DoTheMove() {
-        const float t = travelDuration == 0 ? 1 : timer / Seconds();
-        SetObjectPosition(CatmullRom::Get(GetP0(), GetP1(), GetP2(), GetP3(), t));
-    }
+    void DoTheMove() { SetObjectPosition(PointAt(Share())); }
+
+    /// How much of the flight is behind it.
+    float Share() const { return travelDuration == 0 ? 1 : std::min(timer / Seconds(), 1.f); }
+    Vector3 PointAt(float t) { return CatmullRom::Get(GetP0(), GetP1(), GetP2(), GetP3(), t); }
+    virtual const Transform* Moved() const = 0;
 
     void ObjectArrived() {
         SetToFinalPosition();
@@ -82,6 +84,7 @@ public:
             theObject->SetPosition(point);
         }
     }
+    const Transform* Moved() const override { return theObject.Get(); }
 
 private:
     Ref<Transform> theObject;
@@ -100,6 +103,7 @@ public:
             theRect->SetAnchoredPosition(point);
         }
     }
+    const Transform* Moved() const override { return theRect.Get(); }
 
 private:
     Ref<RectTransform> theRect;
@@ -116,6 +120,7 @@ public:
             theObject->SetPosition(point);
         }
     }
+    const Transform* Moved() const override { return theObject.Get(); }
 
 private:
     Ref<Transform> theObject;
@@ -133,6 +138,7 @@ public:
             theRect->SetAnchoredPosition(point);
         }
     }
+    const Transform* Moved() const override { return theRect.Get(); }
 
 private:
     Ref<RectTransform> theRect;
@@ -196,6 +202,21 @@ void MoveTransformWithCMR::MoveRectTransform(const Ref<RectTransform>& rect, Vec
                                              Action<> onArrived) {
     Launch(std::make_shared<CMRMovingRectFunc>(rect, start, std::move(end)), travelDuration, factor,
            std::move(onArrived));
+}
+
+std::vector<Vector3> MoveTransformWithCMR::WayAhead(const Transform& object, int points, float behind) const {
+    std::vector<Vector3> way;
+    for (const std::shared_ptr<ACMRMovingObject>& record : movingObjects) {
+        if (record->Moved() == &object && !record->ObjectHasArrived()) {
+            const float done = std::max(record->Share() - behind, 0.f);
+            for (int point = 0; point <= points; ++point) {
+                way.push_back(record->PointAt(
+                    done + ((1 - done) * static_cast<float>(point) / static_cast<float>(points))));
+            }
+            break;
+        }
+    }
+    return way;
 }
 
 std::pair<Vector3, Vector3> MoveTransformWithCMR::CalculateControlPoints(Vector3 p1, Vector3 p2,

@@ -22,6 +22,11 @@ public:
     void MoveRectTransform(const Ref<RectTransform>& rect, Vector2 start, std::function<Vector2()> end,
                            int travelDuration, float factor, Action<> onArrived);
 
+    /// Where the object passes from `behind` (a share of its whole flight) before where it is to its end, at
+    /// `points` moments evenly spread over that, in the terms it is moved in (the anchored position, for a
+    /// rect); none when it is not being moved.
+    std::vector<Vector3> WayAhead(const Transform& object, int points, float behind = 0) const;
+
     /// The outer control points, P0 and P3.
     static std::pair<Vector3, Vector3> CalculateControlPoints(Vector3 p1, Vector3 p2, float factor);
 

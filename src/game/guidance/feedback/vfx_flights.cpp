@@ -1,6 +1,11 @@
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/ui/canvas.h"
 #include "framework/core/events/game_event_system.h"
 #include "framework/services/audio/sfx_singleton_player.h"
+#include "game/characters/space/kept_on_screen.h"
 #include "game/characters/space/plane_proj.h"
 #include "game/floor/customers/customer.h"
 #include "game/floor/mood/customer_mood.h"
@@ -46,6 +51,51 @@ void Fly(const Ref<RectTransform>& heart, Vector2 from, End to, float upFactor, 
         arrival();  // Its points are still due.
     }
 }
+
+/// Points looked at along the rest of a heart's way.
+constexpr int kWayPoints = 16;
+/// The share of its flight that a heart's trail still shows behind it.
+constexpr float kTrail = 0.15f;
+/// Half the size of a flying heart as drawn, as a share of the screen's height: its particle is measured as
+/// a point.
+constexpr float kHalfHeart = 0.02f;
+
+/// The rest of each flying heart's way, and its trail, for the messages that keep clear of them: a
+/// heart-sized box round each stretch between two of its points, in the room.
+void NameTheFlightsInTheWay() {
+    const Ref<Camera> camera = PlaneProj::Exists() ? PlaneProj::GetMainCamera() : nullptr;
+    if (!camera || !MoveTransformWithCMR::Exists()) {
+        return;
+    }
+    const float half = kHalfHeart * static_cast<float>(Screen::Height());
+    std::vector<Bounds>& inTheWay = KeptOnScreen::FlightsInTheWay();
+    for (const Ref<VFXSpinningHeart>& heart : VFXSpinningHeart::Flying()) {
+        const Ref<RectTransform> rect = heart->GetRect();
+        const Ref<Canvas> canvas = rect ? Canvas::Of(*heart->Owner()) : nullptr;
+        if (!canvas || !rect->Parent() || !heart->ScreenBounds()) {
+            continue;
+        }
+        const Vector3 anchored(rect->AnchoredPosition(), 0);
+        std::optional<Vector3> from;
+        for (const Vector3& point : MoveTransformWithCMR::Instance()->WayAhead(*rect, kWayPoints, kTrail)) {
+            const Vector3 world = rect->Parent()->ToWorld(rect->LocalPosition() + (point - anchored));
+            const Vector3 seen(canvas->WorldToScreen(world), 0);
+            if (!from) {
+                from = seen;
+                continue;
+            }
+            const Vector3 low = glm::min(*from, seen) - Vector3(half, half, 0);
+            const Vector3 high = glm::max(*from, seen) + Vector3(half, half, 0);
+            Bounds box{camera->ScreenToWorld(low), camera->ScreenToWorld(low)};
+            box.Encapsulate(camera->ScreenToWorld(high));
+            inTheWay.push_back(box);
+            from = seen;
+        }
+    }
+}
+
+// After the figures have been laid out, before the messages are placed.
+const bool kFlightsNamed = Frame::AddSystem(Phase::Layout, 15, NameTheFlightsInTheWay);
 
 }  // namespace
 

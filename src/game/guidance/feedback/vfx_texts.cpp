@@ -44,6 +44,9 @@ Ref<Piece> CreateOnTextCanvas(const Ref<Piece>& source, Vector3 worldPosition) {
     const Ref<Canvas> canvas = PlaneProjHelper::AddTextVFXCanvas(worldPosition);
     const Ref<Piece> piece = Instantiate(source, canvas->GetTransform(), Keep::Local);
     piece->parentCanvas = canvas;
+    if (const Ref<KeptOnScreen> kept = canvas->template Find<KeptOnScreen>()) {
+        kept->KeepClearOfFlights();
+    }
     return piece;
 }
 
