@@ -1,7 +1,9 @@
-// Whether a mark drawn over a picture, such as the dust where a print lies, can be seen on it.
+// Whether a mark drawn over a picture, such as the dust where a print lies, can be seen on it; or how much of
+// a figure shows where the room's furniture stands in front of it.
 #include "engine/render/bitmap.h"
 #include "engine/render/graphics.h"
 #include "game/characters/space/kept_on_screen.h"
+#include "game/floor/gestures/gesture_placement.h"
 #include "session.h"
 #include "targets.h"
 
@@ -21,7 +23,11 @@ void ExpectMarked(Session& session, const Line& line) {
         throw Failure(Format("{} objects are named {} on screen", objects.size(), line.arguments[0]));
     }
     const Ref<SceneObject>& mark = objects[0];
-    const std::optional<Bounds> seen = ScreenBoundsOf(*mark);
+    // A figure's box is that of its body and head.
+    std::optional<Bounds> seen = ScreenBoundsOf(*mark);
+    if (!seen) {
+        seen = GesturePlacement::FigureOnScreen(*mark);
+    }
     if (!seen) {
         throw Failure("it is not on screen");
     }
