@@ -62,8 +62,7 @@ bool PickLock(Session& session, const Ref<LockPickingMinigameWindow>& lock) {
     return true;
 }
 
-/// Brings the glass's centre over the next print and holds it there. The magnified view moves against the
-/// lens at twice its pace, so a print is under the lens when the lens is halfway from the start to it.
+/// Brings the glass's centre over the next print and holds it there.
 bool SearchWithTheGlass(Session& session, const Ref<ObjectAnalyzeMinigameWindow>& window) {
     const Ref<ObjectAnalyze_Zoom> zoom = window->Zoom();
     const Ref<ObjectAnalyze_MagnifyingGlass> glass = window->Glass();
@@ -77,8 +76,7 @@ bool SearchWithTheGlass(Session& session, const Ref<ObjectAnalyzeMinigameWindow>
         return false;
     }
     const Ref<ObjectAnalyze_Detail> detail = *next;
-    const Vector3 fromView = detail->GetTransform()->Parent()->Position() - zoom->GetTransform()->Position();
-    const Vector3 lens = glass->StartPosition() + fromView / 2.f;
+    const Vector3 lens = zoom->LensOver(detail->GetTransform()->Parent()->Position());
     PressAt(session, OnScreen(lens - glass->TouchOffset()));
     HoldWhile(session, kLongestHoldSeconds,
               [&] { return detail && !detail->IsValidated() && !window->HasFinished(); });

@@ -5,6 +5,7 @@
 #include "engine/render/screen.h"
 #include "game/characters/assembly/character_builder.h"
 #include "game/characters/character.h"
+#include "game/floor/gestures/gesture_placement.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -15,7 +16,8 @@ class BackViewTest : public EngineTest {
 protected:
     BackViewTest() {
         Screen::SetWindowSize({1280, 720});
-        LoadObjects(R"([{"name": "Camera", "position": [0, 0, -14], "components": {"Camera": {
+        LoadObjects(
+            R"([{"name": "Camera", "tag": "MainCamera", "position": [0, 0, -14], "components": {"Camera": {
             "orthographicSize": 3, "nearPlane": -20, "farPlane": 60, "background": "#E3C9A0"}}}])");
         for (const auto& [builder, count] : {std::pair("women", 4), {"men", 3}}) {
             const Ref<CharacterBuilder> guests =
@@ -230,6 +232,39 @@ TEST_F(BackViewTest, HairCoversTheCheeksWhileTheBackIsTurned) {
             EXPECT_LE(DifferingPixels(Graphics::Capture(), WithoutCheeks()), 40)
                 << pose << ", turned " << degrees;
         }
+    }
+}
+
+// Kessa's golden band goes over the top of her head and under her hair at the temples: seen from behind or
+// three-quarters behind, where the hair covers her face, it shows over the crown and not down the side of her
+// head, where it read as a band across her face.
+TEST_F(BackViewTest, KessasBandStaysOnTheTopOfHerHeadFromBehind) {
+    const auto kessa =
+        std::ranges::find_if(figures, [](const Ref<Character>& figure) { return figure->Name() == "Kessa"; });
+    ASSERT_NE(kessa, figures.end());
+    const Ref<AnimationClip> idle = Assets::Load<AnimationClip>("figures/clips:idle");
+    for (const float degrees : {120.f, 135.f, 150.f, 210.f, 225.f, 240.f}) {
+        Pose(idle, 0, degrees);
+        const std::optional<GesturePlacement::Disc> head = GesturePlacement::FaceOnScreen(*(*kessa)->Owner());
+        ASSERT_TRUE(head);
+        const Bitmap seen = Graphics::Capture();
+        // The band's gold, over the lower part of the head and round its sides: where the face is from the
+        // front.
+        int low = 0;
+        for (int y = 0; y < seen.size.y; ++y) {
+            for (int x = 0; x < seen.size.x; ++x) {
+                const Vector2 at(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+                const Vector2 off = at - head->middle;
+                if (std::abs(off.x) > 1.6f * head->radius || off.y > 0.3f * head->radius ||
+                    off.y < -head->radius) {
+                    continue;
+                }
+                const Color32 pixel = seen.At(x, y);
+                // Gold, lit or shaded: far more red and green than blue.
+                low += pixel.r > 170 && pixel.g > 110 && pixel.g < 220 && pixel.b * 3 < pixel.r;
+            }
+        }
+        EXPECT_LE(low, 4) << "turned " << degrees;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
@@ -38,19 +39,18 @@ protected:
             ->Find<ObjectAnalyze_Detail>();
     }
 
-    /// Puts the lens where the view shows that detail under its centre, or at the start.
-    void Aim(const Ref<ObjectAnalyze_Detail>& detail) const {
-        const Ref<ObjectAnalyze_MagnifyingGlass> glass = window->Glass();
-        Vector3 lens = glass->StartPosition();
-        if (detail) {
-            lens +=
-                (detail->GetTransform()->Parent()->Position() - window->Zoom()->GetTransform()->Position()) /
-                2.f;
+    /// Puts the lens where the view shows that detail under its middle, or back where it rested.
+    void Aim(const Ref<ObjectAnalyze_Detail>& detail) {
+        const Ref<Transform> glass = window->Glass()->GetTransform();
+        if (!rest) {
+            rest = glass->Position();
         }
-        glass->GetTransform()->SetPosition(lens);
+        glass->SetPosition(detail ? window->Zoom()->LensOver(detail->GetTransform()->Parent()->Position())
+                                  : *rest);
         RunFrames();
     }
 
+    std::optional<Vector3> rest;
     Ref<ObjectAnalyzeMinigameWindow> window;
 };
 
@@ -205,6 +205,59 @@ TEST_F(ObjectAnalyzeTest, AFindInARenderedViewIsCopiedFromWhatItsCameraDrew) {
     EXPECT_EQ(copy->Pixels().At(24, 24), red);
     EXPECT_EQ(copy->Pixels().At(2, 2), green);
     EXPECT_EQ(picture(1)->GetTexture()->Pixels().At(24, 24), green);
+}
+
+// A mouse hides nothing, so the lens's middle sits on its pointer; a finger would hide the lens, which stands
+// above and left of it. Either way the glass is where the pointer is in the frame the pointer moves.
+TEST_F(ObjectAnalyzeTest, TheLensKeepsUpWithThePointerAndStandsClearOfAFinger) {
+    RunSeconds(0.5f);
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<Transform> glass = window->Glass()->GetTransform();
+    const Vector3 start = glass->Position();
+    for (const bool finger : {false, true}) {
+        Input::FeedPointer(camera->WorldToScreen(start), finger);
+        Input::FeedButton(PointerButton::Primary, true);
+        RunFrames();
+        const Vector3 offset = finger ? Vector3(-0.5f, 0.5f, 0) : Vector3();
+        for (const Vector3& step : {Vector3(1.5f, 0, 0), Vector3(1.5f, -1, 0)}) {
+            Input::FeedPointer(camera->WorldToScreen(start + step), finger);
+            RunFrames();
+            EXPECT_NEAR(Length(Vector2(glass->Position() - (start + step + offset))), 0, 0.02f) << finger;
+        }
+        Input::FeedButton(PointerButton::Primary, false);
+        RunFrames();
+    }
+}
+
+// Time runs out with two prints left: their cards say so for a beat, while nothing more is found, and only
+// then does the run end, with no hearts.
+TEST_F(ObjectAnalyzeTest, ASearchOutOfTimeSaysWhyItsCardsAreEmptyBeforeItEnds) {
+    int finished = 0;
+    int foundAtTheEnd = -1;
+    GameEventSystem::Events().miniGameFinished.DirectAddListener([&](const Ref<MiniGame>&) { ++finished; });
+    GameEventSystem::Events().miniGameAboutToClose.DirectAddListener([&](const Ref<MiniGameWindow>& closing) {
+        foundAtTheEnd = closing.As<ObjectAnalyzeMinigameWindow>()->Progress();
+    });
+    const Ref<MiniGame> minigame = window->GetOwner();
+    Aim(Detail("Handle"));
+    RunSeconds(1.8f);
+    ASSERT_EQ(window->Progress(), 1);
+    // The glass rests on the keypad's print as time runs out.
+    Aim(Detail("Keypad"));
+    window->UpdateTimeLeft(window->GetTimeLeft() + 1);
+    RunSeconds(1.2f);
+    const std::vector<Ref<Minigame_Slot>>& slots = window->Slots();
+    ASSERT_EQ(slots.size(), 3u);
+    EXPECT_EQ(slots[0]->FindInChildren<Label>()->Text(), "Teo's, on the handle: he locks up every night.");
+    for (const size_t empty : {1u, 2u}) {
+        EXPECT_EQ(slots[empty]->FindInChildren<Label>()->Text(), "Time ran out before this print was found.");
+    }
+    EXPECT_EQ(window->Progress(), 1);
+    EXPECT_EQ(finished, 0);
+    RunSeconds(0.5f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(foundAtTheEnd, 1);
+    EXPECT_EQ(minigame->FinalScore(), 0);
 }
 
 TEST_F(ObjectAnalyzeTest, APictureCutNearAnEdgeStaysInsideTheTexture) {

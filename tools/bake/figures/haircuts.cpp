@@ -156,10 +156,15 @@ Model Ponytail() {
         return point;
     };
     hair.Add(tail, {8, 8});
+    // Over the crown from temple to temple, where it goes in under the hair: were it to run on down to the
+    // ears, it would be seen from behind as a stripe down the side of the head, across where the face is.
     auto band = [](float t) {
-        const float angle = Lerp(-0.5f, 0.5f, t) * kPi + (t - Clamp01(t)) * kPi;
+        constexpr float kReach = 0.36f;  // Of a turn, each side of the crown.
+        const float share = Lerp(-1.f, 1.f, t) + 2 * (t - Clamp01(t));
+        const float angle = share * kReach * kPi;
+        const float sink = Lerp(1.11f, 0.98f, glm::smoothstep(0.6f, 1.f, std::abs(share)));
         return kCentre + Vector3(std::sin(angle), 0.91f * std::cos(angle), 0.42f * std::cos(angle)) *
-                             kSkullRadii * 1.11f;
+                             kSkullRadii * sink;
     };
     hair.AddWire(band, 0.04f, gold);
     return hair;

@@ -49,6 +49,9 @@ void ObjectAnalyzeMinigameWindow::Describe(Type<ObjectAnalyzeMinigameWindow>& ty
     type.Field("coldReadingTutoDescription", &ObjectAnalyzeMinigameWindow::coldReadingTutoDescription)
         .Annotate(LocalizedTextAttribute{});
     type.Field("renderToTextureScale", &ObjectAnalyzeMinigameWindow::renderToTextureScale);
+    type.Field("missedDescription", &ObjectAnalyzeMinigameWindow::missedDescription)
+        .Annotate(LocalizedTextAttribute{});
+    type.Field("missedSeconds", &ObjectAnalyzeMinigameWindow::missedSeconds);
 }
 REGISTER_TYPE(ObjectAnalyzeMinigameWindow);
 
@@ -65,7 +68,7 @@ void ObjectAnalyzeMinigameWindow::InitMiniGameWindow(const Ref<MiniGame>& miniga
     currentPreset =
         BaseInit<ObjectAnalyzeMinigamePreset, ObjectAnalyzeMinigameState>(minigame, customer, preset);
     details = progress = 0;
-    success = false;
+    success = outOfTime = false;
     if (!currentPreset) {
         return;
     }
@@ -156,6 +159,40 @@ void ObjectAnalyzeMinigameWindow::CheckIfCompleted() {
     }
 }
 
+void ObjectAnalyzeMinigameWindow::OnGameFinished(bool viaCheat) {
+    // Cards left empty when the window closes would read as a fault, and the player's next drag would land on
+    // the floor: they say first that time ran out. A player who leaves the tutorial, or a cheat, ends at
+    // once.
+    if (outOfTime) {
+        if (viaCheat) {
+            MiniGameWindow::OnGameFinished(true);
+        }
+        return;
+    }
+    const bool timedOut = !viaCheat && !success && !HasFinished() && !ManualQuit() && !IsInTutorial() &&
+                          GetTimeLeft() < 0 && progress < details;
+    if (!timedOut) {
+        MiniGameWindow::OnGameFinished(viaCheat);
+        return;
+    }
+    outOfTime = true;
+    StopUpdate();
+    for (const Ref<Minigame_Slot>& slot : slots) {
+        if (!slot->IsFilled()) {
+            slot->DisplayMissed(missedDescription);
+        }
+    }
+    if (magnifyingGlass && magnifyingGlass->Owner()->IsActive()) {
+        magnifyingGlass->Disappear();
+    }
+    StartRoutine(EndAfterTheMissedAreShown());
+}
+
+Routine ObjectAnalyzeMinigameWindow::EndAfterTheMissedAreShown() {
+    co_await Seconds(missedSeconds);
+    MiniGameWindow::OnGameFinished(false);
+}
+
 void ObjectAnalyze_Zoom::Describe(Type<ObjectAnalyze_Zoom>& type) {
     type.Field("lens", &ObjectAnalyze_Zoom::lens);
     type.Field("objectToAnalyze", &ObjectAnalyze_Zoom::objectToAnalyze);
@@ -169,6 +206,14 @@ void ObjectAnalyze_Zoom::OnEnable() {
     }
     lensStartPos = lens->Position();
     startOffset = GetTransform()->Position() - lensStartPos;
+}
+
+Vector3 ObjectAnalyze_Zoom::LensOver(const Vector3& point) const {
+    if (!lens) {
+        return point;
+    }
+    const Vector3 here = lens->Position();
+    return {(point.x + here.x) / 2, (point.y + here.y) / 2, here.z};
 }
 
 void ObjectAnalyze_Zoom::OnLateUpdate() {
@@ -204,7 +249,7 @@ void ObjectAnalyze_Detail::Init(const Ref<MiniGameWindow>& window) {
 }
 
 bool ObjectAnalyze_Detail::CheckIfContains() {
-    if (!containingRect || !context || context->HasFinished()) {
+    if (!containingRect || !context || context->HasFinished() || context->OutOfTime()) {
         return false;
     }
     // In the detail's own units, which are the canvas's wherever the view has moved.
@@ -215,7 +260,7 @@ bool ObjectAnalyze_Detail::CheckIfContains() {
 }
 
 void ObjectAnalyze_Detail::Blink() {
-    if (!context || context->HasFinished()) {
+    if (!context || context->HasFinished() || context->OutOfTime()) {
         return;
     }
     context->ValidateEvidence(GetTransform());
@@ -229,7 +274,8 @@ void ObjectAnalyze_Detail::Blink() {
 }
 
 void ObjectAnalyze_Detail::OnAnimationFinished() {
-    if (context) {
+    // A blink that outlasts the countdown finds nothing: its card already says that time ran out.
+    if (context && !context->OutOfTime()) {
         context->IncreaseProgress(CutPicture(), detailData ? detailData->description : std::string());
     }
     Minigame_ElementToFindAndFill::OnAnimationFinished();
@@ -308,10 +354,6 @@ void ObjectAnalyze_MagnifyingGlass::OnEnable() {
     StartRoutine(GoToStart());
 }
 
-Vector3 ObjectAnalyze_MagnifyingGlass::StartPosition() const {
-    return startPos ? startPos->Position() : GetTransform()->Position();
-}
-
 Routine ObjectAnalyze_MagnifyingGlass::GoToStart() {
     co_await NextFrame();
     if (startPos) {
@@ -320,8 +362,8 @@ Routine ObjectAnalyze_MagnifyingGlass::GoToStart() {
 }
 
 bool ObjectAnalyze_MagnifyingGlass::CanMove() const {
-    return context && !context->Success() && !context->HasFinished() && context->TopBar() &&
-           context->TopBar()->BeginMinigame();
+    return context && !context->Success() && !context->HasFinished() && !context->OutOfTime() &&
+           context->TopBar() && context->TopBar()->BeginMinigame();
 }
 
 void ObjectAnalyze_MagnifyingGlass::Disappear() {

@@ -39,11 +39,16 @@ public:
     void InitMiniGameWindow(const Ref<MiniGame>& owner, const Ref<Customer>& customer,
                             const Ref<MiniGamePreset>& preset) override;
     void CheckIfCompleted() override;
+    /// A search that runs out of time with details left first says so on their cards, for a beat, with the
+    /// glass gone, and then ends.
+    void OnGameFinished(bool viaCheat) override;
 
     void ValidateEvidence(const Ref<Transform>& detail);
     void IncreaseProgress(const Ref<Sprite>& sprite, const std::string& description);
 
     bool Success() const { return success; }
+    /// The countdown has run out and the window is about to close: nothing more is found.
+    bool OutOfTime() const { return outOfTime; }
     float CompletionTime() const { return completionTime; }
     int Details() const { return details; }
     int Progress() const { return progress; }
@@ -69,6 +74,11 @@ private:
     Ref<Sprite> alternativeNodeSprite;
     std::string coldReadingTutoDescription;
     float renderToTextureScale = 0.5f;
+    std::string missedDescription;  ///< A localization key: what a card left empty says when time runs out.
+    float missedSeconds = 1.5f;     ///< How long the cards say it before the window closes.
+    bool outOfTime = false;
+
+    Routine EndAfterTheMissedAreShown();
 };
 
 /// One setup's magnified view, which moves against the lens so that the part under it is seen enlarged.
@@ -78,6 +88,9 @@ public:
 
     const Ref<RectTransform>& ObjectToAnalyze() const { return objectToAnalyze; }
     const Ref<RectTransform>& Character() const { return character; }
+    /// Where the lens must stand for a point of the view, where the view is now, to be seen under its middle:
+    /// the view moves against the lens, so halfway from the lens to the point.
+    Vector3 LensOver(const Vector3& point) const;
 
     Ref<ObjectAnalyzeMinigameWindow> context;
 
@@ -129,8 +142,6 @@ public:
     void Disappear();
     const Ref<RectTransform>& ValidateField() const { return validateField; }
     const Ref<RectTransform>& Lens() const { return lens; }
-    /// Where it rests when the search begins, in the world.
-    Vector3 StartPosition() const;
 
     Ref<ObjectAnalyzeMinigameWindow> context;
 
