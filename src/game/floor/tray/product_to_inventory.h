@@ -22,22 +22,15 @@ public:
 
 protected:
     void OnDisable() override;
-    /// Leans it into its way.
-    void OnLateUpdate() override;
 
 private:
     Vector3 CalculateDestination() const;
-    /// How far above where it sets off it is tossed, in the canvas's world; notes the screen's height there.
-    float TossHeight();
     void Land(const Action<>& onLanded);
     void OnSlotEmptied(const std::shared_ptr<InventorySlot>& slot);
     void Vanish();
 
     Ref<Image> productImage;
     Vector3 initialPosition;
-    Vector3 lastPosition;
-    double lastTime = 0;
-    float screenHeight = 0;  ///< In the canvas's world.
     Ref<TrayItemUI> trayItem;
     Ref<RectTransform> trayItemRectTransform;
 };
