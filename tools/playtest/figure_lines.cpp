@@ -2,7 +2,7 @@
 // who stays put (seated, lying, standing in a line), nor through the back of a seat, chair or armchair;
 // nobody, guest or figure of a cinematic, is drawn over one who stands in front of them; guests who stay put
 // are not heaped on one another; and no guest is drawn over Kessa where nothing of the room stands between
-// them. Two figures may meet so for a moment in passing, a fifth of a second.
+// them. Two figures may meet so for a glimpse, a few frames of the whole day, which no player sees.
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -30,8 +30,9 @@ constexpr float kThroughDepth = 0.35f;
 constexpr float kFurnitureDepth = 0.45f;
 /// How near the place where one sits a guest who sits down or gets up walks, in world units.
 constexpr float kTakingASeat = 0.3f;
-/// Frames in a row that two figures may meet so, in passing, before it reads as a fault: a fifth of a second.
-constexpr int kMomentFrames = 12;
+/// Frames of a day, in all, in which two figures may meet so before a player would see it: a glimpse as one
+/// turns a corner by the other. They need not be in a row: a fault that comes and goes is seen all the same.
+constexpr int kGlimpseFrames = 3;
 /// How far in from its sides a walker's feet must be to be inside it.
 constexpr float kFurnitureInset = 0.25f;
 
@@ -57,10 +58,8 @@ struct Fault {
 struct Watch {
     bool on = false;
     int frames = 0;
-    std::map<std::string, int> inARow;  ///< Each fault seen in the last frame.
-    std::map<std::string, std::pair<int, std::string>>
-        seen;  ///< Frames past the moment, and the first place.
-    std::string first;
+    /// Each fault: the frames it was seen in, and where it was first seen.
+    std::map<std::string, std::pair<int, std::string>> seen;
 };
 
 Watch& Watched() {
@@ -247,24 +246,17 @@ void LookAtTheFigures() {
         return;
     }
     ++watch.frames;
-    std::map<std::string, int> inARow;
     for (const Fault& fault : FaultsOf(Figures(*camera), *camera)) {
-        const int frames = inARow[fault.what] = watch.inARow[fault.what] + 1;
-        if (frames <= kMomentFrames) {
-            continue;
-        }
         auto& [count, where] = watch.seen[fault.what];
         if (count++ == 0) {
-            where = fault.where;
-            watch.first = watch.first.empty() ? fault.what + ", " + fault.where : watch.first;
+            where = Format("frame {}, {}", watch.frames, fault.where);
         }
     }
-    watch.inARow = std::move(inARow);
 }
 
 /// Watches the figures in every frame from here on.
 void WatchFigures(Session&, const Line&) {
-    Watched() = {true, 0, {}, {}, ""};
+    Watched() = {true, 0, {}};
 }
 
 void ExpectFiguresApart(Session&, const Line&) {
@@ -273,12 +265,14 @@ void ExpectFiguresApart(Session&, const Line&) {
     if (watch.frames == 0) {
         throw Failure("no frame of the floor was watched");
     }
-    if (!watch.seen.empty()) {
-        std::string all;
-        for (const auto& [fault, seen] : watch.seen) {
-            all += Format("\n  {} frames: {}, first {}", seen.first, fault, seen.second);
+    std::string all;
+    for (const auto& [fault, seen] : watch.seen) {
+        if (seen.first > kGlimpseFrames) {
+            all += Format("\n  {} frames: {}, first at {}", seen.first, fault, seen.second);
         }
-        throw Failure(Format("of the {} frames watched, first {}; all:{}", watch.frames, watch.first, all));
+    }
+    if (!all.empty()) {
+        throw Failure(Format("of the {} frames watched:{}", watch.frames, all));
     }
 }
 

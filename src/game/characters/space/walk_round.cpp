@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -9,8 +10,6 @@ namespace {
 constexpr float kMargin = 0.1f;
 /// A walk goes round no more figures than this: past it, the room is too full to pass anyway.
 constexpr int kMostDetours = 6;
-/// How near to a corner asked for the found walk must end for the corner to be on the floor.
-constexpr float kOnTheFloor = 0.05f;
 constexpr float kEpsilon = 1e-4f;
 
 /// The sides of the room kept round a figure, in turn round it: in front, to the right, behind, to the left.
@@ -84,21 +83,15 @@ float Length(const std::vector<Vector3>& corners) {
     return length;
 }
 
-/// The walk from `from` through each of `through` to `to`, or nothing if a corner is off the floor.
+/// The walk from `from` straight through each of `through` to `to`, or nothing if it leaves the floor.
 std::optional<std::vector<Vector3>> WalkThrough(Vector3 from, const std::vector<Vector3>& through, Vector3 to,
-                                                const WalkRound::FindPath& findPath) {
+                                                const WalkRound::Straight& straight) {
     std::vector<Vector3> walk{from};
-    std::vector<Vector3> stops = through;
-    stops.push_back(to);
-    for (const Vector3& stop : stops) {
-        const std::optional<std::vector<Vector3>> part = findPath(walk.back(), stop);
-        if (!part || part->empty() || Distance(part->back(), stop) > kOnTheFloor) {
+    walk.insert(walk.end(), through.begin(), through.end());
+    walk.push_back(to);
+    for (size_t i = 1; i < walk.size(); ++i) {
+        if (!straight(walk[i - 1], walk[i])) {
             return std::nullopt;
-        }
-        for (const Vector3& corner : *part) {
-            if (Distance(corner, walk.back()) > kEpsilon) {
-                walk.push_back(corner);
-            }
         }
     }
     return walk;
@@ -107,11 +100,12 @@ std::optional<std::vector<Vector3>> WalkThrough(Vector3 from, const std::vector<
 /// The way round one figure for a stretch that crosses its room: in front of them where the floor allows,
 /// else the shorter way.
 std::optional<std::vector<Vector3>> Detour(Vector3 from, Vector3 to, Vector3 figure,
-                                           const WalkRound::FindPath& findPath) {
+                                           const WalkRound::Straight& straight) {
     const Room room(figure);
     const std::optional<std::pair<float, float>> inside = room.Inside(from, to);
     if (!inside) {
-        return std::nullopt;
+        // A path that bent into the room and out again: straight across is clear of it.
+        return straight(from, to) ? std::optional(std::vector<Vector3>{from, to}) : std::nullopt;
     }
     const Side enters = room.NearestSide(from + (to - from) * inside->first);
     const Side leaves = room.NearestSide(from + (to - from) * inside->second);
@@ -136,7 +130,7 @@ std::optional<std::vector<Vector3>> Detour(Vector3 from, Vector3 to, Vector3 fig
     std::optional<std::vector<Vector3>> best;
     int bestBehind = 0;
     for (const std::vector<Vector3>& way : ways) {
-        std::optional<std::vector<Vector3>> walk = WalkThrough(from, way, to, findPath);
+        std::optional<std::vector<Vector3>> walk = WalkThrough(from, way, to, straight);
         if (!walk) {
             continue;
         }
@@ -157,7 +151,7 @@ bool WalkRound::Crosses(Vector3 from, Vector3 to, Vector3 figure) {
 }
 
 std::vector<Vector3> WalkRound::Corners(std::vector<Vector3> corners, std::span<const Vector3> stayingPut,
-                                        const FindPath& findPath) {
+                                        const Straight& straight) {
     if (corners.size() < 2) {
         return corners;
     }
@@ -188,8 +182,13 @@ std::vector<Vector3> WalkRound::Corners(std::vector<Vector3> corners, std::span<
             break;
         }
         const auto [stretch, share, figure] = *met;
+        // The detour goes on to the first corner out of the figure's room: a path may turn inside it.
+        size_t last = stretch + 1;
+        while (last + 1 < corners.size() && Room(around[figure]).Holds(corners[last])) {
+            ++last;
+        }
         const std::optional<std::vector<Vector3>> detour =
-            Detour(corners[stretch], corners[stretch + 1], around[figure], findPath);
+            Detour(corners[stretch], corners[last], around[figure], straight);
         // Gone round, or not to be: either way that figure is done with.
         around.erase(around.begin() + static_cast<std::ptrdiff_t>(figure));
         if (!detour) {
@@ -197,7 +196,7 @@ std::vector<Vector3> WalkRound::Corners(std::vector<Vector3> corners, std::span<
         }
         std::vector<Vector3> walk(corners.begin(), corners.begin() + static_cast<std::ptrdiff_t>(stretch));
         walk.insert(walk.end(), detour->begin(), detour->end());
-        walk.insert(walk.end(), corners.begin() + static_cast<std::ptrdiff_t>(stretch) + 2, corners.end());
+        walk.insert(walk.end(), corners.begin() + static_cast<std::ptrdiff_t>(last) + 1, corners.end());
         corners = std::move(walk);
     }
     return corners;
