@@ -1,6 +1,7 @@
 // Who is drawn over whom on the floor, watched in every frame: a guest on the move does not walk through one
 // who stays put (seated, lying, standing in a line), nor through the back of a seat, chair or armchair;
-// nobody, guest or figure of a cinematic, is drawn over one who stands in front of them; guests who stay put
+// nobody, guest or figure of a cinematic, nor a piece of furniture over Kessa, is drawn over one who stands
+// in front of them; guests who stay put
 // are not heaped on one another; and no guest is drawn over Kessa where nothing of the room stands between
 // them. Two figures may meet so for a glimpse, a few frames of the whole day, which no player sees.
 #include "engine/render/camera.h"
@@ -33,6 +34,8 @@ constexpr float kTakingASeat = 0.3f;
 /// Frames of a day, in all, in which two figures may meet so before a player would see it: a glimpse as one
 /// turns a corner by the other. They need not be in a row: a fault that comes and goes is seen all the same.
 constexpr int kGlimpseFrames = 3;
+/// Frames of a day in which one guest may pass in front of Kessa, nearer the viewer, as one who walks by her.
+constexpr int kPassingFrames = 12;
 /// How far in from its sides a walker's feet must be to be inside it.
 constexpr float kFurnitureInset = 0.25f;
 
@@ -53,6 +56,7 @@ struct Figure {
 struct Fault {
     std::string what;
     std::string where;
+    int glimpse = kGlimpseFrames;  ///< Frames of a day in which it may be seen.
 };
 
 struct Watch {
@@ -60,6 +64,7 @@ struct Watch {
     int frames = 0;
     /// Each fault: the frames it was seen in, and where it was first seen.
     std::map<std::string, std::pair<int, std::string>> seen;
+    std::map<std::string, int> glimpse;  ///< Each fault: the frames in which it may be seen.
 };
 
 Watch& Watched() {
@@ -201,12 +206,45 @@ std::optional<Fault> FurnitureWalkedThrough(const Figure& walker, const Camera& 
     return std::nullopt;
 }
 
+/// A seat, chair, armchair or scale drawn over Kessa though she stands in front of it, or though she is drawn
+/// over a guest who stands in front of it: she would be drawn between the two, out of her depth.
+std::optional<Fault> FurnitureOverKessa(const Figure& kessa, const std::vector<Figure>& figures,
+                                        const Camera& camera) {
+    for (const Ref<Station>& station : FindAllOfType<Station>()) {
+        const Ref<SpriteRenderer> picture = station->Owner()->Find<SpriteRenderer>();
+        if (!picture || !picture->IsActiveAndEnabled() ||
+            !DrawnAfter(DrawPlaceOf(*picture->Owner()), kessa.drawn) ||
+            Covered(kessa.body, *OnScreen(picture->WorldBounds(), camera)) <= kCoverShare) {
+            continue;
+        }
+        const float front = station->GetTransform()->Position().y;
+        const std::string at = Format("at {:.2f}, {:.2f}", kessa.feet.x, kessa.feet.y);
+        if (kessa.feet.y < front) {
+            return Fault{Format("{} is drawn over Kessa, who stands in front", station->Owner()->Name()), at};
+        }
+        for (const Figure& guest : figures) {
+            if (!guest.kessa && !guest.actor && guest.feet.y < front &&
+                DrawnAfter(kessa.drawn, guest.drawn) && Covered(kessa.body, guest.body) > kCoverShare) {
+                return Fault{Format("Kessa is drawn over {} and under {}, which stands behind them",
+                                    guest.name, station->Owner()->Name()),
+                             at};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 std::vector<Fault> FaultsOf(const std::vector<Figure>& figures, const Camera& camera) {
     std::vector<Fault> faults;
     for (const Figure& walker : figures) {
         if (walker.walks && !walker.kessa && !walker.actor) {
             if (std::optional<Fault> through = FurnitureWalkedThrough(walker, camera)) {
                 faults.push_back(std::move(*through));
+            }
+        }
+        if (walker.kessa) {
+            if (std::optional<Fault> over = FurnitureOverKessa(walker, figures, camera)) {
+                faults.push_back(std::move(*over));
             }
         }
     }
@@ -232,7 +270,9 @@ std::vector<Fault> FaultsOf(const std::vector<Figure>& figures, const Camera& ca
                 faults.push_back(
                     {Format("{} is drawn over {}, who stands in front", one.name, other.name), at});
             } else if (oneOver && other.kessa && !RoomBetween(other, one, camera)) {
-                faults.push_back({Format("{} is drawn over Kessa", one.name), at});
+                const bool passesInFront = one.walks && nearer > kThroughDepth;
+                faults.push_back({Format("{} is drawn over Kessa", one.name), at,
+                                  passesInFront ? kPassingFrames : kGlimpseFrames});
             }
         }
     }
@@ -250,13 +290,14 @@ void LookAtTheFigures() {
         auto& [count, where] = watch.seen[fault.what];
         if (count++ == 0) {
             where = Format("frame {}, {}", watch.frames, fault.where);
+            watch.glimpse[fault.what] = fault.glimpse;
         }
     }
 }
 
 /// Watches the figures in every frame from here on.
 void WatchFigures(Session&, const Line&) {
-    Watched() = {true, 0, {}};
+    Watched() = {true, 0, {}, {}};
 }
 
 void ExpectFiguresApart(Session&, const Line&) {
@@ -267,7 +308,7 @@ void ExpectFiguresApart(Session&, const Line&) {
     }
     std::string all;
     for (const auto& [fault, seen] : watch.seen) {
-        if (seen.first > kGlimpseFrames) {
+        if (seen.first > watch.glimpse[fault]) {
             all += Format("\n  {} frames: {}, first at {}", seen.first, fault, seen.second);
         }
     }

@@ -79,7 +79,15 @@ bool NavigationSurface::Takes(const NavigationGeometry& geometry) const {
             return above == this;
         }
     }
-    return !standalone && geometry.Owner()->GetScene() == Owner()->GetScene();
+    if (standalone) {
+        return false;
+    }
+    // A scene laid over a room with no floor of its own, such as the furniture of one day, adds to its floor.
+    const Ref<Scene>& scene = geometry.Owner()->GetScene();
+    return scene == Owner()->GetScene() ||
+           std::ranges::none_of(EnabledSurfaces(), [&](const Ref<NavigationSurface>& surface) {
+               return !surface->standalone && surface->Owner()->GetScene() == scene;
+           });
 }
 
 std::vector<const FloorMesh*> NavigationSurface::Floors() {

@@ -18,11 +18,28 @@ enum Side { kFront, kRight, kBehind, kLeft };
 struct Room {
     float left, right, front, back;
 
-    explicit Room(Vector3 figure, float grow = 0)
-        : left(figure.x - WalkRound::kAcross - grow),
-          right(figure.x + WalkRound::kAcross + grow),
-          front(figure.z - WalkRound::kDeep - grow),
-          back(figure.z + WalkRound::kDeep + grow) {}
+    explicit Room(Vector3 figure)
+        : left(figure.x - WalkRound::kAcross),
+          right(figure.x + WalkRound::kAcross),
+          front(figure.z - WalkRound::kDeep),
+          back(figure.z + WalkRound::kDeep) {}
+
+    Room(float left, float right, float front, float back)
+        : left(left), right(right), front(front), back(back) {}
+
+    Room Grown(float by) const { return {left - by, right + by, front - by, back + by}; }
+    float Middle() const { return (front + back) / 2; }
+
+    bool Meets(const Room& other) const {
+        return left <= other.right && other.left <= right && front <= other.back && other.front <= back;
+    }
+
+    void Take(const Room& other) {
+        left = std::min(left, other.left);
+        right = std::max(right, other.right);
+        front = std::min(front, other.front);
+        back = std::max(back, other.back);
+    }
 
     bool Holds(Vector3 point) const {
         return point.x > left && point.x < right && point.z > front && point.z < back;
@@ -97,11 +114,31 @@ std::optional<std::vector<Vector3>> WalkThrough(Vector3 from, const std::vector<
     return walk;
 }
 
-/// The way round one figure for a stretch that crosses its room: in front of them where the floor allows,
-/// else the shorter way.
-std::optional<std::vector<Vector3>> Detour(Vector3 from, Vector3 to, Vector3 figure,
+/// The rooms kept round those who stay put, those that meet made one: a walk does not pass between two
+/// whose rooms touch, as along a row of seats or a line, but round them all.
+std::vector<Room> Rooms(std::span<const Vector3> figures) {
+    std::vector<Room> rooms;
+    for (const Vector3& figure : figures) {
+        rooms.emplace_back(figure);
+    }
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < rooms.size() && !merged; ++i) {
+            for (size_t k = i + 1; k < rooms.size() && !merged; ++k) {
+                if (rooms[i].Meets(rooms[k])) {
+                    rooms[i].Take(rooms[k]);
+                    rooms.erase(rooms.begin() + static_cast<std::ptrdiff_t>(k));
+                    merged = true;
+                }
+            }
+        }
+    }
+    return rooms;
+}
+
+/// The way round a room for a stretch that crosses it: in front where the floor allows, else the shorter way.
+std::optional<std::vector<Vector3>> Detour(Vector3 from, Vector3 to, const Room& room,
                                            const WalkRound::Straight& straight) {
-    const Room room(figure);
     const std::optional<std::pair<float, float>> inside = room.Inside(from, to);
     if (!inside) {
         // A path that bent into the room and out again: straight across is clear of it.
@@ -109,7 +146,7 @@ std::optional<std::vector<Vector3>> Detour(Vector3 from, Vector3 to, Vector3 fig
     }
     const Side enters = room.NearestSide(from + (to - from) * inside->first);
     const Side leaves = room.NearestSide(from + (to - from) * inside->second);
-    const Room corners(figure, kMargin);
+    const Room corners = room.Grown(kMargin);
     std::vector<std::vector<Vector3>> ways(2);
     if (enters == leaves) {
         // Along one side: by its two ends, in the order of the walk.
@@ -135,7 +172,7 @@ std::optional<std::vector<Vector3>> Detour(Vector3 from, Vector3 to, Vector3 fig
             continue;
         }
         const int behind = static_cast<int>(
-            std::ranges::count_if(way, [&](const Vector3& corner) { return corner.z > figure.z; }));
+            std::ranges::count_if(way, [&](const Vector3& corner) { return corner.z > room.Middle(); }));
         if (!best || behind < bestBehind || (behind == bestBehind && Length(*walk) < Length(*best))) {
             best = std::move(walk);
             bestBehind = behind;
@@ -155,20 +192,20 @@ std::vector<Vector3> WalkRound::Corners(std::vector<Vector3> corners, std::span<
     if (corners.size() < 2) {
         return corners;
     }
-    std::vector<Vector3> around;
+    std::vector<Vector3> others;
     for (const Vector3& figure : stayingPut) {
-        const Room room(figure);
-        if (!room.Holds(corners.back())) {
-            around.push_back(figure);
+        if (!Room(figure).Holds(corners.back())) {
+            others.push_back(figure);
         }
     }
+    std::vector<Room> around = Rooms(others);
     for (int detours = 0; detours < kMostDetours && !around.empty(); ++detours) {
-        // The first figure met along the walk.
+        // The first room met along the walk.
         std::optional<std::tuple<size_t, float, size_t>> met;
         for (size_t i = 0; i + 1 < corners.size(); ++i) {
             for (size_t k = 0; k < around.size(); ++k) {
                 const std::optional<std::pair<float, float>> inside =
-                    Room(around[k]).Inside(corners[i], corners[i + 1]);
+                    around[k].Inside(corners[i], corners[i + 1]);
                 if (inside && (!met || i < std::get<0>(*met) ||
                                (i == std::get<0>(*met) && inside->first < std::get<1>(*met)))) {
                     met = {i, inside->first, k};
@@ -181,16 +218,16 @@ std::vector<Vector3> WalkRound::Corners(std::vector<Vector3> corners, std::span<
         if (!met) {
             break;
         }
-        const auto [stretch, share, figure] = *met;
-        // The detour goes on to the first corner out of the figure's room: a path may turn inside it.
+        const auto [stretch, share, room] = *met;
+        // The detour goes on to the first corner out of the room: a path may turn inside it.
         size_t last = stretch + 1;
-        while (last + 1 < corners.size() && Room(around[figure]).Holds(corners[last])) {
+        while (last + 1 < corners.size() && around[room].Holds(corners[last])) {
             ++last;
         }
         const std::optional<std::vector<Vector3>> detour =
-            Detour(corners[stretch], corners[last], around[figure], straight);
-        // Gone round, or not to be: either way that figure is done with.
-        around.erase(around.begin() + static_cast<std::ptrdiff_t>(figure));
+            Detour(corners[stretch], corners[last], around[room], straight);
+        // Gone round, or not to be: either way that room is done with.
+        around.erase(around.begin() + static_cast<std::ptrdiff_t>(room));
         if (!detour) {
             continue;
         }

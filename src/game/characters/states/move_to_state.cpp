@@ -147,10 +147,11 @@ void MoveToState::update(float dt) {
 
 // One who comes to stand where the walker stands now takes their place: the walker just leaves it.
 std::vector<Vector3> MoveToState::RoundThoseStayingPut(std::vector<Vector3> corners) {
+    walkStart = corners.front();
     StayingPut(roundedFigures);
     stayingPut = roundedFigures;
     std::erase_if(stayingPut,
-                  [&](const Vector3& figure) { return Distance(figure, corners.front()) < kTakingThePlace; });
+                  [&](const Vector3& figure) { return Distance(figure, walkStart) < kTakingThePlace; });
     return WalkRound::Corners(std::move(corners), stayingPut, StraightOnTheFloor);
 }
 
@@ -163,8 +164,9 @@ void MoveToState::LookAhead() {
     lookedAt = walksChanged;
     StayingPut(stayingPut);
     std::erase_if(stayingPut, [&](const Vector3& figure) {
-        return std::ranges::any_of(roundedFigures,
-                                   [&](const Vector3& known) { return Approximately(known, figure); });
+        return Distance(figure, walkStart) < kTakingThePlace ||
+               std::ranges::any_of(
+                   roundedFigures, [&](const Vector3& known) { return Approximately(known, figure); });
     });
     if (std::ranges::none_of(stayingPut, [&](const Vector3& figure) { return RestCrosses(figure); })) {
         return;

@@ -73,6 +73,7 @@ private:
     uint64_t lookedAt = 0;                  ///< `walksChanged` when it last looked ahead.
     std::vector<Vector3> roundedFigures;    ///< Those that the walk was planned round.
     std::vector<Vector3> stayingPut;        ///< Kept from one look ahead to the next.
+    Vector3 walkStart;                      ///< Where the walk began.
     Vector3 start;
     Vector3 destination;
     Vector3 endPosition;

@@ -66,4 +66,24 @@ TEST(WalkRoundTest, AWalkStraightTowardsSomeoneGoesRoundTheirSide) {
         walk, [](const Vector3& corner) { return std::abs(corner.x) > WalkRound::kAcross; }));
 }
 
+TEST(WalkRoundTest, ThoseWhoseRoomsTouchAreGoneRoundTogether) {
+    // Seated just far enough apart for a walker to squeeze between, and yet at the depth of either.
+    const std::vector<Vector3> seated{{-1.5f, 0, 0}, {1.5f, 0, 0}};
+    const std::vector<Vector3> walk = WalkRound::Corners({{0, 0, -3}, {0, 0, 3}}, seated, OpenFloor());
+    for (const Vector3& figure : seated) {
+        EXPECT_FALSE(PassesThrough(walk, figure));
+    }
+    EXPECT_TRUE(std::ranges::any_of(
+        walk, [](const Vector3& corner) { return std::abs(corner.x) > 1.5f + WalkRound::kAcross; }));
+}
+
+TEST(WalkRoundTest, APathThatTurnsBesideSomeoneIsGoneRoundWhole) {
+    // The path turns at a corner of the floor inside the room kept round the figure.
+    const std::vector<Vector3> path{{-6, 0, 0}, {-0.5f, 0, 0.2f}, {0, 0, 6}};
+    const std::vector<Vector3> walk = WalkRound::Corners(path, {{{0, 0, 0}}}, OpenFloor());
+    EXPECT_FALSE(PassesThrough(walk, {0, 0, 0}));
+    EXPECT_EQ(walk.front(), path.front());
+    EXPECT_EQ(walk.back(), path.back());
+}
+
 }  // namespace
