@@ -79,15 +79,7 @@ bool NavigationSurface::Takes(const NavigationGeometry& geometry) const {
             return above == this;
         }
     }
-    if (standalone) {
-        return false;
-    }
-    // A scene laid over a room with no floor of its own, such as the furniture of one day, adds to its floor.
-    const Ref<Scene>& scene = geometry.Owner()->GetScene();
-    return scene == Owner()->GetScene() ||
-           std::ranges::none_of(EnabledSurfaces(), [&](const Ref<NavigationSurface>& surface) {
-               return !surface->standalone && surface->Owner()->GetScene() == scene;
-           });
+    return !standalone && geometry.Owner()->GetScene() == Owner()->GetScene();
 }
 
 std::vector<const FloorMesh*> NavigationSurface::Floors() {

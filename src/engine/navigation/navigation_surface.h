@@ -27,8 +27,8 @@ class NavigationSurface : public Component {
 public:
     static void Describe(Type<NavigationSurface>& type);
 
-    /// Rebuilds the floor, inside the call, from the active geometry of its scene and of the scenes that have
-    /// no floor of their own. Geometry on or below a standalone surface belongs to that one alone.
+    /// Rebuilds the floor, inside the call, from the active geometry of its scene. Geometry on or below a
+    /// standalone surface belongs to that one alone.
     void Build();
     bool IsStandalone() const { return standalone; }
 

@@ -18,15 +18,9 @@ void NavmeshGround::OnDestroy() {
 }
 
 void NavmeshGround::InGameRegenerateProjectionsAndBuildNavmesh() {
-    // The day's furniture, in a scene laid over the room's, stands on the room's floor.
-    const std::vector<Ref<NavmeshGround>> grounds = FindAllOfType<NavmeshGround>(Search::All);
     const std::vector<Ref<ProjectedNavmesh>> outlines = FindAllOfType<ProjectedNavmesh>(Search::All);
     for (auto outline = outlines.rbegin(); outline != outlines.rend(); ++outline) {
-        const Ref<Scene>& scene = (*outline)->Owner()->GetScene();
-        if (scene == Owner()->GetScene() ||
-            std::ranges::none_of(grounds, [&](const Ref<NavmeshGround>& ground) {
-                return ground->Owner()->GetScene() == scene;
-            })) {
+        if ((*outline)->Owner()->GetScene() == Owner()->GetScene()) {
             (*outline)->GenerateNavMesh();
         }
     }

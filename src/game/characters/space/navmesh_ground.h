@@ -2,8 +2,8 @@
 
 #include "framework/core/prelude.h"
 
-/// Beside a room's `NavigationSurface`: rebuilds the floor from the outlines of its scene, and of the scenes
-/// laid over it that have no ground of their own, whenever the layout of the location changes.
+/// Beside a room's `NavigationSurface`: rebuilds the floor from the outlines of its scene whenever the layout
+/// of the location changes.
 class NavmeshGround : public Component {
 public:
     void InGameRegenerateProjectionsAndBuildNavmesh();

@@ -15,7 +15,7 @@ class WalkRound {
 public:
     /// How far to either side of a figure who stays put a walker's feet must keep, and how far in front or
     /// behind, in world units: within that, the two bodies would be drawn one inside the other.
-    static constexpr float kAcross = 1.5f;
+    static constexpr float kAcross = 1.4f;
     static constexpr float kDeep = 0.45f;
 
     /// Whether a straight walk between two points keeps on the floor the whole way.

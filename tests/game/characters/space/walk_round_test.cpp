@@ -68,7 +68,7 @@ TEST(WalkRoundTest, AWalkStraightTowardsSomeoneGoesRoundTheirSide) {
 
 TEST(WalkRoundTest, ThoseWhoseRoomsTouchAreGoneRoundTogether) {
     // Seated just far enough apart for a walker to squeeze between, and yet at the depth of either.
-    const std::vector<Vector3> seated{{-1.5f, 0, 0}, {1.5f, 0, 0}};
+    const std::vector<Vector3> seated{{-WalkRound::kAcross, 0, 0}, {WalkRound::kAcross, 0, 0}};
     const std::vector<Vector3> walk = WalkRound::Corners({{0, 0, -3}, {0, 0, 3}}, seated, OpenFloor());
     for (const Vector3& figure : seated) {
         EXPECT_FALSE(PassesThrough(walk, figure));
