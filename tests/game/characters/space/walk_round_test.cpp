@@ -74,7 +74,7 @@ TEST(WalkRoundTest, ThoseWhoseRoomsTouchAreGoneRoundTogether) {
         EXPECT_FALSE(PassesThrough(walk, figure));
     }
     EXPECT_TRUE(std::ranges::any_of(
-        walk, [](const Vector3& corner) { return std::abs(corner.x) > 1.5f + WalkRound::kAcross; }));
+        walk, [](const Vector3& corner) { return std::abs(corner.x) > 2 * WalkRound::kAcross; }));
 }
 
 TEST(WalkRoundTest, APathThatTurnsBesideSomeoneIsGoneRoundWhole) {
