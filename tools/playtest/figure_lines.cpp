@@ -1,8 +1,9 @@
 // Who is drawn over whom on the floor, watched in every frame: a guest on the move does not walk through one
 // who stays put (seated, lying, standing in a line), nor through the back of a seat, chair or armchair;
-// nobody, guest or figure of a cinematic, is drawn over one who stands in front of them; guests who stay put
-// are not heaped on one another; and no guest is drawn over Kessa where nothing of the room stands between
-// them. Two figures may meet so for a moment in passing, a fifth of a second.
+// nobody, guest or figure of a cinematic, nor a piece of furniture over Kessa, is drawn over one who stands
+// in front of them; guests who stay put are not heaped on one another; and no guest is drawn over Kessa where
+// nothing of the room stands between them. Two figures may meet so for a glimpse, a few frames of the whole
+// day, which no player sees; a guest may pass in front of Kessa for a fifth of a second.
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -30,8 +31,11 @@ constexpr float kThroughDepth = 0.35f;
 constexpr float kFurnitureDepth = 0.45f;
 /// How near the place where one sits a guest who sits down or gets up walks, in world units.
 constexpr float kTakingASeat = 0.3f;
-/// Frames in a row that two figures may meet so, in passing, before it reads as a fault: a fifth of a second.
-constexpr int kMomentFrames = 12;
+/// Frames of a day, in all, in which two figures may meet so before a player would see it: a glimpse as one
+/// turns a corner by the other. They need not be in a row: a fault that comes and goes is seen all the same.
+constexpr int kGlimpseFrames = 3;
+/// Frames of a day in which one guest may pass in front of Kessa, nearer the viewer, as one who walks by her.
+constexpr int kPassingFrames = 12;
 /// How far in from its sides a walker's feet must be to be inside it.
 constexpr float kFurnitureInset = 0.25f;
 
@@ -52,15 +56,15 @@ struct Figure {
 struct Fault {
     std::string what;
     std::string where;
+    int glimpse = kGlimpseFrames;  ///< Frames of a day in which it may be seen.
 };
 
 struct Watch {
     bool on = false;
     int frames = 0;
-    std::map<std::string, int> inARow;  ///< Each fault seen in the last frame.
-    std::map<std::string, std::pair<int, std::string>>
-        seen;  ///< Frames past the moment, and the first place.
-    std::string first;
+    /// Each fault: the frames it was seen in, and where it was first seen.
+    std::map<std::string, std::pair<int, std::string>> seen;
+    std::map<std::string, int> glimpse;  ///< Each fault: the frames in which it may be seen.
 };
 
 Watch& Watched() {
@@ -202,12 +206,45 @@ std::optional<Fault> FurnitureWalkedThrough(const Figure& walker, const Camera& 
     return std::nullopt;
 }
 
+/// A seat, chair, armchair or scale drawn over Kessa though she stands in front of it, or though she is drawn
+/// over a guest who stands in front of it: she would be drawn between the two, out of her depth.
+std::optional<Fault> FurnitureOverKessa(const Figure& kessa, const std::vector<Figure>& figures,
+                                        const Camera& camera) {
+    for (const Ref<Station>& station : FindAllOfType<Station>()) {
+        const Ref<SpriteRenderer> picture = station->Owner()->Find<SpriteRenderer>();
+        if (!picture || !picture->IsActiveAndEnabled() ||
+            !DrawnAfter(DrawPlaceOf(*picture->Owner()), kessa.drawn) ||
+            Covered(kessa.body, *OnScreen(picture->WorldBounds(), camera)) <= kCoverShare) {
+            continue;
+        }
+        const float front = station->GetTransform()->Position().y;
+        const std::string at = Format("at {:.2f}, {:.2f}", kessa.feet.x, kessa.feet.y);
+        if (kessa.feet.y < front) {
+            return Fault{Format("{} is drawn over Kessa, who stands in front", station->Owner()->Name()), at};
+        }
+        for (const Figure& guest : figures) {
+            if (!guest.kessa && !guest.actor && guest.feet.y < front &&
+                DrawnAfter(kessa.drawn, guest.drawn) && Covered(kessa.body, guest.body) > kCoverShare) {
+                return Fault{Format("Kessa is drawn over {} and under {}, which stands behind them",
+                                    guest.name, station->Owner()->Name()),
+                             at};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 std::vector<Fault> FaultsOf(const std::vector<Figure>& figures, const Camera& camera) {
     std::vector<Fault> faults;
     for (const Figure& walker : figures) {
         if (walker.walks && !walker.kessa && !walker.actor) {
             if (std::optional<Fault> through = FurnitureWalkedThrough(walker, camera)) {
                 faults.push_back(std::move(*through));
+            }
+        }
+        if (walker.kessa) {
+            if (std::optional<Fault> over = FurnitureOverKessa(walker, figures, camera)) {
+                faults.push_back(std::move(*over));
             }
         }
     }
@@ -233,7 +270,9 @@ std::vector<Fault> FaultsOf(const std::vector<Figure>& figures, const Camera& ca
                 faults.push_back(
                     {Format("{} is drawn over {}, who stands in front", one.name, other.name), at});
             } else if (oneOver && other.kessa && !RoomBetween(other, one, camera)) {
-                faults.push_back({Format("{} is drawn over Kessa", one.name), at});
+                const bool passesInFront = one.walks && nearer > kThroughDepth;
+                faults.push_back({Format("{} is drawn over Kessa", one.name), at,
+                                  passesInFront ? kPassingFrames : kGlimpseFrames});
             }
         }
     }
@@ -247,24 +286,18 @@ void LookAtTheFigures() {
         return;
     }
     ++watch.frames;
-    std::map<std::string, int> inARow;
     for (const Fault& fault : FaultsOf(Figures(*camera), *camera)) {
-        const int frames = inARow[fault.what] = watch.inARow[fault.what] + 1;
-        if (frames <= kMomentFrames) {
-            continue;
-        }
         auto& [count, where] = watch.seen[fault.what];
         if (count++ == 0) {
-            where = fault.where;
-            watch.first = watch.first.empty() ? fault.what + ", " + fault.where : watch.first;
+            where = Format("frame {}, {}", watch.frames, fault.where);
+            watch.glimpse[fault.what] = fault.glimpse;
         }
     }
-    watch.inARow = std::move(inARow);
 }
 
 /// Watches the figures in every frame from here on.
 void WatchFigures(Session&, const Line&) {
-    Watched() = {true, 0, {}, {}, ""};
+    Watched() = {true, 0, {}, {}};
 }
 
 void ExpectFiguresApart(Session&, const Line&) {
@@ -273,12 +306,14 @@ void ExpectFiguresApart(Session&, const Line&) {
     if (watch.frames == 0) {
         throw Failure("no frame of the floor was watched");
     }
-    if (!watch.seen.empty()) {
-        std::string all;
-        for (const auto& [fault, seen] : watch.seen) {
-            all += Format("\n  {} frames: {}, first {}", seen.first, fault, seen.second);
+    std::string all;
+    for (const auto& [fault, seen] : watch.seen) {
+        if (seen.first > watch.glimpse[fault]) {
+            all += Format("\n  {} frames: {}, first at {}", seen.first, fault, seen.second);
         }
-        throw Failure(Format("of the {} frames watched, first {}; all:{}", watch.frames, watch.first, all));
+    }
+    if (!all.empty()) {
+        throw Failure(Format("of the {} frames watched:{}", watch.frames, all));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -9,8 +10,6 @@ namespace {
 constexpr float kMargin = 0.1f;
 /// A walk goes round no more figures than this: past it, the room is too full to pass anyway.
 constexpr int kMostDetours = 6;
-/// How near to a corner asked for the found walk must end for the corner to be on the floor.
-constexpr float kOnTheFloor = 0.05f;
 constexpr float kEpsilon = 1e-4f;
 
 /// The sides of the room kept round a figure, in turn round it: in front, to the right, behind, to the left.
@@ -19,11 +18,28 @@ enum Side { kFront, kRight, kBehind, kLeft };
 struct Room {
     float left, right, front, back;
 
-    explicit Room(Vector3 figure, float grow = 0)
-        : left(figure.x - WalkRound::kAcross - grow),
-          right(figure.x + WalkRound::kAcross + grow),
-          front(figure.z - WalkRound::kDeep - grow),
-          back(figure.z + WalkRound::kDeep + grow) {}
+    explicit Room(Vector3 figure)
+        : left(figure.x - WalkRound::kAcross),
+          right(figure.x + WalkRound::kAcross),
+          front(figure.z - WalkRound::kDeep),
+          back(figure.z + WalkRound::kDeep) {}
+
+    Room(float left, float right, float front, float back)
+        : left(left), right(right), front(front), back(back) {}
+
+    Room Grown(float by) const { return {left - by, right + by, front - by, back + by}; }
+    float Middle() const { return (front + back) / 2; }
+
+    bool Meets(const Room& other) const {
+        return left <= other.right && other.left <= right && front <= other.back && other.front <= back;
+    }
+
+    void Take(const Room& other) {
+        left = std::min(left, other.left);
+        right = std::max(right, other.right);
+        front = std::min(front, other.front);
+        back = std::max(back, other.back);
+    }
 
     bool Holds(Vector3 point) const {
         return point.x > left && point.x < right && point.z > front && point.z < back;
@@ -84,38 +100,53 @@ float Length(const std::vector<Vector3>& corners) {
     return length;
 }
 
-/// The walk from `from` through each of `through` to `to`, or nothing if a corner is off the floor.
+/// The walk from `from` straight through each of `through` to `to`, or nothing if it leaves the floor.
 std::optional<std::vector<Vector3>> WalkThrough(Vector3 from, const std::vector<Vector3>& through, Vector3 to,
-                                                const WalkRound::FindPath& findPath) {
+                                                const WalkRound::Straight& straight) {
     std::vector<Vector3> walk{from};
-    std::vector<Vector3> stops = through;
-    stops.push_back(to);
-    for (const Vector3& stop : stops) {
-        const std::optional<std::vector<Vector3>> part = findPath(walk.back(), stop);
-        if (!part || part->empty() || Distance(part->back(), stop) > kOnTheFloor) {
+    walk.insert(walk.end(), through.begin(), through.end());
+    walk.push_back(to);
+    for (size_t i = 1; i < walk.size(); ++i) {
+        if (!straight(walk[i - 1], walk[i])) {
             return std::nullopt;
-        }
-        for (const Vector3& corner : *part) {
-            if (Distance(corner, walk.back()) > kEpsilon) {
-                walk.push_back(corner);
-            }
         }
     }
     return walk;
 }
 
-/// The way round one figure for a stretch that crosses its room: in front of them where the floor allows,
-/// else the shorter way.
-std::optional<std::vector<Vector3>> Detour(Vector3 from, Vector3 to, Vector3 figure,
-                                           const WalkRound::FindPath& findPath) {
-    const Room room(figure);
+/// The rooms kept round those who stay put, those that meet made one: a walk does not pass between two
+/// whose rooms touch, as along a row of seats or a line, but round them all.
+std::vector<Room> Rooms(std::span<const Vector3> figures) {
+    std::vector<Room> rooms;
+    for (const Vector3& figure : figures) {
+        rooms.emplace_back(figure);
+    }
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < rooms.size() && !merged; ++i) {
+            for (size_t k = i + 1; k < rooms.size() && !merged; ++k) {
+                if (rooms[i].Meets(rooms[k])) {
+                    rooms[i].Take(rooms[k]);
+                    rooms.erase(rooms.begin() + static_cast<std::ptrdiff_t>(k));
+                    merged = true;
+                }
+            }
+        }
+    }
+    return rooms;
+}
+
+/// The way round a room for a stretch that crosses it: in front where the floor allows, else the shorter way.
+std::optional<std::vector<Vector3>> Detour(Vector3 from, Vector3 to, const Room& room,
+                                           const WalkRound::Straight& straight) {
     const std::optional<std::pair<float, float>> inside = room.Inside(from, to);
     if (!inside) {
-        return std::nullopt;
+        // A path that bent into the room and out again: straight across is clear of it.
+        return straight(from, to) ? std::optional(std::vector<Vector3>{from, to}) : std::nullopt;
     }
     const Side enters = room.NearestSide(from + (to - from) * inside->first);
     const Side leaves = room.NearestSide(from + (to - from) * inside->second);
-    const Room corners(figure, kMargin);
+    const Room corners = room.Grown(kMargin);
     std::vector<std::vector<Vector3>> ways(2);
     if (enters == leaves) {
         // Along one side: by its two ends, in the order of the walk.
@@ -136,12 +167,12 @@ std::optional<std::vector<Vector3>> Detour(Vector3 from, Vector3 to, Vector3 fig
     std::optional<std::vector<Vector3>> best;
     int bestBehind = 0;
     for (const std::vector<Vector3>& way : ways) {
-        std::optional<std::vector<Vector3>> walk = WalkThrough(from, way, to, findPath);
+        std::optional<std::vector<Vector3>> walk = WalkThrough(from, way, to, straight);
         if (!walk) {
             continue;
         }
         const int behind = static_cast<int>(
-            std::ranges::count_if(way, [&](const Vector3& corner) { return corner.z > figure.z; }));
+            std::ranges::count_if(way, [&](const Vector3& corner) { return corner.z > room.Middle(); }));
         if (!best || behind < bestBehind || (behind == bestBehind && Length(*walk) < Length(*best))) {
             best = std::move(walk);
             bestBehind = behind;
@@ -157,24 +188,24 @@ bool WalkRound::Crosses(Vector3 from, Vector3 to, Vector3 figure) {
 }
 
 std::vector<Vector3> WalkRound::Corners(std::vector<Vector3> corners, std::span<const Vector3> stayingPut,
-                                        const FindPath& findPath) {
+                                        const Straight& straight) {
     if (corners.size() < 2) {
         return corners;
     }
-    std::vector<Vector3> around;
+    std::vector<Vector3> others;
     for (const Vector3& figure : stayingPut) {
-        const Room room(figure);
-        if (!room.Holds(corners.back())) {
-            around.push_back(figure);
+        if (!Room(figure).Holds(corners.back())) {
+            others.push_back(figure);
         }
     }
+    std::vector<Room> around = Rooms(others);
     for (int detours = 0; detours < kMostDetours && !around.empty(); ++detours) {
-        // The first figure met along the walk.
+        // The first room met along the walk.
         std::optional<std::tuple<size_t, float, size_t>> met;
         for (size_t i = 0; i + 1 < corners.size(); ++i) {
             for (size_t k = 0; k < around.size(); ++k) {
                 const std::optional<std::pair<float, float>> inside =
-                    Room(around[k]).Inside(corners[i], corners[i + 1]);
+                    around[k].Inside(corners[i], corners[i + 1]);
                 if (inside && (!met || i < std::get<0>(*met) ||
                                (i == std::get<0>(*met) && inside->first < std::get<1>(*met)))) {
                     met = {i, inside->first, k};
@@ -187,17 +218,22 @@ std::vector<Vector3> WalkRound::Corners(std::vector<Vector3> corners, std::span<
         if (!met) {
             break;
         }
-        const auto [stretch, share, figure] = *met;
+        const auto [stretch, share, room] = *met;
+        // The detour goes on to the first corner out of the room: a path may turn inside it.
+        size_t last = stretch + 1;
+        while (last + 1 < corners.size() && around[room].Holds(corners[last])) {
+            ++last;
+        }
         const std::optional<std::vector<Vector3>> detour =
-            Detour(corners[stretch], corners[stretch + 1], around[figure], findPath);
-        // Gone round, or not to be: either way that figure is done with.
-        around.erase(around.begin() + static_cast<std::ptrdiff_t>(figure));
+            Detour(corners[stretch], corners[last], around[room], straight);
+        // Gone round, or not to be: either way that room is done with.
+        around.erase(around.begin() + static_cast<std::ptrdiff_t>(room));
         if (!detour) {
             continue;
         }
         std::vector<Vector3> walk(corners.begin(), corners.begin() + static_cast<std::ptrdiff_t>(stretch));
         walk.insert(walk.end(), detour->begin(), detour->end());
-        walk.insert(walk.end(), corners.begin() + static_cast<std::ptrdiff_t>(stretch) + 2, corners.end());
+        walk.insert(walk.end(), corners.begin() + static_cast<std::ptrdiff_t>(last) + 1, corners.end());
         corners = std::move(walk);
     }
     return corners;

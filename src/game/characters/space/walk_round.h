@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -16,16 +15,18 @@ class WalkRound {
 public:
     /// How far to either side of a figure who stays put a walker's feet must keep, and how far in front or
     /// behind, in world units: within that, the two bodies would be drawn one inside the other.
-    static constexpr float kAcross = 1.3f;
+    static constexpr float kAcross = 1.4f;
     static constexpr float kDeep = 0.45f;
 
-    /// The corners of a complete walk between two points of the floor, or nothing.
-    using FindPath = std::function<std::optional<std::vector<Vector3>>(Vector3 from, Vector3 to)>;
+    /// Whether a straight walk between two points keeps on the floor the whole way.
+    using Straight = std::function<bool(Vector3 from, Vector3 to)>;
 
     /// The corners of the walk, with detours round those who stay put. One who stands where the walk ends is
-    /// not gone round: the walker goes to them. A walker who finds themself beside one steps round them.
+    /// not gone round: the walker goes to them. A walker who finds themself beside one steps round them. A
+    /// detour goes straight from corner to corner, so it asks for no path: where it would leave the floor,
+    /// the other way round is taken, or none.
     static std::vector<Vector3> Corners(std::vector<Vector3> corners, std::span<const Vector3> stayingPut,
-                                        const FindPath& findPath);
+                                        const Straight& straight);
 
     /// Whether a stretch of the walk passes inside the room kept round one who stays at `figure`.
     static bool Crosses(Vector3 from, Vector3 to, Vector3 figure);

@@ -49,8 +49,8 @@ void CustomerMoveToState::Arrived() {
     _context->OnActionFinished();
 }
 
-std::vector<Vector3> CustomerMoveToState::StayingPut() const {
-    std::vector<Vector3> staying;
+void CustomerMoveToState::StayingPut(std::vector<Vector3>& staying) const {
+    staying.clear();
     for (const Ref<Customer>& other : Customer::customers) {
         const Ref<Character> figure =
             other && other != _customer && other->IsActiveAndEnabled() ? other->GetCharacter() : nullptr;
@@ -65,5 +65,4 @@ std::vector<Vector3> CustomerMoveToState::StayingPut() const {
             staying.push_back(walk->EndPosition());
         }
     }
-    return staying;
 }

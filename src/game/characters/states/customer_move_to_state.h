@@ -15,7 +15,7 @@ protected:
     void OnStartMoving() override;
     void Arrived() override;
     /// The other guests who are not walking, and where those who walk to a place will stay.
-    std::vector<Vector3> StayingPut() const override;
+    void StayingPut(std::vector<Vector3>& staying) const override;
 
 private:
     Ref<Customer> _customer;

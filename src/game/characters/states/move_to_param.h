@@ -18,8 +18,6 @@ public:
     std::string ToString() const override;
 
     float speedFactor = 1;
-    /// Points of the navigation floor that the walk passes through, in order, on its way.
-    std::vector<Vector3> via;
 
 protected:
     bool HaveSameParams(const BaseParam& other) const override;

@@ -9,10 +9,24 @@
 
 namespace {
 
-std::optional<std::vector<Vector3>> CompletePath(Vector3 from, Vector3 to) {
-    NavigationPath path = Navigation::FindPath(from, to);
-    return path.status == NavigationPath::Status::Complete ? std::optional(std::move(path.corners))
-                                                           : std::nullopt;
+/// How far apart the points are at which a straight walk is looked at, and how near the floor each must be.
+constexpr float kFloorStep = 0.25f;
+constexpr float kOnTheFloor = 0.1f;
+/// How near where a walk begins one who comes to stand there is.
+constexpr float kTakingThePlace = 0.3f;
+/// Those a walker goes round: enough for a full room, so that looking ahead need not allocate.
+constexpr size_t kFiguresRoom = 32;
+
+/// Whether a straight walk keeps on the floor: furniture cut out of it is not on the way.
+bool StraightOnTheFloor(Vector3 from, Vector3 to) {
+    const int steps = std::max(1, static_cast<int>(std::ceil(Distance(from, to) / kFloorStep)));
+    for (int i = 0; i <= steps; ++i) {
+        if (!Navigation::NearestPoint(Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)),
+                                      kOnTheFloor)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -30,6 +44,9 @@ std::string MoveToState::ToString() const {
 
 void MoveToState::begin() {
     CharacterState::begin();
+    ++walksChanged;
+    roundedFigures.reserve(kFiguresRoom);
+    stayingPut.reserve(kFiguresRoom);
     myParam = ParamAs<MoveToParam>();
     agentPathCorners.clear();
     _context->GetCharacter()->CloseBalloon();
@@ -41,6 +58,11 @@ void MoveToState::begin() {
     contextTransform = _context->GetTransform();
     OnStartMoving();
     InitPath();
+}
+
+void MoveToState::end() {
+    ++walksChanged;
+    CharacterState::end();
 }
 
 void MoveToState::OnStartMoving() {
@@ -59,8 +81,8 @@ void MoveToState::InitPath() {
         FailForWantOfAPath();
         return;
     }
-    agentPathCorners = RoundThoseStayingPut(ThroughTheWayPoints(agentPath->corners));
-    sinceLookedAhead = 0;
+    agentPathCorners = RoundThoseStayingPut(agentPath->corners);
+    lookedAt = walksChanged;
     currentSegmentIndex = 0;
     currentSegmentProgress = 0;
     nextNormalizedDirection = {};
@@ -115,7 +137,7 @@ void MoveToState::update(float dt) {
     if (currentSegmentProgress >= 1 && ComputeProgression()) {
         return;
     }
-    LookAhead(dt);
+    LookAhead();
     SetCharacterPosition(Lerp(start, destination, currentSegmentProgress));
     if (showDebug) {
         DrawPath();
@@ -123,61 +145,53 @@ void MoveToState::update(float dt) {
     currentSegmentProgress += _context->Speed() * dt * worldToSegment * myParam->speedFactor;
 }
 
-std::vector<Vector3> MoveToState::ThroughTheWayPoints(std::vector<Vector3> corners) const {
-    if (myParam->via.empty() || corners.size() < 2) {
-        return corners;
-    }
-    std::vector<Vector3> walk{corners.front()};
-    std::vector<Vector3> stops = myParam->via;
-    stops.push_back(corners.back());
-    for (const Vector3& stop : stops) {
-        const NavigationPath part = Navigation::FindPath(walk.back(), stop);
-        if (part.status != NavigationPath::Status::Complete) {
-            return corners;
-        }
-        for (const Vector3& corner : part.corners) {
-            if (!Approximately(corner, walk.back())) {
-                walk.push_back(corner);
-            }
-        }
-    }
-    return walk;
-}
-
+// One who comes to stand where the walker stands now takes their place: the walker just leaves it.
 std::vector<Vector3> MoveToState::RoundThoseStayingPut(std::vector<Vector3> corners) {
-    roundedFigures = StayingPut();
-    return WalkRound::Corners(std::move(corners), roundedFigures, CompletePath);
+    walkStart = corners.front();
+    StayingPut(roundedFigures);
+    stayingPut = roundedFigures;
+    std::erase_if(stayingPut,
+                  [&](const Vector3& figure) { return Distance(figure, walkStart) < kTakingThePlace; });
+    return WalkRound::Corners(std::move(corners), stayingPut, StraightOnTheFloor);
 }
 
-// Someone may have sat down or stopped in the way since the walk began: the walk goes round them too. Those
-// it went round already are not gone round again, which would send it to and fro between two neighbours.
-void MoveToState::LookAhead(float dt) {
-    sinceLookedAhead += dt;
-    if (sinceLookedAhead < kLookAheadSeconds) {
+// Those it went round already are not gone round again, which would send it to and fro between two
+// neighbours. Nothing is planned anew unless one who has newly stopped is in the way.
+void MoveToState::LookAhead() {
+    if (lookedAt == walksChanged) {
         return;
     }
-    sinceLookedAhead = 0;
-    std::vector<Vector3> newcomers = StayingPut();
-    std::erase_if(newcomers, [&](const Vector3& figure) {
-        return std::ranges::any_of(roundedFigures,
-                                   [&](const Vector3& known) { return Approximately(known, figure); });
+    lookedAt = walksChanged;
+    StayingPut(stayingPut);
+    std::erase_if(stayingPut, [&](const Vector3& figure) {
+        return Distance(figure, walkStart) < kTakingThePlace ||
+               std::ranges::any_of(
+                   roundedFigures, [&](const Vector3& known) { return Approximately(known, figure); });
     });
-    if (newcomers.empty()) {
+    if (std::ranges::none_of(stayingPut, [&](const Vector3& figure) { return RestCrosses(figure); })) {
         return;
     }
-    roundedFigures.insert(roundedFigures.end(), newcomers.begin(), newcomers.end());
+    roundedFigures.insert(roundedFigures.end(), stayingPut.begin(), stayingPut.end());
     std::vector<Vector3> ahead{Lerp(start, destination, currentSegmentProgress)};
     ahead.insert(ahead.end(), agentPathCorners.begin() + currentSegmentIndex, agentPathCorners.end());
-    std::vector<Vector3> round = WalkRound::Corners(ahead, newcomers, CompletePath);
-    if (round.size() == ahead.size()) {
-        return;
-    }
-    agentPathCorners = std::move(round);
+    agentPathCorners = WalkRound::Corners(std::move(ahead), stayingPut, StraightOnTheFloor);
     currentSegmentIndex = 0;
     currentSegmentProgress = 0;
     if (!NextSegment()) {
         _context->SetLookAt(destination, false);
     }
+}
+
+bool MoveToState::RestCrosses(Vector3 figure) const {
+    Vector3 from = Lerp(start, destination, currentSegmentProgress);
+    for (auto corner = agentPathCorners.begin() + currentSegmentIndex; corner != agentPathCorners.end();
+         ++corner) {
+        if (WalkRound::Crosses(from, *corner, figure)) {
+            return true;
+        }
+        from = *corner;
+    }
+    return false;
 }
 
 bool MoveToState::NextSegment() {

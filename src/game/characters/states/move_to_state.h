@@ -6,6 +6,11 @@
 
 /// Asks once for a path to the destination of its `MoveToParam`, and walks it from corner to corner. If there
 /// is no path, and `OnMistake` does not change the state, the figure is put at the destination.
+///
+/// The walk goes round those who stay put. It plans that when it begins, and again only when someone else's
+/// walk begins or ends (someone gets up, or sits down) and the rest of the way passes through them: the
+/// detours go straight from corner to corner, so that no plan asks for another path, and a tick of the walk
+/// allocates nothing.
 class MoveToState : public CharacterState {
 public:
     static void Describe(Type<MoveToState>& type);
@@ -15,6 +20,7 @@ public:
 
     void begin() override;
     void update(float dt) override;
+    void end() override;
     bool updateInStory() const override { return true; }
     void OnSelected() override {}
     void OnDeselected() override {}
@@ -29,8 +35,8 @@ protected:
     virtual void OnStartMoving();
     virtual void Arrived();
     virtual void OnMistake() {}
-    /// Where those whom the walk goes round stand, on the navigation floor.
-    virtual std::vector<Vector3> StayingPut() const { return {}; }
+    /// Where those whom the walk goes round stand, on the navigation floor, in place of what `staying` held.
+    virtual void StayingPut(std::vector<Vector3>& staying) const { staying.clear(); }
 
     void StopAndFaceDestination();
 
@@ -43,29 +49,31 @@ private:
     /// These two return true when the walk is over.
     bool NextSegment();
     bool ComputeProgression();
-    /// The corners of a walk by the order's way points, if it has any and they are on the floor.
-    std::vector<Vector3> ThroughTheWayPoints(std::vector<Vector3> corners) const;
     /// The corners, with detours round those who stay put.
     std::vector<Vector3> RoundThoseStayingPut(std::vector<Vector3> corners);
-    /// Every few steps, goes round those who have stopped in the way since.
-    void LookAhead(float dt);
+    /// When someone has got up or sat down since it last looked, goes round those now in the way.
+    void LookAhead();
+    /// Whether what is left of the walk passes through the room kept round one who stays at `figure`.
+    bool RestCrosses(Vector3 figure) const;
     void Finished();
     void updateold(float dt);
     Vector3 CharacterPosition() const;
     void SetCharacterPosition(Vector3 navmeshPosition) const;
     void DrawPath() const;
 
-    /// How often a walker looks ahead for those who have stopped in the way.
-    static constexpr float kLookAheadSeconds = 0.1f;
     static inline bool showDebug = false;
+    /// Counts the walks begun and ended, by anyone: each is someone getting up or sitting down.
+    static inline uint64_t walksChanged = 0;
     static inline bool useOldUpdate = false;
 
     std::vector<Vector3> agentPathCorners;  ///< Empty unless it is walking.
     int currentSegmentIndex = 0;            ///< The corner that it is heading for.
     float currentSegmentProgress = 0;       ///< From 0 to 1.
     float worldToSegment = 0;               ///< 1 / the segment's length.
-    float sinceLookedAhead = 0;             ///< Seconds of walking.
+    uint64_t lookedAt = 0;                  ///< `walksChanged` when it last looked ahead.
     std::vector<Vector3> roundedFigures;    ///< Those that the walk was planned round.
+    std::vector<Vector3> stayingPut;        ///< Kept from one look ahead to the next.
+    Vector3 walkStart;                      ///< Where the walk began.
     Vector3 start;
     Vector3 destination;
     Vector3 endPosition;

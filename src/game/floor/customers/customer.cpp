@@ -154,7 +154,7 @@ void Customer::OnSpawn() {
     } else {
         room->AddCustomerToQueue(this);
         EnqueueStateParam(std::make_shared<WaitForWaitingRoomParams>(room->extraClientWaitTime));
-        EnqueueStateParam(CustomerSpawner::WayOut(this, true));
+        EnqueueStateParam(std::make_shared<GotoExitParam>(CustomerSpawner::GetFarthestExitPoint(this, true)));
         const Vector3 middle = room->GetTransform()->Position();
         firstMove = room->extraCustomerPoint.Count() > 0
                         ? std::make_shared<MoveToParam>(room->extraCustomerPoint.Item(0))
@@ -230,7 +230,8 @@ void Customer::OnMoodDeadWhileAsking() {
 }
 
 void Customer::WalkToExit(bool isAngry) {
-    Machine()->changeState(CustomerSpawner::WayOut(this, isAngry));
+    Machine()->changeState(
+        std::make_shared<GotoExitParam>(CustomerSpawner::GetFarthestExitPoint(this, isAngry)));
 }
 
 void Customer::ValidateCurrentOrder() {

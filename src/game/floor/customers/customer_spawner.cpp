@@ -8,8 +8,6 @@
 #include "framework/services/audio/sfx_singleton_player.h"
 #include "game/characters/assembly/character_builder.h"
 #include "game/characters/character_parameters.h"
-#include "game/characters/space/plane_proj.h"
-#include "game/characters/states/move_to_param.h"
 #include "game/floor/customers/customer.h"
 #include "game/floor/customers/customer_look.h"
 #include "game/floor/mood/customer_mood.h"
@@ -167,7 +165,6 @@ void CustomerSpawner::Describe(Type<CustomerSpawner>& type) {
     type.Field("spawnPoints", &CustomerSpawner::spawnPoints);
     type.Field("exitPoints", &CustomerSpawner::exitPoints);
     type.Field("angryExitPoints", &CustomerSpawner::angryExitPoints);
-    type.Field("exitWay", &CustomerSpawner::exitWay);
     type.Field("locationConstraints", &CustomerSpawner::locationConstraints);
 }
 REGISTER_TYPE(CustomerSpawner);
@@ -274,27 +271,6 @@ std::shared_ptr<AnchorPoint> CustomerSpawner::GetFarthestExitPoint(const Ref<Cha
     }
     return (isAngry && spawner.angryExitPoints.Count() > 0 ? spawner.angryExitPoints : spawner.exitPoints)
         .FarthestNavmeshPoint(character);
-}
-
-std::shared_ptr<GotoExitParam> CustomerSpawner::WayOut(const Ref<CharacterBehaviour>& character,
-                                                       bool isAngry) {
-    const std::shared_ptr<AnchorPoint> exit = GetFarthestExitPoint(character, isAngry);
-    auto walk = std::make_shared<GotoExitParam>(exit);
-    if (!exit || !PlaneProj::Exists()) {
-        return walk;
-    }
-    const PlaneProj& projection = *PlaneProj::Instance();
-    const Vector3 door = exit->NavMeshPosition();
-    float left = Distance(projection.WorldToNavmesh(character->GetTransform()->Position()), door);
-    const AnchorReference& way = Instance()->exitWay;
-    for (int i = 0; i < way.Count(); ++i) {
-        const Vector3 point = way.Item(i)->NavMeshPosition();
-        if (!walk->via.empty() || Distance(point, door) < left) {
-            walk->via.push_back(point);
-            left = Distance(point, door);
-        }
-    }
-    return walk;
 }
 
 bool CustomerSpawner::ActiveClients() {

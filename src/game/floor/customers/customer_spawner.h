@@ -3,7 +3,6 @@
 #include "framework/core/components/singleton.h"
 #include "game/floor/customers/customer_list.h"
 
-class GotoExitParam;
 class Product;
 
 /// Brings customers in when the schedule calls them, and knows the ways out.
@@ -14,9 +13,6 @@ public:
     static void Describe(Type<CustomerSpawner>& type);
     static std::shared_ptr<AnchorPoint> GetFarthestExitPoint(const Ref<CharacterBehaviour>& character,
                                                              bool isAngry);
-    /// The walk out for a customer: to the farthest exit, through the points of the way out that lie
-    /// between them and it.
-    static std::shared_ptr<GotoExitParam> WayOut(const Ref<CharacterBehaviour>& character, bool isAngry);
     /// Whether some customer is not leaving yet.
     static bool ActiveClients();
     static Ref<Customer> GetCustomerAskingFor(const Ref<Product>& product);
@@ -57,9 +53,6 @@ private:
     AnchorReference spawnPoints;
     AnchorReference exitPoints;
     AnchorReference angryExitPoints;
-    /// Points on the way to the exits that keep leavers clear of those who wait, in the order walked: a
-    /// leaver joins the way at its first point that is nearer the exit than they are.
-    AnchorReference exitWay;
     Ref<CustomerConstraint> locationConstraints;
     std::vector<std::shared_ptr<CustomerData>> customersPool;
     std::shared_ptr<CustomerData> lastSpawnedCustomer;

@@ -4,14 +4,11 @@
 
 namespace {
 
-/// A floor with no furniture, from -10 to 10 each way: a straight walk between two points on it.
-WalkRound::FindPath OpenFloor() {
-    return [](Vector3 from, Vector3 to) -> std::optional<std::vector<Vector3>> {
+/// A floor with no furniture, from -10 to 10 each way: a straight walk keeps on it between two points on it.
+WalkRound::Straight OpenFloor() {
+    return [](Vector3 from, Vector3 to) {
         const auto onFloor = [](Vector3 point) { return std::abs(point.x) <= 10 && std::abs(point.z) <= 10; };
-        if (!onFloor(from) || !onFloor(to)) {
-            return std::nullopt;
-        }
-        return std::vector<Vector3>{from, to};
+        return onFloor(from) && onFloor(to);
     };
 }
 
@@ -42,12 +39,7 @@ TEST(WalkRoundTest, AWalkAlongARowGoesInFrontOfThoseSeatedThere) {
 
 TEST(WalkRoundTest, BehindThemOnlyWhereTheFloorInFrontIsMissing) {
     // The floor ends just in front of the figure.
-    const auto shallow = [](Vector3 from, Vector3 to) -> std::optional<std::vector<Vector3>> {
-        if (from.z < -0.2f || to.z < -0.2f) {
-            return std::nullopt;
-        }
-        return std::vector<Vector3>{from, to};
-    };
+    const auto shallow = [](Vector3 from, Vector3 to) { return from.z >= -0.2f && to.z >= -0.2f; };
     const std::vector<Vector3> behind = WalkRound::Corners({{-6, 0, 0}, {6, 0, 0}}, {{{0, 0, 0}}}, shallow);
     EXPECT_FALSE(PassesThrough(behind, {0, 0, 0}));
     EXPECT_TRUE(
@@ -61,11 +53,8 @@ TEST(WalkRoundTest, LeavesAloneWhatItCannotOrNeedNotGoRound) {
     // Where the walk ends: the walker goes to them.
     EXPECT_EQ(WalkRound::Corners(straight, {{{6.5f, 0, 0}}}, OpenFloor()), straight);
     // Nowhere to go round, in front or behind.
-    const auto narrow = [](Vector3 from, Vector3 to) -> std::optional<std::vector<Vector3>> {
-        if (std::abs(from.z) > 0.2f || std::abs(to.z) > 0.2f) {
-            return std::nullopt;
-        }
-        return std::vector<Vector3>{from, to};
+    const auto narrow = [](Vector3 from, Vector3 to) {
+        return std::abs(from.z) <= 0.2f && std::abs(to.z) <= 0.2f;
     };
     EXPECT_EQ(WalkRound::Corners(straight, {{{0, 0, 0}}}, narrow), straight);
 }
@@ -75,6 +64,26 @@ TEST(WalkRoundTest, AWalkStraightTowardsSomeoneGoesRoundTheirSide) {
     EXPECT_FALSE(PassesThrough(walk, {0, 0, 0}));
     EXPECT_TRUE(std::ranges::any_of(
         walk, [](const Vector3& corner) { return std::abs(corner.x) > WalkRound::kAcross; }));
+}
+
+TEST(WalkRoundTest, ThoseWhoseRoomsTouchAreGoneRoundTogether) {
+    // Seated just far enough apart for a walker to squeeze between, and yet at the depth of either.
+    const std::vector<Vector3> seated{{-WalkRound::kAcross, 0, 0}, {WalkRound::kAcross, 0, 0}};
+    const std::vector<Vector3> walk = WalkRound::Corners({{0, 0, -3}, {0, 0, 3}}, seated, OpenFloor());
+    for (const Vector3& figure : seated) {
+        EXPECT_FALSE(PassesThrough(walk, figure));
+    }
+    EXPECT_TRUE(std::ranges::any_of(
+        walk, [](const Vector3& corner) { return std::abs(corner.x) > 2 * WalkRound::kAcross; }));
+}
+
+TEST(WalkRoundTest, APathThatTurnsBesideSomeoneIsGoneRoundWhole) {
+    // The path turns at a corner of the floor inside the room kept round the figure.
+    const std::vector<Vector3> path{{-6, 0, 0}, {-0.5f, 0, 0.2f}, {0, 0, 6}};
+    const std::vector<Vector3> walk = WalkRound::Corners(path, {{{0, 0, 0}}}, OpenFloor());
+    EXPECT_FALSE(PassesThrough(walk, {0, 0, 0}));
+    EXPECT_EQ(walk.front(), path.front());
+    EXPECT_EQ(walk.back(), path.back());
 }
 
 }  // namespace
