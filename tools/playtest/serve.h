@@ -21,6 +21,10 @@ struct PlayerKind {
     int checkoutBatch = 1;     ///< Guests let wait to pay together.
     float lookSeconds = 0.2f;  ///< Of the level clock, after a look that found nothing to do.
     std::array<float, 2> actSeconds{0.2f, 0.2f};
+    /// Spent finding each tap on the floor before it is made; none for one who knows where everything is.
+    std::array<float, 2> tapSeconds{0, 0};
+    /// The share of taps on the floor that land where nothing answers and must be found and made again.
+    float missShare = 0;
 };
 
 /// How many guests the player lets wait to pay together, for the combo; 1 takes each at once.

@@ -26,6 +26,9 @@ const std::map<std::string, PlayerKind, std::less<>>& Kinds() {
         {"careless", {.lookSeconds = 3, .actSeconds = {3, 3}}},
         // Reads what the tips say, then looks for where to tap.
         {"newcomer", {.lookSeconds = 1, .actSeconds = {2, 4}}},
+        // Plays for the first time and looks for every tap on its own, and one tap in five lands beside what
+        // it meant (the top of a table rather than its chair, the front of the desk) and is made again.
+        {"firsttime", {.lookSeconds = 1, .actSeconds = {1, 1}, .tapSeconds = {2, 4}, .missShare = 0.2f}},
     };
     return kinds;
 }
@@ -123,6 +126,12 @@ bool AddChore(int rank, Chore chore) {
 }
 
 bool TapHitbox(Session& session, const Ref<SceneElement>& element) {
+    const PlayerKind& player = Player();
+    if (player.tapSeconds[1] > 0 && FloorTakesTaps()) {
+        do {
+            session.RunSeconds(Dice().Range(player.tapSeconds[0], player.tapSeconds[1]));
+        } while (Dice().Value() < player.missShare);
+    }
     const auto point =
         element && FloorTakesTaps() ? TapPointOf(element->FindInChildren<Pointable>()) : std::nullopt;
     if (point) {

@@ -511,8 +511,8 @@ TEST_F(SavesTest, ADamagedOrUnwritableFileIsToldAndKeptAndTheGameStarts) {
     const std::string fillsInPlay =
         "story read\ninclude " + fs::absolute("tests/play/steps/menu_to_map.play").native() +
         "\nuntil visible Play\nwait 0.5\ntap Play\nuntil event levelReady\nserve until startOfShift\n"
-        // The day's new treat is shown as its shift begins.
-        "tip\n"
+        // The day's new treat is shown as its shift begins, and then Pim's jar.
+        "tip\ntip\n"
         "key Escape\nwait 0.6\ntap Settings\nwait 0.6\ntap Music\n"
         // The game stands still in the pause while the disk fills.
         "wait 100\ntap Sounds\n" +
