@@ -33,6 +33,8 @@ void RectTransform::SetRightToLeft(bool value) {
 void RectTransform::PlaceAgainBelow(Transform& transform) {
     if (const Ref<RectTransform> rect = transform.GetRect()) {
         rect->FollowParent();
+        // One that stands where it stood may still turn the other way.
+        rect->Invalidate();
     }
     // A rectangle whose size stays the same does not place its children again.
     for (size_t i = 0; i < transform.Children().size(); ++i) {
@@ -60,6 +62,11 @@ void RectTransform::SetKeepsLeftToRight(bool value, bool withContent) {
     if (changed && rightToLeft) {
         PlaceAgainBelow(*this);
     }
+}
+
+Quaternion RectTransform::AsPlaced(Quaternion given) const {
+    // Its mirror image across the vertical: a quarter turn to the right becomes one to the left.
+    return IsMirrored() ? Quaternion(given.w, given.x, -given.y, -given.z) : given;
 }
 
 RectTransform::Placing RectTransform::Applied() const {

@@ -10,7 +10,8 @@ namespace engine {
 /// fractions from the bottom left. Its rectangle and local position are always up to date.
 ///
 /// In a right-to-left language each rectangle stands where its mirror image would, across its parent's
-/// rectangle, while its anchors, pivot and position read as they were given. Pictures are not flipped.
+/// rectangle, and one turned in the screen's plane turns the other way, while its anchors, pivot, position
+/// and rotation read as they were given. Pictures are not flipped.
 class RectTransform : public Transform {
 public:
     static void Describe(Type<RectTransform>& type);
@@ -59,6 +60,7 @@ public:
 protected:
     void OnFieldsChanged() override;
     void FollowParent() override;
+    Quaternion AsPlaced(Quaternion given) const override;
 
 private:
     /// Anchors, pivot and position as they apply on the side that it stands.

@@ -121,7 +121,8 @@ void Transform::SetLocalScale(Vector3 scale) {
 }
 
 Quaternion Transform::Rotation() const {
-    return parent ? parent->Rotation() * localRotation : localRotation;
+    const Quaternion placed = AsPlaced(localRotation);
+    return parent ? parent->Rotation() * placed : placed;
 }
 
 Vector3 Transform::WorldScale() const {
@@ -134,7 +135,7 @@ void Transform::SetPosition(Vector3 position) {
 }
 
 void Transform::SetRotation(Quaternion rotation) {
-    SetLocalRotation(parent ? glm::normalize(Inverse(parent->Rotation()) * rotation) : rotation);
+    SetLocalRotation(AsPlaced(parent ? glm::normalize(Inverse(parent->Rotation()) * rotation) : rotation));
 }
 
 void Transform::LookAt(Vector3 point, Vector3 up) {
@@ -164,7 +165,7 @@ void Transform::Invalidate() {
 }
 
 void Transform::Recompute() const {
-    const Matrix4 local = Compose(localPosition, localRotation, localScale);
+    const Matrix4 local = Compose(localPosition, AsPlaced(localRotation), localScale);
     worldMatrix = parent ? parent->WorldMatrix() * local : local;
     stale = false;
     ++version;

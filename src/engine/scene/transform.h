@@ -78,6 +78,8 @@ protected:
     void Dismantle() override;
     /// Brings the local position up to date with a new parent, or a new size of the parent.
     virtual void FollowParent() {}
+    /// The local rotation as it applies, from the one given, and back again.
+    virtual Quaternion AsPlaced(Quaternion given) const { return given; }
 
 private:
     friend class World;

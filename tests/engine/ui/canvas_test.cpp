@@ -257,6 +257,32 @@ TEST_F(CanvasTest, ARightToLeftLanguageMirrorsPlacesRowsBarsAndSlidersButNotWhat
     EXPECT_EQ(margins().first, 0);
 }
 
+TEST_F(CanvasTest, ARectangleTurnedOnItsSideTurnsTheOtherWayInARightToLeftLanguage) {
+    // A column turned a quarter to the right, so that its up is the screen's right, holds a slot up its
+    // length, turned back upright; the kept one beside it keeps its turn.
+    auto column = [](const char* name, const char* kept) {
+        return Format(R"({{"name": "{}", "rect": {{"anchor": "left", "position": [200, 0], "size": [0, 0]}},
+                          "rotation": [0, 0, -90], "components": {{{}}}, "children": [
+                          {{"name": "{}Slot", "rect": {{"position": [0, 100], "size": [20, 20]}}, "rotation": [0, 0, 90]}}]}})",
+                      name, kept, name);
+    };
+    LoadCanvas(column("Column", "") + "," + column("Kept", R"("KeepLeftToRight": {})"));
+    auto seen = [](const char* name) {
+        const Ref<RectTransform> slot = Named<RectTransform>(name);
+        return std::pair(RoundToInt(slot->Position().x), RoundToInt(slot->Up().y * 100));
+    };
+    EXPECT_EQ(seen("ColumnSlot"), std::pair(300, 100));
+    RectTransform::SetRightToLeft(true);
+    RunFrames();
+    // Up its length is now the screen's left, and the slot still stands upright.
+    EXPECT_EQ(seen("ColumnSlot"), std::pair(100, 100));
+    EXPECT_NEAR(Named<RectTransform>("Column")->LocalEuler().z, 270, 0.01);
+    EXPECT_EQ(seen("KeptSlot"), std::pair(300, 100));
+    RectTransform::SetRightToLeft(false);
+    RunFrames();
+    EXPECT_EQ(seen("ColumnSlot"), std::pair(300, 100));
+}
+
 TEST_F(CanvasTest, AScrollViewCoastsSpringsBackAndCancelsTheClickUnderIt) {
     LoadCanvas(
         Box("View", 0, 400,
