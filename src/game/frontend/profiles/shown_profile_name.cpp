@@ -11,7 +11,8 @@
 namespace {
 
 /// What earlier versions of the game named the first profile, in each of its languages: a save made then
-/// still carries one, which the player never typed either.
+/// still carries one there, which the player never typed either. Only the first profile was ever named so;
+/// in any other slot the same name is one the player typed.
 constexpr std::array kFormerDefaults{"Liora",      "Player",     "Joueur",     "שחקן",
                                      "My profile", "Mon profil", "הפרופיל שלי"};
 
@@ -47,7 +48,7 @@ bool HasDefaultProfileName(int profileIndex) {
     const std::string saved = PlayerData::GetProfileName(profileIndex);
     return !saved.empty() &&
            (IsDefaultInSomeLanguage(saved, GameParameters::Instance()->defaultProfileName) ||
-            IsFormerDefault(saved));
+            (profileIndex == 0 && IsFormerDefault(saved)));
 }
 
 std::string ShownProfileName(int profileIndex) {

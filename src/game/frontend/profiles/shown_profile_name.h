@@ -7,6 +7,6 @@
 /// follows a change of language. A name the player typed stays as typed. Empty for a free slot.
 std::string ShownProfileName(int profileIndex);
 
-/// Whether the profile still carries the name it was given at the first start, in whatever language and by
-/// whatever version of the game: the player never typed one.
+/// Whether the profile still carries the name it was given at the first start, in whatever language and, for
+/// the first profile, by whatever version of the game: the player never typed one.
 bool HasDefaultProfileName(int profileIndex);

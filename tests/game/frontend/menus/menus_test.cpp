@@ -136,15 +136,30 @@ TEST_F(MenusTest, ATakenNameIsRedAndDeletingTheCurrentProfileSelectsTheLowest) {
 }
 
 // A save from any earlier version carries the first profile's name as that version gave it; the player never
-// typed it, so it reads as the default of the language chosen now. A name that the player typed stays.
+// typed it, so it reads as the default of the language chosen now. A name that the player typed stays, and in
+// any other slot an earlier version's default is a name the player typed.
 TEST_F(MenusTest, TheNamesThatEarlierVersionsGaveReadAsTheDefaultAndATypedOneAsTyped) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"Player", "Kessa"},     {"Joueur", "Kessa"}, {"שחקן", "Kessa"},  {ShapeRightToLeft("שחקן"), "Kessa"},
-        {"My profile", "Kessa"}, {"Liora", "Kessa"},  {"Kessa", "Kessa"}, {"Ann", "Ann"},
-        {"Players", "Players"},  {"player", "player"}};
-    for (const auto& [stored, shown] : cases) {
-        PlayerData::CreateProfile(2, stored);
-        EXPECT_EQ(ShownProfileName(2), shown) << stored;
+    struct Case {
+        std::string stored, first, other;
+    };
+    const Case cases[] = {{"Player", "Kessa", "Player"},
+                          {"Joueur", "Kessa", "Joueur"},
+                          {"שחקן", "Kessa", "שחקן"},
+                          {ShapeRightToLeft("שחקן"), "Kessa", ShapeRightToLeft("שחקן")},
+                          {"My profile", "Kessa", "My profile"},
+                          {"Liora", "Kessa", "Liora"},
+                          {"Kessa", "Kessa", "Kessa"},
+                          {"Ann", "Ann", "Ann"},
+                          {"Players", "Players", "Players"},
+                          {"player", "player", "player"}};
+    if (PlayerData::GetProfileName(0).empty()) {
+        PlayerData::CreateProfile(0, "Kessa");
+    }
+    for (const Case& c : cases) {
+        PlayerData::SetProfileName(0, c.stored);
+        EXPECT_EQ(ShownProfileName(0), c.first) << c.stored;
+        PlayerData::CreateProfile(2, c.stored);
+        EXPECT_EQ(ShownProfileName(2), c.other) << c.stored;
         PlayerData::DeleteProfile(2);
     }
 }
