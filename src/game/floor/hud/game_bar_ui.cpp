@@ -6,7 +6,6 @@
 #include "framework/core/events/game_event_system.h"
 #include "game/floor/score/score_system.h"
 #include "game/flow/levels/customer_level.h"
-#include "game/flow/scheduling/find_the_mouse_game.h"
 #include "game/flow/scheduling/level_scheduler.h"
 #include "game/frontend/pause/pause_menu.h"
 #include "game/frontend/results/score_bar_in_game.h"
@@ -120,10 +119,8 @@ void GameBarUI::OnStartOfService(Ref<Level> level) {
     if (level->IsChallenge()) {
         storyLevelBackground->SetActive(false);
         challengeLevelBackground->SetActive(true);
+        mouse->SetActive(false);
     }
-    // The mouse's place on the bar waits for the one hidden in the room, and lights when it is found: a room
-    // that hides none shows no place that nothing could fill.
-    mouse->SetActive(!level->IsChallenge() && FindOfType<FindTheMouseGame>());
     if (!LevelScheduler::Exists()) {
         throw std::logic_error("GameBarUI created before level creation");
     }
