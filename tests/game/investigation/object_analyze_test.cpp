@@ -207,31 +207,37 @@ TEST_F(ObjectAnalyzeTest, AFindInARenderedViewIsCopiedFromWhatItsCameraDrew) {
     EXPECT_EQ(picture(1)->GetTexture()->Pixels().At(24, 24), green);
 }
 
-// A mouse hides nothing, so the lens's middle sits on its pointer; a finger would hide the lens, which stands
-// above and left of it. Either way the glass is where the pointer is in the frame the pointer moves.
-TEST_F(ObjectAnalyzeTest, TheLensKeepsUpWithThePointerAndStandsClearOfAFinger) {
+// Mouse and finger alike, the glass goes a little above and left of the pointer, so that the hand does not
+// hide the lens, and glides there in a tenth of a second.
+TEST_F(ObjectAnalyzeTest, TheLensFollowsThePointerFromAboveAndLeftOfIt) {
     RunSeconds(0.5f);
     const Ref<Camera> camera = Camera::Main();
     const Ref<Transform> glass = window->Glass()->GetTransform();
     const Vector3 start = glass->Position();
+    const Vector3 offset(-0.5f, 0.5f, 0);
     for (const bool finger : {false, true}) {
         Input::FeedPointer(camera->WorldToScreen(start), finger);
         Input::FeedButton(PointerButton::Primary, true);
-        RunFrames();
-        const Vector3 offset = finger ? Vector3(-0.5f, 0.5f, 0) : Vector3();
+        RunSeconds(0.15f);
         for (const Vector3& step : {Vector3(1.5f, 0, 0), Vector3(1.5f, -1, 0)}) {
+            const Vector3 goal = start + step + offset;
+            const float from = Length(Vector2(glass->Position() - goal));
             Input::FeedPointer(camera->WorldToScreen(start + step), finger);
             RunFrames();
-            EXPECT_NEAR(Length(Vector2(glass->Position() - (start + step + offset))), 0, 0.02f) << finger;
+            const float after = Length(Vector2(glass->Position() - goal));
+            EXPECT_GT(after, 0.05f) << finger;
+            EXPECT_LT(after, from) << finger;
+            RunSeconds(0.15f);
+            EXPECT_NEAR(Length(Vector2(glass->Position() - goal)), 0, 0.02f) << finger;
         }
         Input::FeedButton(PointerButton::Primary, false);
         RunFrames();
     }
 }
 
-// Time runs out with two prints left: their cards say so for a beat, while nothing more is found, and only
-// then does the run end, with no hearts.
-TEST_F(ObjectAnalyzeTest, ASearchOutOfTimeSaysWhyItsCardsAreEmptyBeforeItEnds) {
+// Time runs out with two prints left, the glass on one of them: the run ends with what was found and no
+// hearts, and nothing more is found as it closes.
+TEST_F(ObjectAnalyzeTest, ASearchOutOfTimeEndsWithWhatWasFound) {
     int finished = 0;
     int foundAtTheEnd = -1;
     GameEventSystem::Events().miniGameFinished.DirectAddListener([&](const Ref<MiniGame>&) { ++finished; });
@@ -242,19 +248,11 @@ TEST_F(ObjectAnalyzeTest, ASearchOutOfTimeSaysWhyItsCardsAreEmptyBeforeItEnds) {
     Aim(Detail("Handle"));
     RunSeconds(1.8f);
     ASSERT_EQ(window->Progress(), 1);
-    // The glass rests on the keypad's print as time runs out.
+    EXPECT_EQ(window->Slots()[0]->FindInChildren<Label>()->Text(),
+              "Teo's, on the handle: he locks up every night.");
     Aim(Detail("Keypad"));
     window->UpdateTimeLeft(window->GetTimeLeft() + 1);
     RunSeconds(1.2f);
-    const std::vector<Ref<Minigame_Slot>>& slots = window->Slots();
-    ASSERT_EQ(slots.size(), 3u);
-    EXPECT_EQ(slots[0]->FindInChildren<Label>()->Text(), "Teo's, on the handle: he locks up every night.");
-    for (const size_t empty : {1u, 2u}) {
-        EXPECT_EQ(slots[empty]->FindInChildren<Label>()->Text(), "Time ran out before this print was found.");
-    }
-    EXPECT_EQ(window->Progress(), 1);
-    EXPECT_EQ(finished, 0);
-    RunSeconds(0.5f);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(foundAtTheEnd, 1);
     EXPECT_EQ(minigame->FinalScore(), 0);

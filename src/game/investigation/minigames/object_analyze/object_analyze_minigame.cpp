@@ -49,9 +49,6 @@ void ObjectAnalyzeMinigameWindow::Describe(Type<ObjectAnalyzeMinigameWindow>& ty
     type.Field("coldReadingTutoDescription", &ObjectAnalyzeMinigameWindow::coldReadingTutoDescription)
         .Annotate(LocalizedTextAttribute{});
     type.Field("renderToTextureScale", &ObjectAnalyzeMinigameWindow::renderToTextureScale);
-    type.Field("missedDescription", &ObjectAnalyzeMinigameWindow::missedDescription)
-        .Annotate(LocalizedTextAttribute{});
-    type.Field("missedSeconds", &ObjectAnalyzeMinigameWindow::missedSeconds);
 }
 REGISTER_TYPE(ObjectAnalyzeMinigameWindow);
 
@@ -68,7 +65,7 @@ void ObjectAnalyzeMinigameWindow::InitMiniGameWindow(const Ref<MiniGame>& miniga
     currentPreset =
         BaseInit<ObjectAnalyzeMinigamePreset, ObjectAnalyzeMinigameState>(minigame, customer, preset);
     details = progress = 0;
-    success = outOfTime = false;
+    success = false;
     if (!currentPreset) {
         return;
     }
@@ -159,40 +156,6 @@ void ObjectAnalyzeMinigameWindow::CheckIfCompleted() {
     }
 }
 
-void ObjectAnalyzeMinigameWindow::OnGameFinished(bool viaCheat) {
-    // Cards left empty when the window closes would read as a fault, and the player's next drag would land on
-    // the floor: they say first that time ran out. A player who leaves the tutorial, or a cheat, ends at
-    // once.
-    if (outOfTime) {
-        if (viaCheat) {
-            MiniGameWindow::OnGameFinished(true);
-        }
-        return;
-    }
-    const bool timedOut = !viaCheat && !success && !HasFinished() && !ManualQuit() && !IsInTutorial() &&
-                          GetTimeLeft() < 0 && progress < details;
-    if (!timedOut) {
-        MiniGameWindow::OnGameFinished(viaCheat);
-        return;
-    }
-    outOfTime = true;
-    StopUpdate();
-    for (const Ref<Minigame_Slot>& slot : slots) {
-        if (!slot->IsFilled()) {
-            slot->DisplayMissed(missedDescription);
-        }
-    }
-    if (magnifyingGlass && magnifyingGlass->Owner()->IsActive()) {
-        magnifyingGlass->Disappear();
-    }
-    StartRoutine(EndAfterTheMissedAreShown());
-}
-
-Routine ObjectAnalyzeMinigameWindow::EndAfterTheMissedAreShown() {
-    co_await Seconds(missedSeconds);
-    MiniGameWindow::OnGameFinished(false);
-}
-
 void ObjectAnalyze_Zoom::Describe(Type<ObjectAnalyze_Zoom>& type) {
     type.Field("lens", &ObjectAnalyze_Zoom::lens);
     type.Field("objectToAnalyze", &ObjectAnalyze_Zoom::objectToAnalyze);
@@ -249,7 +212,7 @@ void ObjectAnalyze_Detail::Init(const Ref<MiniGameWindow>& window) {
 }
 
 bool ObjectAnalyze_Detail::CheckIfContains() {
-    if (!containingRect || !context || context->HasFinished() || context->OutOfTime()) {
+    if (!containingRect || !context || context->HasFinished()) {
         return false;
     }
     // In the detail's own units, which are the canvas's wherever the view has moved.
@@ -260,7 +223,7 @@ bool ObjectAnalyze_Detail::CheckIfContains() {
 }
 
 void ObjectAnalyze_Detail::Blink() {
-    if (!context || context->HasFinished() || context->OutOfTime()) {
+    if (!context || context->HasFinished()) {
         return;
     }
     context->ValidateEvidence(GetTransform());
@@ -274,8 +237,7 @@ void ObjectAnalyze_Detail::Blink() {
 }
 
 void ObjectAnalyze_Detail::OnAnimationFinished() {
-    // A blink that outlasts the countdown finds nothing: its card already says that time ran out.
-    if (context && !context->OutOfTime()) {
+    if (context) {
         context->IncreaseProgress(CutPicture(), detailData ? detailData->description : std::string());
     }
     Minigame_ElementToFindAndFill::OnAnimationFinished();
@@ -362,8 +324,8 @@ Routine ObjectAnalyze_MagnifyingGlass::GoToStart() {
 }
 
 bool ObjectAnalyze_MagnifyingGlass::CanMove() const {
-    return context && !context->Success() && !context->HasFinished() && !context->OutOfTime() &&
-           context->TopBar() && context->TopBar()->BeginMinigame();
+    return context && !context->Success() && !context->HasFinished() && context->TopBar() &&
+           context->TopBar()->BeginMinigame();
 }
 
 void ObjectAnalyze_MagnifyingGlass::Disappear() {

@@ -39,16 +39,11 @@ public:
     void InitMiniGameWindow(const Ref<MiniGame>& owner, const Ref<Customer>& customer,
                             const Ref<MiniGamePreset>& preset) override;
     void CheckIfCompleted() override;
-    /// A search that runs out of time with details left first says so on their cards, for a beat, with the
-    /// glass gone, and then ends.
-    void OnGameFinished(bool viaCheat) override;
 
     void ValidateEvidence(const Ref<Transform>& detail);
     void IncreaseProgress(const Ref<Sprite>& sprite, const std::string& description);
 
     bool Success() const { return success; }
-    /// The countdown has run out and the window is about to close: nothing more is found.
-    bool OutOfTime() const { return outOfTime; }
     float CompletionTime() const { return completionTime; }
     int Details() const { return details; }
     int Progress() const { return progress; }
@@ -74,11 +69,6 @@ private:
     Ref<Sprite> alternativeNodeSprite;
     std::string coldReadingTutoDescription;
     float renderToTextureScale = 0.5f;
-    std::string missedDescription;  ///< A localization key: what a card left empty says when time runs out.
-    float missedSeconds = 1.5f;     ///< How long the cards say it before the window closes.
-    bool outOfTime = false;
-
-    Routine EndAfterTheMissedAreShown();
 };
 
 /// One setup's magnified view, which moves against the lens so that the part under it is seen enlarged.

@@ -7,6 +7,7 @@
 #include "framework/core/events/game_event_system.h"
 
 namespace {
+constexpr float kFollowSeconds = 0.1f;
 constexpr float kSixteenByNineCameraSize = 6;  ///< Half the height of the room that a 16:9 screen shows.
 }  // namespace
 
@@ -21,10 +22,6 @@ void Minigame_MovingDraggable::OnEnable() {
 }
 
 Vector3 Minigame_MovingDraggable::TouchOffset() const {
-    // A mouse's pointer hides nothing: the tool sits right under it.
-    if (!Input::HasTouch()) {
-        return {};
-    }
     // A narrower screen's camera sees more of the room, while a window keeps its share of the screen: the
     // offset grows with the camera so that the tool stands as far from the finger on the window at every
     // ratio.
@@ -62,7 +59,5 @@ void Minigame_MovingDraggable::Follow() {
     }
     const Vector3 pointer = camera->ScreenToWorld(Vector3(Input::PointerPosition(), 0));
     desiredPos = Vector2(pointer) + Vector2(TouchOffset());
-    // Placed in the frame that the pointer moved: a tool that trails the hand misses what it is held over.
-    KillTweens(GetTransform());
-    GetTransform()->SetPosition(Vector3(desiredPos, 0));
+    TweenPosition(GetTransform(), Vector3(desiredPos, 0), kFollowSeconds);
 }

@@ -2,14 +2,12 @@
 
 #include "framework/core/prelude.h"
 
-/// A tool that follows the pointer while it is held down: under a mouse's pointer, and a little above and to
-/// the left of a finger, so that the finger does not hide it.
+/// A tool that follows the finger while it is held down, a little above and to the left of it.
 class Minigame_MovingDraggable : public Component {
 public:
     static void Describe(Type<Minigame_MovingDraggable>& type);
 
-    /// From the pointer to where the tool goes, in world units: none for a mouse, `touchOffset` on the
-    /// screen's camera for a finger.
+    /// From the finger to where the tool goes, in world units: `touchOffset` on the screen's camera.
     Vector3 TouchOffset() const;
 
 protected:

@@ -7,10 +7,6 @@
 #include "framework/services/localization/localization.h"
 #include "game/investigation/minigames/mini_game_window.h"
 
-namespace {
-constexpr Color kMissedCard{0.85f, 0.85f, 0.85f, 0.8f};  ///< A card left empty, greyed under what it says.
-}  // namespace
-
 void Minigame_Slot::Describe(Type<Minigame_Slot>& type) {
     type.Field("elementImage", &Minigame_Slot::elementImage);
     type.Field("elementDescription", &Minigame_Slot::elementDescription);
@@ -24,21 +20,11 @@ void Minigame_Slot::OnCreate() {
 }
 
 void Minigame_Slot::DisplayElement(const Ref<Sprite>& sprite, const std::string& description) {
-    filled = true;
     if (animator) {
         animator->SetEnabled(true);
     }
     if (elementImage) {
         elementImage->SetOverrideSprite(sprite);
-    }
-    if (elementDescription) {
-        elementDescription->SetText(Localization::Localize(description));
-    }
-}
-
-void Minigame_Slot::DisplayMissed(const std::string& description) {
-    if (const Ref<Image> card = Find<Image>()) {
-        card->SetColor(kMissedCard);
     }
     if (elementDescription) {
         elementDescription->SetText(Localization::Localize(description));

@@ -20,10 +20,6 @@ public:
     void DisplayElement(const Ref<Sprite>& sprite, const std::string& description);
     /// The reveal's end.
     void CheckIfCompleted();
-    /// Says, in place of a find, why there is none: the localized text of `description`, on a dimmed card.
-    void DisplayMissed(const std::string& description);
-    /// Whether it shows a find.
-    bool IsFilled() const { return filled; }
 
     Ref<MiniGameWindow> context;
 
@@ -35,5 +31,4 @@ private:
     Ref<Animator> animator;
     Ref<Image> elementImage;
     Ref<Label> elementDescription;
-    bool filled = false;
 };
