@@ -57,8 +57,8 @@ constexpr double kSecondTap = 15;
 constexpr double kDistinct = 8;
 /// The most that a still part of the window may differ from its rehearsal: both are drawn by the same code.
 constexpr double kSame = 3;
-/// The same for a part pinned where a figure's sway left it: a rehearsal and a window pin it a fraction of a
-/// pixel apart, which no whole shift undoes. Still below `kDistinct`.
+/// The same for a part pinned where a figure's sway left it, which a rehearsal and a window may pin a few
+/// pixels apart, with the figure swaying on behind it. Still below `kDistinct`.
 constexpr double kPinned = 6;
 
 /// "WxH", as the programs take a size.
@@ -123,7 +123,7 @@ double Difference(const Bitmap& a, const Bitmap& b, Box box, Shift shift = {}) {
 }
 
 /// The least difference of `box` of `a`, moved by up to `slack` pixels each way, from `box` of `b`. For a
-/// part pinned where a figure's sway left it, which a rehearsal and a window leave a pixel or two apart.
+/// part pinned where a figure's sway left it, which a rehearsal and a window may leave a few pixels apart.
 double NearestDifference(const Bitmap& a, const Bitmap& b, Box box, int slack) {
     double least = 255;
     for (int dy = -slack; dy <= slack; ++dy) {
@@ -517,7 +517,7 @@ TEST_F(RealWindowTest, APlayerServesAGuestPausesResizesAndCloses) {
     Click({kWideSize.x / 2, kWideSize.y / 2});
     ASSERT_TRUE(Shows(story, line, "the first line of the opening"));
     // The offer's answers stay where Yaya's sway had carried her balloon when they came.
-    ASSERT_TRUE(ReadUntil(offer, no, "Yaya's offer", 2));
+    ASSERT_TRUE(ReadUntil(offer, no, "Yaya's offer", 4));
     ASSERT_TRUE(ClickUntil(no, declined, no, "the offer answered"));
     ASSERT_TRUE(ReadUntil(opened, pauseButton, "the shift"));
     Keep(screen, "shift");

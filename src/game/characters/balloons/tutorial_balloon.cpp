@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/data/describe.h"
+#include "engine/render/camera.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/timeline/timeline_director.h"
 #include "engine/ui/canvas.h"
@@ -32,6 +33,17 @@ PlayerData::ProfileBool Answered(const Timeline& offered) {
 /// Whether the answer was yes, under the offered timeline's name with "_taken".
 PlayerData::ProfileBool Taken(const Timeline& offered) {
     return {offered.Name() + "_taken", false};
+}
+
+/// `point`, moved by less than a pixel so that it falls on a whole pixel of the screen: the pinned answers'
+/// edges and letters are drawn crisp, and at the same place whatever moment of the sway they were pinned at.
+Vector3 OnWholePixel(const Canvas& canvas, Vector3 point) {
+    const Ref<Camera> view = canvas.ViewCamera();
+    if (!view) {
+        return {glm::round(Vector2(point)), point.z};
+    }
+    const Vector3 screen = view->WorldToScreen(point);
+    return view->ScreenToWorld({glm::round(Vector2(screen)), screen.z});
 }
 
 }  // namespace
@@ -107,7 +119,7 @@ void TutorialBalloon::OnLateUpdate() {
     if (stillFor >= kStillSeconds) {
         ShowAnswers(true);
         if (parentCanvas) {
-            pinnedAt = parentCanvas->GetTransform()->Position();
+            pinnedAt = OnWholePixel(*parentCanvas, parentCanvas->GetTransform()->Position());
         }
     }
 }
