@@ -45,21 +45,10 @@ std::optional<Bounds> HeadOf(const Character& figure) {
     if (!camera || !head || !head->IsEnabled() || !IsShown(*head) || !figure.Owner()->IsActive()) {
         return std::nullopt;
     }
-    const Bounds world = head->WorldBounds();
-    std::optional<Bounds> seen;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 point = camera->WorldToScreen({corner & 1 ? world.max.x : world.min.x,
-                                                     corner & 2 ? world.max.y : world.min.y,
-                                                     corner & 4 ? world.max.z : world.min.z});
-        const Vector3 flat(point.x, point.y, 0);
-        if (!seen) {
-            seen = Bounds{flat, flat};
-        }
-        seen->Encapsulate(flat);
-    }
+    const Bounds seen = camera->BoundsOnScreen(head->WorldBounds());
     const auto width = static_cast<float>(Screen::Width());
     const auto height = static_cast<float>(Screen::Height());
-    if (seen->max.x < 0 || seen->min.x > width || seen->max.y < 0 || seen->min.y > height) {
+    if (seen.max.x < 0 || seen.min.x > width || seen.max.y < 0 || seen.min.y > height) {
         return std::nullopt;
     }
     return seen;

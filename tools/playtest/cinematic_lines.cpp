@@ -145,17 +145,11 @@ void ExpectInShot(Session&, const Line& line) {
         if (!renderer->IsEnabled()) {
             continue;
         }
-        const Bounds world = renderer->WorldBounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 point{corner & 1 ? world.max.x : world.min.x,
-                                corner & 2 ? world.max.y : world.min.y,
-                                corner & 4 ? world.max.z : world.min.z};
-            const Vector3 viewed = lens->WorldToViewport(point);
-            if (!seen) {
-                seen = Bounds{viewed, viewed};
-            }
-            seen->Encapsulate(viewed);
+        const Bounds viewed = lens->BoundsInViewport(renderer->WorldBounds());
+        if (!seen) {
+            seen = viewed;
         }
+        seen->Encapsulate(viewed);
     }
     if (!seen) {
         throw Failure("it draws nothing");
@@ -190,19 +184,7 @@ std::optional<Bounds> SeenByTheRoom(const Renderer& renderer) {
     if (!camera) {
         return std::nullopt;
     }
-    const Bounds world = renderer.WorldBounds();
-    std::optional<Bounds> seen;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 point = camera->WorldToScreen({corner & 1 ? world.max.x : world.min.x,
-                                                     corner & 2 ? world.max.y : world.min.y,
-                                                     corner & 4 ? world.max.z : world.min.z});
-        const Vector3 flat(point.x, point.y, 0);
-        if (!seen) {
-            seen = Bounds{flat, flat};
-        }
-        seen->Encapsulate(flat);
-    }
-    return seen;
+    return camera->BoundsOnScreen(renderer.WorldBounds());
 }
 
 /// The target, a control on a canvas, covers nothing that the room's camera shows but its backdrop (a picture
@@ -226,21 +208,10 @@ void ExpectCoversNothing(Session&, const Line& line) {
             (figuresOnly && !renderer->Owner()->FindInParents<Character>())) {
             continue;
         }
-        const Bounds world = renderer->WorldBounds();
-        std::optional<Bounds> seen;
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 point = camera->WorldToScreen({corner & 1 ? world.max.x : world.min.x,
-                                                         corner & 2 ? world.max.y : world.min.y,
-                                                         corner & 4 ? world.max.z : world.min.z});
-            const Vector3 flat(point.x, point.y, 0);
-            if (!seen) {
-                seen = Bounds{flat, flat};
-            }
-            seen->Encapsulate(flat);
-        }
-        const float width = std::min(seen->max.x, control.max.x) - std::max(seen->min.x, control.min.x);
-        const float height = std::min(seen->max.y, control.max.y) - std::max(seen->min.y, control.min.y);
-        const float area = (seen->max.x - seen->min.x) * (seen->max.y - seen->min.y);
+        const Bounds seen = camera->BoundsOnScreen(renderer->WorldBounds());
+        const float width = std::min(seen.max.x, control.max.x) - std::max(seen.min.x, control.min.x);
+        const float height = std::min(seen.max.y, control.max.y) - std::max(seen.min.y, control.min.y);
+        const float area = (seen.max.x - seen.min.x) * (seen.max.y - seen.min.y);
         const float sliver = 0.012f * static_cast<float>(Screen::Height());
         if (width > sliver && height > sliver && area <= screen / 2) {
             throw Failure(Format("it covers {} ({:.0f} by {:.0f} pixels of it)",
@@ -471,17 +442,11 @@ std::optional<Bounds> SeenInTheRoom(const std::string& target) {
         if (!renderer->IsEnabled() || !IsShown(*renderer)) {
             continue;
         }
-        const Bounds world = renderer->WorldBounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 point = camera->WorldToScreen({corner & 1 ? world.max.x : world.min.x,
-                                                         corner & 2 ? world.max.y : world.min.y,
-                                                         corner & 4 ? world.max.z : world.min.z});
-            const Vector3 flat(point.x, point.y, 0);
-            if (!seen) {
-                seen = Bounds{flat, flat};
-            }
-            seen->Encapsulate(flat);
+        const Bounds part = camera->BoundsOnScreen(renderer->WorldBounds());
+        if (!seen) {
+            seen = part;
         }
+        seen->Encapsulate(part);
     }
     return seen;
 }

@@ -110,6 +110,26 @@ Vector3 Camera::ScreenToViewport(Vector3 point) const {
     return {(Vector2(point) - PixelRect().Min()) / glm::max(PixelRect().Size(), 1.f), point.z};
 }
 
+Bounds Camera::BoundsInViewport(const Bounds& world) const {
+    std::optional<Bounds> seen;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 point =
+            WorldToViewport({corner & 1 ? world.max.x : world.min.x, corner & 2 ? world.max.y : world.min.y,
+                             corner & 4 ? world.max.z : world.min.z});
+        const Vector3 flat(point.x, point.y, 0);
+        if (!seen) {
+            seen = Bounds{flat, flat};
+        }
+        seen->Encapsulate(flat);
+    }
+    return *seen;
+}
+
+Bounds Camera::BoundsOnScreen(const Bounds& world) const {
+    const Bounds seen = BoundsInViewport(world);
+    return {ViewportToScreen(seen.min), ViewportToScreen(seen.max)};
+}
+
 Ray Camera::ScreenRay(Vector2 point) const {
     const Vector3 origin = ScreenToWorld({point, nearPlane});
     return {origin, Normalized(ScreenToWorld({point, nearPlane + 1}) - origin)};

@@ -35,6 +35,9 @@ public:
     Vector3 ScreenToViewport(Vector3 point) const;
     Vector3 WorldToScreen(Vector3 point) const { return ViewportToScreen(WorldToViewport(point)); }
     Vector3 ScreenToWorld(Vector3 point) const { return ViewportToWorld(ScreenToViewport(point)); }
+    /// Where a box of the world shows: the rectangle round its eight corners, flat (z is 0).
+    Bounds BoundsInViewport(const Bounds& world) const;
+    Bounds BoundsOnScreen(const Bounds& world) const;
     /// Begins on the near plane.
     Ray ScreenRay(Vector2 point) const;
     /// From the world to the device's clip space.

@@ -216,6 +216,12 @@ TEST_F(DrawingTest, ViewportsAndPerspectiveAgreeWithTheirConversions) {
     camera.fieldOfView = 2 * std::atan(0.2f) * kRadToDeg;
     EXPECT_EQ(Row(), "kkkkbbbr");
     EXPECT_NEAR(camera.WorldToScreen({1.5f, 0, 10}).x, 135, 1e-3);
+    // A box's near end shows farther out than its far one: the rectangle takes in every corner, flat.
+    const Bounds seen = camera.BoundsOnScreen({{1, 0, 5}, {1.5f, 0, 10}});
+    EXPECT_NEAR(seen.min.x, 130, 1e-3);
+    EXPECT_NEAR(seen.max.x, 140, 1e-3);
+    EXPECT_EQ(seen.min.z, 0);
+    EXPECT_EQ(seen.max.z, 0);
 }
 
 TEST_F(DrawingTest, ARenderTextureIsReadBackAndSurvivesPngCoding) {

@@ -60,22 +60,11 @@ std::vector<Seen> WhatTheShotShows(const Bounds& picture) {
         if (!renderer->IsEnabled() || !IsShown(*renderer) || Canvas::Of(*renderer->Owner())) {
             continue;
         }
-        const Bounds world = renderer->WorldBounds();
-        std::optional<Bounds> screen;
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 point = camera->WorldToScreen({corner & 1 ? world.max.x : world.min.x,
-                                                         corner & 2 ? world.max.y : world.min.y,
-                                                         corner & 4 ? world.max.z : world.min.z});
-            const Vector3 flat(point.x, point.y, 0);
-            if (!screen) {
-                screen = Bounds{flat, flat};
-            }
-            screen->Encapsulate(flat);
-        }
-        if (!screen || Overlap(*screen, picture) > kBackdrop * area) {
+        const Bounds screen = camera->BoundsOnScreen(renderer->WorldBounds());
+        if (Overlap(screen, picture) > kBackdrop * area) {
             continue;
         }
-        seen.push_back({*screen, static_cast<bool>(renderer->Owner()->FindInParents<Character>())});
+        seen.push_back({screen, static_cast<bool>(renderer->Owner()->FindInParents<Character>())});
     }
     return seen;
 }

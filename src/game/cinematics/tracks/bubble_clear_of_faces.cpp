@@ -23,19 +23,7 @@ std::optional<Bounds> HeadOnScreen(const Character& figure, const Camera& camera
     if (!head || !head->IsEnabled() || !IsShown(*head) || !figure.Owner()->IsActive()) {
         return std::nullopt;
     }
-    const Bounds world = head->WorldBounds();
-    std::optional<Bounds> seen;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 point = camera.WorldToScreen({corner & 1 ? world.max.x : world.min.x,
-                                                    corner & 2 ? world.max.y : world.min.y,
-                                                    corner & 4 ? world.max.z : world.min.z});
-        const Vector3 flat(point.x, point.y, 0);
-        if (!seen) {
-            seen = Bounds{flat, flat};
-        }
-        seen->Encapsulate(flat);
-    }
-    return seen;
+    return camera.BoundsOnScreen(head->WorldBounds());
 }
 
 float Overlap(const Bounds& one, const Bounds& other) {
