@@ -1,12 +1,15 @@
 // Whether a line's bubble says who speaks: its tail points down at the speaker's head, and it hides nobody's
 // face.
 
+#include <map>
+
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "game/characters/balloons/dialog_balloon.h"
 #include "game/characters/character.h"
 #include "session.h"
@@ -96,9 +99,14 @@ void ExpectBubbleFrom(Session&, const Line& line) {
     }
 }
 
-/// The open bubble covers no face: it meets no head that the shot shows.
-void ExpectBubbleClearOfFaces(Session&, const Line&) {
-    const Bounds bubble = Drawn(*PartOf(*OpenBubble(), "Bubble"));
+std::string TextOf(const DialogBalloon& balloon) {
+    const Ref<Label> label = balloon.Owner()->FindInChildren<Label>();
+    return label ? label->Text() : "";
+}
+
+/// What of a face the bubble covers, or empty when it covers none.
+std::string FaceCoveredBy(const DialogBalloon& balloon) {
+    const Bounds bubble = Drawn(*PartOf(balloon, "Bubble"));
     const float sliver = kSliver * static_cast<float>(Screen::Height());
     for (const Ref<Character>& figure : FindAllOfType<Character>()) {
         const std::optional<Bounds> head = HeadOf(*figure);
@@ -108,13 +116,56 @@ void ExpectBubbleClearOfFaces(Session&, const Line&) {
         const float across = std::min(head->max.x, bubble.max.x) - std::max(head->min.x, bubble.min.x);
         const float up = std::min(head->max.y, bubble.max.y) - std::max(head->min.y, bubble.min.y);
         if (across > sliver && up > sliver) {
-            throw Failure(Format("it covers the face of {} ({:.0f} by {:.0f} pixels of it)",
-                                 figure->Owner()->DebugPath(), across, up));
+            return Format("the face of {} ({:.0f} by {:.0f} pixels of it)", figure->Owner()->DebugPath(),
+                          across, up);
         }
+    }
+    return "";
+}
+
+/// The open bubble covers no face: it meets no head that the shot shows.
+void ExpectBubbleClearOfFaces(Session&, const Line&) {
+    if (const std::string covered = FaceCoveredBy(*OpenBubble()); !covered.empty()) {
+        throw Failure("it covers " + covered);
+    }
+}
+
+/// Until the event is raised, within SECONDS, every line's bubble covers no face from the moment a reader
+/// would have read it, a tenth of a second after it shows, until it closes: however the scene's figures move,
+/// in whatever the line's language.
+void WatchBubblesUntil(Session& session, const Line& line) {
+    constexpr float kRead = 0.1f;
+    std::map<const DialogBalloon*, int> framesOpen;
+    int lines = 0;
+    session.RunUntil(
+        [&] {
+            std::map<const DialogBalloon*, int> open;
+            for (const Ref<DialogBalloon>& balloon : FindAllOfType<DialogBalloon>()) {
+                if (!balloon->Owner()->IsActive() || !balloon->Owner()->GetTransform()->FindChild("Bubble")) {
+                    continue;
+                }
+                const int frames = framesOpen[balloon.Get()] + 1;
+                open[balloon.Get()] = frames;
+                lines += frames == 1 ? 1 : 0;
+                if (static_cast<float>(frames) * Session::kFrameSeconds < kRead) {
+                    continue;
+                }
+                if (const std::string covered = FaceCoveredBy(*balloon); !covered.empty()) {
+                    throw Failure(Format("the bubble of \"{}\" covers {}", TextOf(*balloon), covered));
+                }
+            }
+            framesOpen = std::move(open);
+            return session.IsRecent(line.arguments[0]);
+        },
+        line.Number(1));
+    session.ForgetRecentEvents();
+    if (lines == 0) {
+        throw Failure("no line's bubble showed");
     }
 }
 
 const bool added = AddVerb("expect bubble from TARGET", ExpectBubbleFrom) &&
-                   AddVerb("expect bubble clear of faces", ExpectBubbleClearOfFaces);
+                   AddVerb("expect bubble clear of faces", ExpectBubbleClearOfFaces) &&
+                   AddVerb("watch bubbles until EVENT SECONDS", WatchBubblesUntil);
 
 }  // namespace

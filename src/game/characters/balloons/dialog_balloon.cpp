@@ -106,7 +106,7 @@ void DialogBalloon::KeepOnScreen() {
         return;
     }
     RectTransform* pointer = pointerImage ? pointerImage->GetRect().Get() : nullptr;
-    const float pointerX = bubbleOffset * balloonRect->Size().x / 2;
+    const float pointerX = PointerX(balloonRect->Size().x);
     if (pointer) {
         pointer->SetAnchoredPosition({pointerX, pointer->AnchoredPosition().y});
     }
@@ -251,13 +251,21 @@ void DialogBalloon::SetOffset(float offset) {
     RecenterOnPointer();
 }
 
+float DialogBalloon::PointerX(float bubbleWidth) const {
+    // The room is not mirrored in a right-to-left language, so the bubble keeps its side of the speaker: the
+    // mirroring of its pointer's place is undone, and the tail's picture, which is never mirrored, leans the
+    // way that the offset says.
+    const bool mirrored = pointerImage && pointerImage->GetRect()->IsMirrored();
+    return (mirrored ? -bubbleOffset : bubbleOffset) * bubbleWidth / 2;
+}
+
 void DialogBalloon::RecenterOnPointer() {
     const Vector2 bubble = balloonRect ? balloonRect->Size() : Vector2();
     if (!pointerImage || bubble.x <= 0) {
         return;
     }
     RectTransform& pointer = *pointerImage->GetRect();
-    const float pointerX = bubbleOffset * bubble.x / 2;
+    const float pointerX = PointerX(bubble.x);
     pointer.SetAnchoredPosition({pointerX, pointer.AnchoredPosition().y});
     parentCanvas->GetRect()->SetPivot({0.5f, 0});
     GetRect()->SetSizeDelta({bubble.x, GetPointerHeight() + bubble.y});

@@ -26,7 +26,8 @@ public:
 
     void SetPointer(const BalloonPointer& pointer);
     const BalloonPointer& GetPointer() const { return _pointer; }
-    /// Puts the pointer that many half widths from the bubble's middle.
+    /// Puts the pointer that many half widths right of the bubble's middle, as the room is seen, in every
+    /// language.
     void SetOffset(float offset);
     void OverrideDefaultWidth(float width);
     /// Hangs it below its anchor, with the text upright.
@@ -57,6 +58,8 @@ private:
     float WantedWidth();
     void ApplyWantedWidth();
     void RecenterOnPointer();
+    /// Where the pointer stands from the bubble's middle, as its rectangle reads it.
+    float PointerX(float bubbleWidth) const;
 
     Ref<Image> pointerImage;
     float bubbleOffset = 0;

@@ -10,7 +10,6 @@
 #include "game/characters/balloons/tutorial_balloon.h"
 #include "game/characters/character.h"
 #include "game/characters/character_behaviour.h"
-#include "game/cinematics/tracks/bubble_clear_of_faces.h"
 #include "game/flow/boot/config.h"
 #include "game/flow/scheduling/level_scheduler.h"
 
@@ -199,7 +198,6 @@ void CinematicDialogBehaviour::ShowBalloon(Character& character, const std::stri
     balloon->pausesGame = !doesntPause;
     balloon->SetOffset(anchorOffset);
     character.UpdateBalloonPosition();
-    balloon->Owner()->Add<BubbleClearOfFaces>()->Follow(balloon, GetCharacter(), anchorOffset);
 }
 
 void CinematicDialogBehaviour::OnClipInactive(const TimelineFrame& /*frame*/) {
