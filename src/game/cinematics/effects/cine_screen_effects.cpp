@@ -1,6 +1,7 @@
 #include "game/cinematics/effects/cine_screen_effects.h"
 
 #include "engine/data/describe.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "framework/core/events/game_event_system.h"
 #include "platform/ratio/camera_group.h"
@@ -27,6 +28,28 @@ void CineCameraMask::OnDisable() {
 void CineCameraMask::SetMasked(bool masked) {
     if (mask) {
         mask->SetEnabled(masked);
+    }
+}
+
+void HiddenDuringOutro::Describe(Type<HiddenDuringOutro>& /*type*/) {}
+REGISTER_TYPE(HiddenDuringOutro);
+
+void HiddenDuringOutro::OnEnable() {
+    const auto events = GameEventSystem::Context(this);
+    events->outroStarted.AddListener({this, [this] { SetHidden(true); }});
+    for (GameEvent<>* ended : {&events->outroFinished, &events->cinematicSkipped, &events->onClearLevel}) {
+        ended->AddListener({this, [this] { SetHidden(false); }});
+    }
+}
+
+void HiddenDuringOutro::OnDisable() {
+    GameEventSystem::UnregisterFromAllEvents(this);
+    SetHidden(false);
+}
+
+void HiddenDuringOutro::SetHidden(bool hidden) {
+    if (const Ref<Canvas> canvas = Find<Canvas>()) {
+        canvas->SetEnabled(!hidden);
     }
 }
 

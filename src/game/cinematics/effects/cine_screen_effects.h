@@ -22,6 +22,20 @@ private:
     Ref<Image> mask;  ///< The image on its own object when not set.
 };
 
+/// On the canvas of a shift's own screen (its tray and its goal): puts it away while a day's closing scene
+/// plays, as the shift is over, and brings it back when the scene ends or the level is left.
+class HiddenDuringOutro : public QXFComponent {
+public:
+    static void Describe(Type<HiddenDuringOutro>& type);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void SetHidden(bool hidden);
+};
+
 /// Empties the full-screen pictures of flashbacks once a cinematic is over.
 class FlashbackManager : public QXFComponent {
 public:
