@@ -382,6 +382,24 @@ void MarkOnScreen(Session&, const Line& line) {
     ScreenMarks()[line.arguments[0]] = OnlyOneDrawn(line.arguments[0]);
 }
 
+/// The target, a control on a canvas, stands in the screen's bottom corner on that SIDE (left or right):
+/// wholly within the outer quarter of the width and the lower quarter of the height.
+void ExpectInBottomCorner(Session&, const Line& line) {
+    const std::string& side = line.arguments[1];
+    if (side != "left" && side != "right") {
+        throw BadLine("the side is left or right");
+    }
+    const Bounds drawn = OnlyOneDrawn(line.arguments[0]);
+    const auto width = static_cast<float>(Screen::Width());
+    const auto height = static_cast<float>(Screen::Height());
+    const bool inCorner = drawn.max.y <= height / 4 && drawn.min.y >= 0 &&
+                          (side == "left" ? drawn.min.x >= 0 && drawn.max.x <= width / 4
+                                          : drawn.max.x <= width && drawn.min.x >= width * 3 / 4);
+    if (!inCorner) {
+        throw Failure(Format("it is drawn at {}", Described(drawn)));
+    }
+}
+
 /// The target is drawn where `pin` saw it, every edge within a pixel and a half: neither moved
 /// nor grown.
 void ExpectUnmovedOnScreen(Session&, const Line& line) {
@@ -609,6 +627,7 @@ const bool added =
     AddVerb("expect at floor depth TARGET", ExpectAtFloorDepth) &&
     AddVerb("expect room round TARGET PIXELS", ExpectRoomRound) &&
     AddVerb("expect pinned TARGET", ExpectUnmovedOnScreen) &&
+    AddVerb("expect in bottom corner TARGET SIDE", ExpectInBottomCorner) &&
     AddVerb("watch still TARGET SECONDS", WatchOnScreen) &&
     AddVerb("watch apart TARGET OTHERS SECONDS", WatchApart) &&
     AddVerb("watch opaque TARGET SECONDS", WatchOpaque) &&
