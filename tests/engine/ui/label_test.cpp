@@ -181,7 +181,7 @@ protected:
 };
 
 TEST_F(CorneredRibbonTest, GrowsNoNearerToThePanelsCornersThanItsBound) {
-    Named<Label>("Title")->SetText("Longer");
+    Named<Label>("Title")->SetText("Long");
     RunFrames(2);
     EXPECT_NEAR(SizeOf("Ribbon").x, Named<Label>("Title")->Measure().x + 40, 0.01);
     Named<Label>("Title")->SetText("A title far too long for any ribbon of this panel");
