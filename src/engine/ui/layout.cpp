@@ -175,7 +175,8 @@ void ContentSizeFitter::SetLayout(int axis) {
     }
     float bound = most[axis] > 0 ? most[axis] : INFINITY;
     if (const Ref<Transform> parent = rect.Parent(); parent && parent->GetRect()) {
-        bound = std::min(bound, parent->GetRect()->Size()[axis]);
+        const float room = parent->GetRect()->Size()[axis];
+        bound = std::min(bound, most[axis] < 0 ? room + most[axis] : room);
     }
     SetSizeAlong(rect, axis, Clamp(wish.preferred, (*leastNow)[axis], std::max(bound, (*leastNow)[axis])));
 }

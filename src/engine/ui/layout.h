@@ -110,7 +110,9 @@ protected:
 private:
     Fit horizontal = Fit::Unconstrained;
     Fit vertical = Fit::Unconstrained;
-    Vector2 most;                     ///< For `Grow`, along each axis; 0 for no bound but the parent's size.
+    /// For `Grow`, along each axis; 0 for no bound but the parent's size, and below 0 for the parent's size
+    /// less that much, as a ribbon keeps clear of the close buttons in its panel's corners.
+    Vector2 most;
     Vector2 leastGiven;               ///< For `Grow`, along each axis; 0 for its size when first laid out.
     std::optional<Vector2> leastNow;  ///< For `Grow`: `leastGiven`, or its size when first laid out.
 };

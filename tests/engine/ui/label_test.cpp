@@ -104,7 +104,8 @@ protected:
                 "LayoutElement": {"ignored": true},
                 "HorizontalLayoutGroup": {"padding": [20, 0, 20, 0], "controlWidth": true, "controlHeight": true,
                                           "expandWidth": true, "expandHeight": true},
-                "ContentSizeFitter": {"horizontal": "Grow"}}, "children": [
+                "ContentSizeFitter": {"horizontal": "Grow")" +
+                    RibbonBound() + R"(}}, "children": [
                 {"name": "Title", "rect": {"size": [60, 40]}, "components": {
                   "Label": {"text": "Hi", "fontSize": 30, "shrinkToFit": true, "wrap": false}}}]}]}]}]}])");
         RunFrames(2);
@@ -112,6 +113,8 @@ protected:
 
     /// What the panel's fitter is given for its least size; by default it keeps the size it was laid out at.
     virtual std::string Least() const { return ""; }
+    /// What the ribbon's fitter is given for its bound; by default only the panel bounds it.
+    virtual std::string RibbonBound() const { return ""; }
 
     static Vector2 SizeOf(const char* name) { return Named<RectTransform>(name)->Size(); }
     static float FontSizeOf(const char* name) { return Named<Label>(name)->Layout().FontSize(); }
@@ -170,6 +173,21 @@ TEST_F(ClosingPanelTest, ClosesUpRoundAShortTextAndGrowsForALongOne) {
     Named<Label>("Message")->SetText("Oh");
     RunFrames(2);
     EXPECT_EQ(SizeOf("Panel").y, 44);
+}
+
+class CorneredRibbonTest : public GrowingPanelTest {
+protected:
+    std::string RibbonBound() const override { return R"(, "most": [-60, 0])"; }
+};
+
+TEST_F(CorneredRibbonTest, GrowsNoNearerToThePanelsCornersThanItsBound) {
+    Named<Label>("Title")->SetText("Long");
+    RunFrames(2);
+    EXPECT_NEAR(SizeOf("Ribbon").x, Named<Label>("Title")->Measure().x + 40, 0.01);
+    Named<Label>("Title")->SetText("A title far too long for any ribbon of this panel");
+    RunFrames(2);
+    EXPECT_EQ(SizeOf("Ribbon").x, 140);
+    EXPECT_LT(FontSizeOf("Title"), 30);
 }
 
 TEST_F(LabelTest, AFieldAnnouncesEachChangeAndKeepsToItsLimit) {

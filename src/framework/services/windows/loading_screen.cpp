@@ -98,8 +98,6 @@ void PopupManager::HideLoadingScreen() {
     if (doCloseFade.IsRunning()) {
         return;
     }
-    // What was loading is there: the turning sun would stand bright over the picture as it shows.
-    ToggleLoadingThingy(false);
     StartWatchDog(cover.image);
     doCloseFade = TweenColor(cover.image, Color::Clear(), fadeDuration).OnComplete([cover] {
         cover.canvas->SetEnabled(false);

@@ -2,6 +2,7 @@
 
 #include "engine/data/describe.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "framework/core/events/game_event_system.h"
 #include "framework/services/windows/popup_manager.h"
 
@@ -18,6 +19,18 @@ void LoadingScreenManager::OnEnable() {
 
 void LoadingScreenManager::OnDisable() {
     GameEventSystem::UnregisterFromAllEvents(this);
+}
+
+void LoadingScreenManager::OnLateUpdate() {
+    const Ref<Image> cover = Find<Image>();
+    if (!cover) {
+        return;
+    }
+    for (const Ref<Transform>& child : GetTransform()->Children()) {
+        if (const Ref<CanvasGroup> group = child->Find<CanvasGroup>()) {
+            group->SetAlpha(cover->GetColor().a);
+        }
+    }
 }
 
 void LoadingScreenManager::Open() {

@@ -4,10 +4,13 @@
 #include "framework/core/components/qxf_component.h"
 
 /// Turns requests for the loading screen into the pop-up manager's calls. No level starts without it.
+/// What the cover holds, its turning sun, fades with it: never brighter than the cover, it neither stands
+/// over the picture that shows as the cover lifts nor pops up on a screen still clear.
 class LoadingScreenManager : public QXFComponent {
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnLateUpdate() override;
 
 private:
     void Open();

@@ -40,7 +40,6 @@ void ProfileButton::Describe(Type<ProfileButton>& type) {
     type.Field("selectedSprite", &ProfileButton::selectedSprite);
     type.Field("unselectedSprite", &ProfileButton::unselectedSprite);
     type.Field("emptySprite", &ProfileButton::emptySprite);
-    type.Field("spareSprite", &ProfileButton::spareSprite);
 }
 REGISTER_TYPE(ProfileButton);
 
@@ -88,16 +87,10 @@ void ProfileButton::RefreshButtons() {
     const bool hasProfile = HasProfile();
     editButton->Owner()->SetActive(hasProfile);
     deleteButton->Owner()->SetActive(hasProfile && PlayerData::ProfilesCount() > 1);
-    const bool spare = !hasProfile && isSpare && spareSprite;
-    createNewText->Owner()->SetActive(!hasProfile && !spare);
+    createNewText->Owner()->SetActive(!hasProfile);
     if (!hasProfile) {
-        profileBackground->SetSprite(spare ? spareSprite : emptySprite);
+        profileBackground->SetSprite(emptySprite);
     }
-}
-
-void ProfileButton::SetSpare(bool spare) {
-    isSpare = spare;
-    RefreshButtons();
 }
 
 void ProfileButton::OnProfileDeleted(int profileIndex) {

@@ -20,9 +20,6 @@ public:
     int ProfileIndex() const { return myProfileIndex; }
     bool HasProfile() const;
     std::string ToString() const;
-    /// A free slot below the first free one is a plain row, so that one slot, not four alike, offers a new
-    /// profile; a tap on it still makes one there.
-    void SetSpare(bool spare);
 
 protected:
     using QXFComponent::Init;
@@ -67,8 +64,6 @@ private:
     Ref<Sprite> selectedSprite;
     Ref<Sprite> unselectedSprite;
     Ref<Sprite> emptySprite;
-    Ref<Sprite> spareSprite;  ///< Optional: without it, every free slot looks alike.
-    bool isSpare = false;
     int myProfileIndex = 0;
     Ref<TextInputDialog> nameProfileDialog;
 };

@@ -60,10 +60,7 @@ void ProfileWindow::SortButtons() {
     std::ranges::sort(buttons, {}, [](const Ref<ProfileButton>& button) {
         return std::pair(!button->HasProfile(), button->ProfileIndex());
     });
-    bool offered = false;
     for (int position = 0; position < std::ssize(buttons); ++position) {
-        const Ref<ProfileButton>& button = buttons[position];
-        button->GetTransform()->SetSiblingIndex(position);
-        button->SetSpare(!button->HasProfile() && std::exchange(offered, true));
+        buttons[position]->GetTransform()->SetSiblingIndex(position);
     }
 }

@@ -177,10 +177,16 @@ Routine SimpleInstancedMaterialControl::Blink(int numberOfBlinks, int blinkDurat
                                               std::function<void(float)> write) {
     const float half = blinkDurationMs / 1000.f / 2;
     // Blinks of no length would all be spun through in one frame.
-    for (int i = 0; i < numberOfBlinks && half > 0; ++i) {
+    if (numberOfBlinks <= 0 || half <= 0) {
+        co_return;
+    }
+    for (int i = 0; i < numberOfBlinks; ++i) {
         co_await Ramp(half, write);
         co_await Ramp(half, [&write](float share) { write(1 - share); });
     }
+    // The last frame of a falling half is still a little lit: a thing just bought would keep that glow, as if
+    // it were still on offer.
+    write(0);
 }
 
 Routine SimpleInstancedMaterialControl::Ramp(float seconds, std::function<void(float)> write) {

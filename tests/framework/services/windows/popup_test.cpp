@@ -1,6 +1,7 @@
 #include "engine/data/describe.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "framework/core/events/game_event_system.h"
 #include "framework/core/time/time_scale.h"
@@ -144,6 +145,25 @@ TEST_F(PopupTest, EachLoadingFadeFirstCompletesTheOtherAndUnfreezesTime) {
     RunSeconds(0.3f);
     EXPECT_EQ(heard, "opened closed opened ");
     EXPECT_TRUE(Named<Canvas>("LoadingCanvas")->IsEnabled());
+}
+
+// The sun stays in the cover as it lifts, fading with it, and is there again for the next cover.
+TEST_F(PopupTest, TheCoversSunFadesWithItAndStaysForTheNext) {
+    PopupManager::ShowLoadingScreen();
+    RunSeconds(0.3f);
+    const Ref<SceneObject> sun = FindObject("LoadingCanvas/Sun");
+    EXPECT_FLOAT_EQ(sun->Find<CanvasGroup>()->Alpha(), 1);
+    PopupManager::HideLoadingScreen();
+    RunSeconds(0.1f);
+    EXPECT_TRUE(sun->IsActive());
+    const float cover = Named<Image>("LoadingCanvas")->GetColor().a;
+    EXPECT_GT(cover, 0.2f);
+    EXPECT_LT(cover, 0.8f);
+    EXPECT_NEAR(sun->Find<CanvasGroup>()->Alpha(), cover, 0.1f);
+    RunSeconds(0.3f);
+    EXPECT_EQ(heard, "opened closed ");
+    EXPECT_TRUE(sun->IsActive());
+    EXPECT_FALSE(Named<Canvas>("LoadingCanvas")->IsEnabled());
 }
 
 // A dialog that holds the game must not lose its hold to a fade that ran meanwhile.

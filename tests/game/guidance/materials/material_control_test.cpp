@@ -28,13 +28,20 @@ protected:
     Ref<CustomerMaterialController> jar;
 };
 
-TEST_F(MaterialControlTest, ATintBlinkEndsOnItsLastFramesValue) {
+// A blink leaves the look it started from, not the last frame's touch of its colour or glow.
+TEST_F(MaterialControlTest, ABlinkEndsOnTheLookItStartedFrom) {
     const Ref<SpriteRenderer> sprite = Named<SpriteRenderer>("Jar");
     jar->BlinkTint({1, 0, 0, 1}, 3, 500);
     RunSeconds(1.25f);
     EXPECT_NEAR(sprite->GetColor().g, 0, 1e-3);
     RunSeconds(2);
-    EXPECT_NEAR(sprite->GetColor().g, 14. / 15, 1e-3);
+    EXPECT_EQ(sprite->GetColor(), Color::White());
+    shelf->BlinkEmission(0.5f, 4, 200);
+    RunSeconds(0.45f);
+    EXPECT_GT(Emission("Jar"), 0);
+    RunSeconds(1);
+    EXPECT_EQ(Emission("Shelf"), 0);
+    EXPECT_EQ(Emission("Jar"), 0);
 }
 
 TEST_F(MaterialControlTest, AFadeInHoldsTheEmissionWhileABlinkRunsOn) {
