@@ -21,6 +21,7 @@
 #include "game/guidance/feedback/vfx_ui.h"
 #include "session.h"
 #include "targets.h"
+#include "watch_faults.h"
 
 using namespace engine;
 
@@ -168,12 +169,7 @@ void WatchHeartPaths(Session&, const Line&) {
 /// No heart watched crossed a message anywhere along its way.
 void ExpectHeartPathsClear(Session&, const Line&) {
     Paths& watch = WatchedPaths();
-    std::string all;
-    int frames = 0;
-    for (const auto& [fault, count] : watch.faults) {
-        all += Format("\n  {} frames: {}", count, fault);
-        frames += count;
-    }
+    const auto [all, frames] = Tally(watch.faults);
     std::puts(
         Format("hearts followed: {}; frames with a crossing: {}{}", watch.flights, frames, all).c_str());
     const int flights = watch.flights;
@@ -307,19 +303,7 @@ void ExpectAnnouncementsClearOfGuests(Session&, const Line&) {
 
 /// A UI picture's box on screen.
 std::optional<Bounds> PictureOnScreen(const Image& image) {
-    const Ref<Canvas> canvas = Canvas::Of(*image.Owner());
-    if (!canvas) {
-        return std::nullopt;
-    }
-    std::optional<Bounds> seen;
-    for (const Vector3& corner : image.GetRect()->WorldCorners()) {
-        const Vector3 at(canvas->WorldToScreen(corner), 0);
-        if (!seen) {
-            seen = Bounds{at, at};
-        }
-        seen->Encapsulate(at);
-    }
-    return seen;
+    return DrawnOnScreen(*image.Owner());
 }
 
 /// Frames in which a guest's row of hearts met the guest's own open balloon.
