@@ -129,10 +129,11 @@ void FollowTheHearts() {
         const Bounds most{drawn->min + grazing, drawn->max - grazing};
         // A heart goes back to its pool when it lands and may set off again at once: the start of its flight
         // tells a new one.
-        const std::vector<Vector3> way =
-            heart->GetRect() ? MoveTransformWithCMR::Instance()->WayAhead(*heart->GetRect(), 1, 1)
-                             : std::vector<Vector3>();
-        const Vector3 setOff = way.empty() ? Vector3() : way.front();
+        std::array<Vector3, 2> way{};
+        if (heart->GetRect()) {
+            MoveTransformWithCMR::Instance()->WayAhead(*heart->GetRect(), way, 1);
+        }
+        const Vector3 setOff = way.front();
         auto known = watch.flying.find(heart.Get());
         if (known == watch.flying.end() || known->second.setOff != setOff) {
             ++watch.flights;

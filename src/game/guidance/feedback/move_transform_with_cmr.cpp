@@ -36,11 +36,28 @@ public:
         }
     }
 
-    void DoTheMove() { SetObjectPosition(PointAt(Share())); }
+    void DoTheMove() {
+        seen = Read();
+        SetObjectPosition(seen->At(Share()));
+    }
+
+    /// The four points of its curve.
+    struct Points {
+        Vector3 p0, p1, p2, p3;
+        Vector3 At(float t) const { return CatmullRom::Get(p0, p1, p2, p3, t); }
+    };
+    Points Read() { return {GetP0(), GetP1(), GetP2(), GetP3()}; }
+    /// The points of its last move, so that what looks at its way this frame does not ask a moving end
+    /// again; read now if it has not moved yet.
+    const Points& Seen() {
+        if (!seen) {
+            seen = Read();
+        }
+        return *seen;
+    }
 
     /// How much of the flight is behind it.
     float Share() const { return travelDuration == 0 ? 1 : std::min(timer / Seconds(), 1.f); }
-    Vector3 PointAt(float t) { return CatmullRom::Get(GetP0(), GetP1(), GetP2(), GetP3(), t); }
     virtual const Transform* Moved() const = 0;
 
     void ObjectArrived() {
@@ -67,6 +84,7 @@ private:
     double startTime = Time::Now();
     float timer = 0;
     bool arrived = false;
+    std::optional<Points> seen;
 };
 
 class MoveTransformWithCMR::CMRMovingObject : public ACMRMovingObject {
@@ -204,19 +222,22 @@ void MoveTransformWithCMR::MoveRectTransform(const Ref<RectTransform>& rect, Vec
            std::move(onArrived));
 }
 
-std::vector<Vector3> MoveTransformWithCMR::WayAhead(const Transform& object, int points, float behind) const {
-    std::vector<Vector3> way;
+size_t MoveTransformWithCMR::WayAhead(const Transform& object, std::span<Vector3> way, float behind) const {
+    if (way.empty()) {
+        return 0;
+    }
     for (const std::shared_ptr<ACMRMovingObject>& record : movingObjects) {
         if (record->Moved() == &object && !record->ObjectHasArrived()) {
+            const ACMRMovingObject::Points& curve = record->Seen();
             const float done = std::max(record->Share() - behind, 0.f);
-            for (int point = 0; point <= points; ++point) {
-                way.push_back(record->PointAt(
-                    done + ((1 - done) * static_cast<float>(point) / static_cast<float>(points))));
+            const auto stretches = static_cast<float>(std::max<size_t>(way.size() - 1, 1));
+            for (size_t point = 0; point < way.size(); ++point) {
+                way[point] = curve.At(done + ((1 - done) * static_cast<float>(point) / stretches));
             }
-            break;
+            return way.size();
         }
     }
-    return way;
+    return 0;
 }
 
 std::pair<Vector3, Vector3> MoveTransformWithCMR::CalculateControlPoints(Vector3 p1, Vector3 p2,
