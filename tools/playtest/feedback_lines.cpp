@@ -64,6 +64,30 @@ void ExpectBadgeOnItsButton(Session&, const Line& line) {
     }
 }
 
+/// The target, an item button's count badge, has its middle ACROSS and UP of its own button's picture, shares
+/// of it from its bottom left, within a twentieth of it.
+void ExpectBadgeAt(Session&, const Line& line) {
+    const std::vector<Ref<SceneObject>> badges = VisibleObjects(line.arguments[0]);
+    const Ref<Camera> camera = Camera::Main();
+    if (badges.size() != 1 || !camera) {
+        throw Failure(Format("{} badges of that name are on screen", badges.size()));
+    }
+    const Ref<SpriteRenderer> badge = badges[0]->Find<SpriteRenderer>();
+    const Ref<Transform> button = badges[0]->GetTransform()->Parent();
+    const Ref<SpriteRenderer> picture = button ? button->Find<SpriteRenderer>() : nullptr;
+    if (!badge || !picture) {
+        throw Failure("the badge or its button shows no picture");
+    }
+    const Bounds seen = SeenBy(*camera, *badge);
+    const Bounds thing = SeenBy(*camera, *picture);
+    const Vector2 share((((seen.min.x + seen.max.x) / 2) - thing.min.x) / (thing.max.x - thing.min.x),
+                        (((seen.min.y + seen.max.y) / 2) - thing.min.y) / (thing.max.y - thing.min.y));
+    if (Length(share - Vector2(line.Number(1), line.Number(2))) > 0.05f) {
+        throw Failure(
+            Format("its middle is {:.2f} across and {:.2f} up its button's picture", share.x, share.y));
+    }
+}
+
 /// Of a flying heart, the share of its size that counts: it may graze what it passes.
 constexpr float kGrazing = 0.6f;
 /// Screen pixels between the places along a heart's way, from one frame to the next, that are looked at.
@@ -386,6 +410,7 @@ const bool verbs =
     Frame::AddSystem(Phase::Layout, 1008, CheckRowsUnderBalloons) &&
     AddVerb("watch rows under balloons", WatchRowsUnderBalloons) &&
     AddVerb("expect rows under balloons", ExpectRowsUnderBalloons) &&
+    AddVerb("expect badge at TARGET ACROSS UP", ExpectBadgeAt) &&
     AddVerb("expect badge on its button TARGET", ExpectBadgeOnItsButton) &&
     Frame::AddSystem(Phase::Layout, 1006, WatchTheCovering) && AddVerb("watch covering", WatchCovering) &&
     AddVerb("expect announcements clear of guests", ExpectAnnouncementsClearOfGuests) &&
