@@ -38,7 +38,9 @@ public:
 
     void DoTheMove() {
         seen = Read();
-        SetObjectPosition(seen->At(Share()));
+        if (!handedOn) {
+            SetObjectPosition(seen->At(Share()));
+        }
     }
 
     /// The four points of its curve.
@@ -70,8 +72,16 @@ public:
 
     /// Does nothing once the object is gone.
     virtual void SetObjectPosition(Vector3 point) = 0;
-    void SetToFinalPosition() { SetObjectPosition(GetP2()); }
+    void SetToFinalPosition() {
+        const Vector3 end = GetP2();
+        if (!handedOn) {
+            SetObjectPosition(end);
+        }
+    }
     bool ObjectHasArrived() const { return arrived; }
+    /// Whether a later flight moves its object now.
+    bool HandedOn() const { return handedOn; }
+    void HandOn() { handedOn = true; }
 
     int travelDuration = 0;
     Action<> OnObjectArrived;
@@ -84,6 +94,7 @@ private:
     double startTime = Time::Now();
     float timer = 0;
     bool arrived = false;
+    bool handedOn = false;
     std::optional<Points> seen;
 };
 
@@ -227,7 +238,7 @@ size_t MoveTransformWithCMR::WayAhead(const Transform& object, std::span<Vector3
         return 0;
     }
     for (const std::shared_ptr<ACMRMovingObject>& record : movingObjects) {
-        if (record->Moved() == &object && !record->ObjectHasArrived()) {
+        if (record->Moved() == &object && !record->ObjectHasArrived() && !record->HandedOn()) {
             const ACMRMovingObject::Points& curve = record->Seen();
             const float done = std::max(record->Share() - behind, 0.f);
             const auto stretches = static_cast<float>(std::max<size_t>(way.size() - 1, 1));
@@ -271,6 +282,16 @@ void MoveTransformWithCMR::Launch(std::shared_ptr<ACMRMovingObject> record, int 
     record->travelDuration = travelDuration;
     record->controlPointInfluenceFactor = factor;
     record->OnObjectArrived = std::move(onArrived);
+    // An object follows its latest flight: one thrown again before it lands, as a pooled heart handed out
+    // anew, would otherwise be pulled back and forth between its two ways. The earlier flight still runs to
+    // its end and calls back.
+    if (const Transform* moved = record->Moved()) {
+        for (const std::shared_ptr<ACMRMovingObject>& earlier : movingObjects) {
+            if (earlier->Moved() == moved) {
+                earlier->HandOn();
+            }
+        }
+    }
     record->SetObjectPosition(record->GetP1());
     movingObjects.push_back(std::move(record));
 }

@@ -46,6 +46,22 @@ TEST_F(Mover, ItFollowsItsEndAndFliesOnToWhereThatWasLastSeen) {
     EXPECT_EQ(arrivals, 1);
 }
 
+TEST_F(Mover, AnObjectThrownAgainFollowsOnlyItsLatestFlightAndBothCallBack) {
+    Throw(Vector3(8, 0, 0));
+    RunFrames(25);
+    mover->MoveTransform(ball, Vector3(), Vector3(-8, 0, 0), 500, 1, [this] { ++arrivals; });
+    for (int frame = 0; frame < 10; ++frame) {
+        RunFrames();
+        EXPECT_LE(ball->Position().x, 0) << "pulled back onto its earlier way";
+    }
+    std::array<Vector3, 2> way{};
+    mover->WayAhead(*ball, way);
+    EXPECT_EQ(way.back(), Vector3(-8, 0, 0));
+    RunSeconds(1);
+    EXPECT_EQ(arrivals, 2);
+    EXPECT_EQ(ball->Position(), Vector3(-8, 0, 0));
+}
+
 TEST_F(Mover, LookingAtTheWayAheadAsksAMovingEndNoMoreThanTheMoveDoes) {
     int reads = 0;
     Throw(std::function<Vector3()>([&reads] {
