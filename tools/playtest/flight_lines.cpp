@@ -3,9 +3,14 @@
 #include "engine/render/screen.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/ui/image.h"
+#include "game/floor/tray/product_to_inventory.h"
+#include "game/floor/tray/tray_item_ui.h"
 #include "game/guidance/feedback/move_transform_with_cmr.h"
 #include "game/guidance/feedback/vfx_particles.h"
 #include "session.h"
+#include "targets.h"
+#include "watch_faults.h"
 
 using namespace engine;
 
@@ -95,7 +100,76 @@ void ExpectHeartLeapsUnder(Session&, const Line& line) {
     }
 }
 
-const bool added = Frame::AddSystem(Phase::Layout, 1005, FollowTheLeaps) &&
+/// Products on their way to the tray: for each, the largest it was drawn, as a share of the product in the
+/// slot it flies to, and whether it was ever drawn under what it passes.
+struct TrayFlights {
+    bool on = false;
+    std::map<const ProductToInventory*, float> largest;
+    std::map<std::string, int> faults;
+};
+
+TrayFlights& WatchedTrayFlights() {
+    static TrayFlights flights;
+    return flights;
+}
+
+void FollowTheTrayFlights() {
+    TrayFlights& watch = WatchedTrayFlights();
+    if (!watch.on) {
+        return;
+    }
+    for (const Ref<ProductToInventory>& flying : FindAllOfType<ProductToInventory>()) {
+        const Ref<TrayItemUI>& item = flying->TrayItem();
+        const Ref<Image> slot = item ? item->Owner()->FindInChildren<Image>() : nullptr;
+        const std::optional<Bounds> drawn = DrawnOnScreen(*flying->Owner());
+        const std::optional<Bounds> landing = slot ? DrawnOnScreen(*slot->Owner()) : std::nullopt;
+        if (!drawn || !landing || landing->max.y <= landing->min.y) {
+            continue;
+        }
+        // The slot is turned on its side within the tray: its longer side is its height.
+        const float size = std::max(drawn->max.y - drawn->min.y, drawn->max.x - drawn->min.x);
+        const float slotSize = std::max(landing->max.y - landing->min.y, landing->max.x - landing->min.x);
+        float& largest = watch.largest[flying.Get()];
+        largest = std::max(largest, size / slotSize);
+        if (!DrawnAfter(DrawPlaceOf(*flying->Owner()), DrawPlaceOf(*slot->Owner()))) {
+            ++watch.faults["a product in flight is drawn under the tray it flies to"];
+        }
+    }
+}
+
+/// Watches the products that fly to the tray from here on.
+void WatchTrayFlights(Session&, const Line&) {
+    WatchedTrayFlights() = {.on = true};
+}
+
+/// Every product watched on its way to the tray was drawn, at its largest, at least SHARE of the size of the
+/// product in its slot, over the tray: swelling as it flies up to the player, it reads as thrown to the tray
+/// rather than as a thing of the room on its floor.
+void ExpectTrayFlightsSwell(Session&, const Line& line) {
+    const TrayFlights seen = std::exchange(WatchedTrayFlights(), {});
+    if (seen.largest.empty()) {
+        throw Failure("no product flew to the tray");
+    }
+    float least = INFINITY;
+    for (const auto& [flying, largest] : seen.largest) {
+        least = std::min(least, largest);
+    }
+    std::puts(Format("products flown: {}; the least of their largest sizes: {:.2f} of their slot's",
+                     seen.largest.size(), least)
+                  .c_str());
+    const auto [all, frames] = Tally(seen.faults);
+    if (frames > 0) {
+        throw Failure(Format("in {} frames:{}", frames, all));
+    }
+    if (least < line.Number(0)) {
+        throw Failure(Format("a product flew to the tray no larger than {:.2f} of its slot's", least));
+    }
+}
+
+const bool added = Frame::AddSystem(Phase::Layout, 1006, FollowTheTrayFlights) &&
+                   AddVerb("watch tray flights", WatchTrayFlights) &&
+                   AddVerb("expect tray flights swell SHARE", ExpectTrayFlightsSwell) &&
+                   Frame::AddSystem(Phase::Layout, 1005, FollowTheLeaps) &&
                    AddVerb("watch heart leaps", WatchHeartLeaps) &&
                    AddVerb("expect heart leaps under SHARE", ExpectHeartLeapsUnder);
 
