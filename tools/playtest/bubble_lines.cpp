@@ -14,6 +14,7 @@
 #include "game/characters/character.h"
 #include "session.h"
 #include "targets.h"
+#include "watch_faults.h"
 
 using namespace engine;
 
@@ -26,17 +27,9 @@ constexpr float kSliver = 0.012f;
 
 /// Where a control of a canvas is drawn, in the screen's pixels.
 Bounds Drawn(const SceneObject& object) {
-    const Ref<Canvas> canvas = Canvas::Of(object);
-    if (!canvas || !object.GetRect()) {
+    const std::optional<Bounds> drawn = DrawnOnScreen(object);
+    if (!drawn) {
         throw Failure(object.DebugPath() + " is not on a canvas");
-    }
-    std::optional<Bounds> drawn;
-    for (const Vector3& corner : object.GetRect()->WorldCorners()) {
-        const Vector3 point(canvas->WorldToScreen(corner), 0);
-        if (!drawn) {
-            drawn = Bounds{point, point};
-        }
-        drawn->Encapsulate(point);
     }
     return *drawn;
 }

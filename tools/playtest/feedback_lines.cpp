@@ -21,6 +21,7 @@
 #include "game/guidance/feedback/vfx_ui.h"
 #include "session.h"
 #include "targets.h"
+#include "watch_faults.h"
 
 using namespace engine;
 
@@ -60,6 +61,30 @@ void ExpectBadgeOnItsButton(Session&, const Line& line) {
             Format("its middle, {:.0f}, {:.0f}, is off its button's picture, {:.0f}-{:.0f} by "
                    "{:.0f}-{:.0f}",
                    middle.x, middle.y, thing.min.x, thing.max.x, thing.min.y, thing.max.y));
+    }
+}
+
+/// The target, an item button's count badge, has its middle ACROSS and UP of its own button's picture, shares
+/// of it from its bottom left, within a twentieth of it.
+void ExpectBadgeAt(Session&, const Line& line) {
+    const std::vector<Ref<SceneObject>> badges = VisibleObjects(line.arguments[0]);
+    const Ref<Camera> camera = Camera::Main();
+    if (badges.size() != 1 || !camera) {
+        throw Failure(Format("{} badges of that name are on screen", badges.size()));
+    }
+    const Ref<SpriteRenderer> badge = badges[0]->Find<SpriteRenderer>();
+    const Ref<Transform> button = badges[0]->GetTransform()->Parent();
+    const Ref<SpriteRenderer> picture = button ? button->Find<SpriteRenderer>() : nullptr;
+    if (!badge || !picture) {
+        throw Failure("the badge or its button shows no picture");
+    }
+    const Bounds seen = SeenBy(*camera, *badge);
+    const Bounds thing = SeenBy(*camera, *picture);
+    const Vector2 share((((seen.min.x + seen.max.x) / 2) - thing.min.x) / (thing.max.x - thing.min.x),
+                        (((seen.min.y + seen.max.y) / 2) - thing.min.y) / (thing.max.y - thing.min.y));
+    if (Length(share - Vector2(line.Number(1), line.Number(2))) > 0.05f) {
+        throw Failure(
+            Format("its middle is {:.2f} across and {:.2f} up its button's picture", share.x, share.y));
     }
 }
 
@@ -128,10 +153,11 @@ void FollowTheHearts() {
         const Bounds most{drawn->min + grazing, drawn->max - grazing};
         // A heart goes back to its pool when it lands and may set off again at once: the start of its flight
         // tells a new one.
-        const std::vector<Vector3> way =
-            heart->GetRect() ? MoveTransformWithCMR::Instance()->WayAhead(*heart->GetRect(), 1, 1)
-                             : std::vector<Vector3>();
-        const Vector3 setOff = way.empty() ? Vector3() : way.front();
+        std::array<Vector3, 2> way{};
+        if (heart->GetRect()) {
+            MoveTransformWithCMR::Instance()->WayAhead(*heart->GetRect(), way, 1);
+        }
+        const Vector3 setOff = way.front();
         auto known = watch.flying.find(heart.Get());
         if (known == watch.flying.end() || known->second.setOff != setOff) {
             ++watch.flights;
@@ -168,12 +194,7 @@ void WatchHeartPaths(Session&, const Line&) {
 /// No heart watched crossed a message anywhere along its way.
 void ExpectHeartPathsClear(Session&, const Line&) {
     Paths& watch = WatchedPaths();
-    std::string all;
-    int frames = 0;
-    for (const auto& [fault, count] : watch.faults) {
-        all += Format("\n  {} frames: {}", count, fault);
-        frames += count;
-    }
+    const auto [all, frames] = Tally(watch.faults);
     std::puts(
         Format("hearts followed: {}; frames with a crossing: {}{}", watch.flights, frames, all).c_str());
     const int flights = watch.flights;
@@ -307,19 +328,7 @@ void ExpectAnnouncementsClearOfGuests(Session&, const Line&) {
 
 /// A UI picture's box on screen.
 std::optional<Bounds> PictureOnScreen(const Image& image) {
-    const Ref<Canvas> canvas = Canvas::Of(*image.Owner());
-    if (!canvas) {
-        return std::nullopt;
-    }
-    std::optional<Bounds> seen;
-    for (const Vector3& corner : image.GetRect()->WorldCorners()) {
-        const Vector3 at(canvas->WorldToScreen(corner), 0);
-        if (!seen) {
-            seen = Bounds{at, at};
-        }
-        seen->Encapsulate(at);
-    }
-    return seen;
+    return DrawnOnScreen(*image.Owner());
 }
 
 /// Frames in which a guest's row of hearts met the guest's own open balloon.
@@ -401,6 +410,7 @@ const bool verbs =
     Frame::AddSystem(Phase::Layout, 1008, CheckRowsUnderBalloons) &&
     AddVerb("watch rows under balloons", WatchRowsUnderBalloons) &&
     AddVerb("expect rows under balloons", ExpectRowsUnderBalloons) &&
+    AddVerb("expect badge at TARGET ACROSS UP", ExpectBadgeAt) &&
     AddVerb("expect badge on its button TARGET", ExpectBadgeOnItsButton) &&
     Frame::AddSystem(Phase::Layout, 1006, WatchTheCovering) && AddVerb("watch covering", WatchCovering) &&
     AddVerb("expect announcements clear of guests", ExpectAnnouncementsClearOfGuests) &&

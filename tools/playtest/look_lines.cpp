@@ -11,6 +11,7 @@
 #include "game/guidance/tips/tip.h"
 #include "session.h"
 #include "targets.h"
+#include "watch_faults.h"
 
 using namespace engine;
 
@@ -404,10 +405,7 @@ void ExpectTextsInside(Session&, const Line& line) {
     if (!frame) {
         throw Failure("it is not on a canvas");
     }
-    const Rect local = frame->LocalRect();
-    const Rect inner{local.x + line.Number(1), local.y + line.Number(2),
-                     local.width - line.Number(1) - line.Number(3),
-                     local.height - line.Number(2) - line.Number(4)};
+    const Rect inner = InsetBy(frame->LocalRect(), line);
     const size_t below = panel->DebugPath().size();
     for (const Ref<Label>& label : ShownTexts(*panel)) {
         if (label->Owner()->DebugPath().find("/Ribbon/", below) != std::string::npos) {

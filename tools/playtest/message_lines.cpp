@@ -20,6 +20,7 @@
 #include "game/guidance/feedback/vfx_ui.h"
 #include "session.h"
 #include "targets.h"
+#include "watch_faults.h"
 
 using namespace engine;
 
@@ -368,12 +369,7 @@ void WatchFlights(Session&, const Line&) {
 
 void ExpectFlightsClear(Session&, const Line&) {
     Flights& watch = WatchedFlights();
-    std::string all;
-    int frames = 0;
-    for (const auto& [fault, count] : watch.faults) {
-        all += Format("\n  {} frames: {}", count, fault);
-        frames += count;
-    }
+    const auto [all, frames] = Tally(watch.faults);
     std::puts(Format("flights from a guest's row: {}; frames with a fault: {}{}", watch.flights, frames, all)
                   .c_str());
     const int flights = watch.flights;

@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "session.h"
 #include "targets.h"
+#include "watch_faults.h"
 
 using namespace engine;
 
@@ -25,10 +26,7 @@ void ExpectDrawnInside(Session&, const Line& line) {
     if (!frame) {
         throw Failure("it is not on a canvas");
     }
-    const Rect local = frame->LocalRect();
-    const Rect inner{local.x + line.Number(1), local.y + line.Number(2),
-                     local.width - line.Number(1) - line.Number(3),
-                     local.height - line.Number(2) - line.Number(4)};
+    const Rect inner = InsetBy(frame->LocalRect(), line);
     const size_t below = panel->DebugPath().size();
     auto check = [&](const SceneObject& owner, const Transform& transform, const Rect& extent,
                      const std::string& what) {

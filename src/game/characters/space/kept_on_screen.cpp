@@ -174,7 +174,10 @@ std::vector<Bounds>& KeptOnScreen::FlightsInTheWay() {
 void KeptOnScreen::PlaceAll() {
     const std::vector<Bounds> figures = std::exchange(FiguresInTheWay(), {});
     const std::vector<Bounds> bodies = std::exchange(BodiesInTheWay(), {});
-    const std::vector<Bounds> flights = std::exchange(FlightsInTheWay(), {});
+    // Swapped with last frame's, emptied, so that naming the flights allocates nothing from frame to frame.
+    static std::vector<Bounds> flights;
+    flights.clear();
+    flights.swap(FlightsInTheWay());
     const Ref<Camera> camera = PlaneProj::Exists() ? PlaneProj::GetMainCamera() : nullptr;
     if (!camera) {
         return;

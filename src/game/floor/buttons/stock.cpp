@@ -17,19 +17,8 @@ void Stock::Describe(Type<Stock>& type) {
     type.Field("spriteRenderer", &Stock::spriteRenderer);
     type.Field("spriteForFilled", &Stock::spriteForFilled);
     type.Field("spriteForEmpty", &Stock::spriteForEmpty);
-    type.Field("spot", &Stock::spot);
 }
 REGISTER_TYPE(Stock);
-
-void Stock::OnStart() {
-    const Ref<Transform> button = GetTransform()->Parent();
-    const Ref<SpriteRenderer> picture = button ? button->Find<SpriteRenderer>() : nullptr;
-    if (picture && picture->GetSprite()) {
-        const Rect drawn = picture->GetSprite()->LocalRect();
-        GetTransform()->SetLocalPosition(
-            {drawn.Min() + (spot * drawn.Size()), GetTransform()->LocalPosition().z});
-    }
-}
 
 void Stock::SetQuantity(int count) {
     countText->SetText(count > 0 ? std::to_string(count) : "");

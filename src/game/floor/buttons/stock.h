@@ -8,7 +8,7 @@ class SpriteRenderer;
 class TextRenderer;
 }  // namespace engine
 
-/// The badge that shows an item button's count. It hangs on its button's own picture, at `spot`, so that it
+/// The badge that shows an item button's count. The content hangs it on its button's own picture, so that it
 /// reads as the count of that thing and not as a mark on the counter it stands on.
 class Stock : public QXFComponent {
 public:
@@ -18,14 +18,9 @@ public:
     /// The text is drawn one above it.
     void SetSortingOrder(int order);
 
-protected:
-    void OnStart() override;
-
 private:
     Ref<TextRenderer> countText;
     Ref<SpriteRenderer> spriteRenderer;
     Ref<Sprite> spriteForFilled;
     Ref<Sprite> spriteForEmpty;
-    /// A fraction of the button's picture, from its bottom left.
-    Vector2 spot{0.85f, 0.3f};
 };

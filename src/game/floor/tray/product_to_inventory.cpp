@@ -8,6 +8,7 @@
 #include "game/flow/parameters/game_parameters.h"
 #include "game/flow/parameters/sound_parameters.h"
 #include "game/guidance/feedback/move_transform_with_cmr.h"
+#include "game/guidance/feedback/vfx_particles.h"
 
 void ProductToInventory::Describe(Type<ProductToInventory>& type) {
     type.Field("productImage", &ProductToInventory::productImage);
@@ -31,9 +32,14 @@ void ProductToInventory::InitWithSprite(Ref<Sprite> sprite, Ref<TrayItemUI> item
     const auto destination = [self = Ref<ProductToInventory>(this)] {
         return self ? self->CalculateDestination() : Vector3();
     };
-    MoveTransformWithCMR::Instance()->MoveTransform(GetTransform(), initialPosition, destination,
-                                                    GameParameters::Instance()->lootToTrayTravelDuration, 1,
+    const int duration = GameParameters::Instance()->lootToTrayTravelDuration;
+    MoveTransformWithCMR::Instance()->MoveTransform(GetTransform(), initialPosition, destination, duration, 1,
                                                     {this, [this, onLanded] { Land(onLanded); }});
+    // Its size over the flight, when the content gives it one.
+    if (const Ref<VFXScalingParticle> swell = Find<VFXScalingParticle>()) {
+        swell->timeToLive = duration;
+        swell->OnSpawn();
+    }
     const Ref<SoundParameters> sounds = SoundParameters::Instance();
     SFXSingletonPlayer::StaticPlay(sounds->flyingProductSFX, sounds->trayAMG);
 }

@@ -36,11 +36,30 @@ public:
         }
     }
 
-    void DoTheMove() { SetObjectPosition(PointAt(Share())); }
+    void DoTheMove() {
+        seen = Read();
+        if (!handedOn) {
+            SetObjectPosition(seen->At(Share()));
+        }
+    }
+
+    /// The four points of its curve.
+    struct Points {
+        Vector3 p0, p1, p2, p3;
+        Vector3 At(float t) const { return CatmullRom::Get(p0, p1, p2, p3, t); }
+    };
+    Points Read() { return {GetP0(), GetP1(), GetP2(), GetP3()}; }
+    /// The points of its last move, so that what looks at its way this frame does not ask a moving end
+    /// again; read now if it has not moved yet.
+    const Points& Seen() {
+        if (!seen) {
+            seen = Read();
+        }
+        return *seen;
+    }
 
     /// How much of the flight is behind it.
     float Share() const { return travelDuration == 0 ? 1 : std::min(timer / Seconds(), 1.f); }
-    Vector3 PointAt(float t) { return CatmullRom::Get(GetP0(), GetP1(), GetP2(), GetP3(), t); }
     virtual const Transform* Moved() const = 0;
 
     void ObjectArrived() {
@@ -53,8 +72,16 @@ public:
 
     /// Does nothing once the object is gone.
     virtual void SetObjectPosition(Vector3 point) = 0;
-    void SetToFinalPosition() { SetObjectPosition(GetP2()); }
+    void SetToFinalPosition() {
+        const Vector3 end = GetP2();
+        if (!handedOn) {
+            SetObjectPosition(end);
+        }
+    }
     bool ObjectHasArrived() const { return arrived; }
+    /// Whether a later flight moves its object now.
+    bool HandedOn() const { return handedOn; }
+    void HandOn() { handedOn = true; }
 
     int travelDuration = 0;
     Action<> OnObjectArrived;
@@ -67,6 +94,8 @@ private:
     double startTime = Time::Now();
     float timer = 0;
     bool arrived = false;
+    bool handedOn = false;
+    std::optional<Points> seen;
 };
 
 class MoveTransformWithCMR::CMRMovingObject : public ACMRMovingObject {
@@ -204,19 +233,22 @@ void MoveTransformWithCMR::MoveRectTransform(const Ref<RectTransform>& rect, Vec
            std::move(onArrived));
 }
 
-std::vector<Vector3> MoveTransformWithCMR::WayAhead(const Transform& object, int points, float behind) const {
-    std::vector<Vector3> way;
+size_t MoveTransformWithCMR::WayAhead(const Transform& object, std::span<Vector3> way, float behind) const {
+    if (way.empty()) {
+        return 0;
+    }
     for (const std::shared_ptr<ACMRMovingObject>& record : movingObjects) {
-        if (record->Moved() == &object && !record->ObjectHasArrived()) {
+        if (record->Moved() == &object && !record->ObjectHasArrived() && !record->HandedOn()) {
+            const ACMRMovingObject::Points& curve = record->Seen();
             const float done = std::max(record->Share() - behind, 0.f);
-            for (int point = 0; point <= points; ++point) {
-                way.push_back(record->PointAt(
-                    done + ((1 - done) * static_cast<float>(point) / static_cast<float>(points))));
+            const auto stretches = static_cast<float>(std::max<size_t>(way.size() - 1, 1));
+            for (size_t point = 0; point < way.size(); ++point) {
+                way[point] = curve.At(done + ((1 - done) * static_cast<float>(point) / stretches));
             }
-            break;
+            return way.size();
         }
     }
-    return way;
+    return 0;
 }
 
 std::pair<Vector3, Vector3> MoveTransformWithCMR::CalculateControlPoints(Vector3 p1, Vector3 p2,
@@ -250,6 +282,16 @@ void MoveTransformWithCMR::Launch(std::shared_ptr<ACMRMovingObject> record, int 
     record->travelDuration = travelDuration;
     record->controlPointInfluenceFactor = factor;
     record->OnObjectArrived = std::move(onArrived);
+    // An object follows its latest flight: one thrown again before it lands, as a pooled heart handed out
+    // anew, would otherwise be pulled back and forth between its two ways. The earlier flight still runs to
+    // its end and calls back.
+    if (const Transform* moved = record->Moved()) {
+        for (const std::shared_ptr<ACMRMovingObject>& earlier : movingObjects) {
+            if (earlier->Moved() == moved) {
+                earlier->HandOn();
+            }
+        }
+    }
     record->SetObjectPosition(record->GetP1());
     movingObjects.push_back(std::move(record));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "framework/core/components/singleton.h"
 
 /// Throws objects along arcs, and calls back when each has arrived. Durations are milliseconds of scaled
@@ -23,9 +25,10 @@ public:
                            int travelDuration, float factor, Action<> onArrived);
 
     /// Where the object passes from `behind` (a share of its whole flight) before where it is to its end, at
-    /// `points` moments evenly spread over that, in the terms it is moved in (the anchored position, for a
-    /// rect); none when it is not being moved.
-    std::vector<Vector3> WayAhead(const Transform& object, int points, float behind = 0) const;
+    /// as many moments as `way` holds, evenly spread over that and written into it, in the terms it is moved
+    /// in (the anchored position, for a rect). Its curve is the one it was last moved on, so a moving end is
+    /// not asked again. Returns how many were written: none when it is not being moved.
+    size_t WayAhead(const Transform& object, std::span<Vector3> way, float behind = 0) const;
 
     /// The outer control points, P0 and P3.
     static std::pair<Vector3, Vector3> CalculateControlPoints(Vector3 p1, Vector3 p2, float factor);

@@ -76,8 +76,10 @@ void NameTheFlightsInTheWay() {
             continue;
         }
         const Vector3 anchored(rect->AnchoredPosition(), 0);
+        std::array<Vector3, kWayPoints + 1> way;
+        const size_t points = MoveTransformWithCMR::Instance()->WayAhead(*rect, way, kTrail);
         std::optional<Vector3> from;
-        for (const Vector3& point : MoveTransformWithCMR::Instance()->WayAhead(*rect, kWayPoints, kTrail)) {
+        for (const Vector3& point : std::span(way).first(points)) {
             const Vector3 world = rect->Parent()->ToWorld(rect->LocalPosition() + (point - anchored));
             const Vector3 seen(canvas->WorldToScreen(world), 0);
             if (!from) {

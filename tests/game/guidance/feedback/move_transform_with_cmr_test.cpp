@@ -46,6 +46,46 @@ TEST_F(Mover, ItFollowsItsEndAndFliesOnToWhereThatWasLastSeen) {
     EXPECT_EQ(arrivals, 1);
 }
 
+TEST_F(Mover, AnObjectThrownAgainFollowsOnlyItsLatestFlightAndBothCallBack) {
+    Throw(Vector3(8, 0, 0));
+    RunFrames(25);
+    mover->MoveTransform(ball, Vector3(), Vector3(-8, 0, 0), 500, 1, [this] { ++arrivals; });
+    for (int frame = 0; frame < 10; ++frame) {
+        RunFrames();
+        EXPECT_LE(ball->Position().x, 0) << "pulled back onto its earlier way";
+    }
+    std::array<Vector3, 2> way{};
+    mover->WayAhead(*ball, way);
+    EXPECT_EQ(way.back(), Vector3(-8, 0, 0));
+    RunSeconds(1);
+    EXPECT_EQ(arrivals, 2);
+    EXPECT_EQ(ball->Position(), Vector3(-8, 0, 0));
+}
+
+TEST_F(Mover, LookingAtTheWayAheadAsksAMovingEndNoMoreThanTheMoveDoes) {
+    int reads = 0;
+    Throw(std::function<Vector3()>([&reads] {
+              ++reads;
+              return Vector3(8, 0, 0);
+          }),
+          0);
+    std::array<Vector3, 17> way{};
+    EXPECT_EQ(mover->WayAhead(*ball, way), way.size());  // Launched this frame: its curve is read once.
+    RunFrames(14);
+    reads = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        RunFrames();
+        mover->WayAhead(*ball, way, 0.5f);
+        EXPECT_EQ(mover->WayAhead(*ball, way), way.size());
+    }
+    EXPECT_EQ(reads, 10 * 3);
+    // From where it is now to its end.
+    EXPECT_EQ(way.front(), ball->Position());
+    EXPECT_EQ(way.back(), Vector3(8, 0, 0));
+    RunSeconds(1);
+    EXPECT_EQ(mover->WayAhead(*ball, way), 0u);
+}
+
 TEST_F(Mover, ItWaitsWhileTimeStandsStillAndCallsBackEvenWithoutItsObject) {
     Throw(Vector3(8, 0, 0));
     Time::SetScale(0);
