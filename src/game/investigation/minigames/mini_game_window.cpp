@@ -194,6 +194,15 @@ void MiniGameWindow::FetchTutorialStatus() {
             Instantiate(tutorialTemplate, tutorialPosition ? tutorialPosition : GetTransform());
         ResetPlacement(panel->GetTransform());
         tutorialPanel = panel->GetTransform();
+        // The panel takes the place of what stood there: left underneath, it would show through the panel as
+        // the window fades out.
+        if (tutorialPosition) {
+            for (int index = 0; index < tutorialPosition->ChildCount(); ++index) {
+                if (const Ref<Transform> covered = tutorialPosition->Child(index); covered != tutorialPanel) {
+                    covered->Owner()->SetActive(false);
+                }
+            }
+        }
         panel->Init(tutorialInfo, mouseAndFingerControls, this);
     } else if (!tutorialInfo.additionalTutorials.empty() && tutorialInfo.additionalTutorials.front()) {
         tutorialPanel = Instantiate(tutorialInfo.additionalTutorials.front(), GetTransform())->GetTransform();
