@@ -1,6 +1,10 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
 #include "framework/core/events/game_event_system.h"
 #include "framework/services/pointer/pointer_manager.h"
 #include "game/investigation/minigames/molecules/molecules_minigame.h"
@@ -97,6 +101,29 @@ TEST_F(MoleculesTest, APieceTakesOnlyThePlaceOfItsElementAndTheLastEndsTheRun) {
     EXPECT_EQ(finished, 1);
 }
 
+TEST_F(MoleculesTest, APieceLetGoOnItsPlaceTakesItHoweverQuickTheDrag) {
+    // A flick: the finger is on the place a frame after taking the piece, and lets go there at once, while
+    // the piece is still on its way.
+    PointAt(At("PieceN"));
+    Hold(true);
+    PointAt(At("PlaceN"));
+    ASSERT_GT(Distance(At("PieceN"), At("PlaceN")), 1);
+    Hold(false);
+    RunSeconds(0.3f);
+    EXPECT_EQ(placed, 1);
+    EXPECT_FALSE(FindObject("PieceN"));
+
+    // Let go on another element's place, a piece still flies back.
+    const Vector3 from = At("PieceO");
+    PointAt(from);
+    Hold(true);
+    PointAt(At("PlaceC"));
+    Hold(false);
+    RunSeconds(0.5f);
+    EXPECT_EQ(placed, 1);
+    EXPECT_LT(Distance(At("PieceO"), from), 1e-3f);
+}
+
 TEST_F(MoleculesTest, APieceThatReachesItsPlaceAfterTheTimeOutIsNotPlaced) {
     int completed = 0;
     GameEventSystem::Events().miniGameCompleted.DirectAddListener([&](const Ref<MiniGame>&) { ++completed; });
@@ -110,6 +137,51 @@ TEST_F(MoleculesTest, APieceThatReachesItsPlaceAfterTheTimeOutIsNotPlaced) {
     EXPECT_EQ(window->MoleculesToComplete(), 4);
     EXPECT_EQ(completed, 0);
     EXPECT_EQ(finished, 1);
+}
+
+/// The colour that a picture shows on the whole, tinted and laid over `under`: the mean of its pixels that
+/// show at all.
+Color SeenColour(const Ref<Sprite>& sprite, Color tint, Color under) {
+    const Bitmap& pixels = sprite->GetTexture()->Pixels();
+    Color sum{0, 0, 0, 0};
+    float weight = 0;
+    for (const Color32& pixel : pixels.pixels) {
+        const Color drawn = pixel.ToColor() * tint;
+        if (drawn.a < 0.05f) {
+            continue;
+        }
+        sum = sum + (Color{drawn.r, drawn.g, drawn.b, 1} * drawn.a + under * (1 - drawn.a));
+        weight += 1;
+    }
+    return sum * (1 / weight);
+}
+
+float Apart(Color a, Color b) {
+    return std::sqrt(((a.r - b.r) * (a.r - b.r)) + ((a.g - b.g) * (a.g - b.g)) + ((a.b - b.b) * (a.b - b.b)));
+}
+
+TEST_F(MoleculesTest, EachPlaceIsSeenInTheColourOfItsOwnAtom) {
+    const Ref<Image> bench = FindObject("Bench")->Find<Image>();
+    const Bitmap& benchPixels = bench->GetSprite()->GetTexture()->Pixels();
+    const Color under = benchPixels.At(benchPixels.size.x / 2, benchPixels.size.y / 2).ToColor();
+    const std::vector<std::string> elements = {"O", "N", "C", "H"};
+    std::vector<Color> atoms;
+    for (const std::string& element : elements) {
+        const Ref<SpriteRenderer> atom = FindObject("Piece" + element + "/Body/Atom")->Find<SpriteRenderer>();
+        atoms.push_back(SeenColour(atom->GetSprite(), atom->GetColor(), under));
+    }
+    for (size_t index = 0; index < elements.size(); ++index) {
+        const Ref<SpriteRenderer> shadow =
+            FindObject("Place" + elements[index] + "/Shadow")->Find<SpriteRenderer>();
+        const Color place = SeenColour(shadow->GetSprite(), shadow->GetColor(), under);
+        // Nearer its own atom than any other, and by a clear margin.
+        for (size_t other = 0; other < atoms.size(); ++other) {
+            if (other != index) {
+                EXPECT_LT(Apart(place, atoms[index]) + 0.08f, Apart(place, atoms[other]))
+                    << elements[index] << " against " << elements[other];
+            }
+        }
+    }
 }
 
 }  // namespace

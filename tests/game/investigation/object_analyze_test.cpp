@@ -99,7 +99,11 @@ TEST_F(ObjectAnalyzeTest, FindsAreListedInTheOrderFoundAndTheLastShownEndsTheRun
     EXPECT_TRUE(window->Completed());
     EXPECT_FALSE(window->Success());
     EXPECT_EQ(finished, 0);
-    RunSeconds(1);
+    // The last card is read before the window closes: its words stay at full for a couple of seconds.
+    RunSeconds(1.2f);
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(slots[2]->FindInChildren<Label>()->GetColor().a, 1);
+    RunSeconds(1.3f);
     EXPECT_TRUE(won);
     EXPECT_EQ(finished, 1);
 }

@@ -111,6 +111,10 @@ Ref<MiniGamePreset> MiniGameWindow::BaseInitWith(const Ref<MiniGame>& minigame, 
     }
     StartRoutine(WaitForTuto());
     UpdateTopBar();
+    // A challenge's games are played against the level's clock: its end is theirs too.
+    if (owner && owner->isChallenge) {
+        GameEventSystem::Events().levelFinished.AddListener({this, &MiniGameWindow::OnLevelFinished}, this);
+    }
     GameEventSystem::Events().miniGameStarted.Invoke(owner);
     if (!chosen) {
         LoseWhenOpened();
@@ -190,6 +194,15 @@ void MiniGameWindow::FetchTutorialStatus() {
             Instantiate(tutorialTemplate, tutorialPosition ? tutorialPosition : GetTransform());
         ResetPlacement(panel->GetTransform());
         tutorialPanel = panel->GetTransform();
+        // The panel takes the place of what stood there: left underneath, it would show through the panel as
+        // the window fades out.
+        if (tutorialPosition) {
+            for (int index = 0; index < tutorialPosition->ChildCount(); ++index) {
+                if (const Ref<Transform> covered = tutorialPosition->Child(index); covered != tutorialPanel) {
+                    covered->Owner()->SetActive(false);
+                }
+            }
+        }
         panel->Init(tutorialInfo, mouseAndFingerControls, this);
     } else if (!tutorialInfo.additionalTutorials.empty() && tutorialInfo.additionalTutorials.front()) {
         tutorialPanel = Instantiate(tutorialInfo.additionalTutorials.front(), GetTransform())->GetTransform();
@@ -352,6 +365,16 @@ void MiniGameWindow::AbandonRun() {
     manualQuit = false;
     timeLeft = std::min(timeLeft, 0);
     OnGameFinished(false);
+}
+
+void MiniGameWindow::OnLevelFinished() {
+    // A game still being played wins nothing; one already won closes with its hearts, without its tally.
+    if (!finished) {
+        AbandonRun();
+    } else if (draining.IsRunning()) {
+        draining.Stop();
+        EndRun();
+    }
 }
 
 void MiniGameWindow::GiveHearts() {

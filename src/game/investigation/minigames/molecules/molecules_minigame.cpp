@@ -88,19 +88,44 @@ void MoleculesMinigameWindow::Grab() {
     offset = {Vector2(initialPosition - pointer), 0};
 }
 
-void MoleculesMinigameWindow::Drag() {
+Vector3 MoleculesMinigameWindow::DragTarget() const {
     Vector3 p = PointerInWorld();
-    WriteLog(LogLevel::Debug, Format("Pointer at {:.2f}, {:.2f}", p.x, p.y));
     p.x = Clamp(p.x, kLeftmost, kRightmost);
     p.y = Clamp(p.y, kLowest, kHighest);
+    return {Vector2(p + offset), initialPosition.z};
+}
+
+void MoleculesMinigameWindow::Drag() {
+    const Vector3 p = PointerInWorld();
+    WriteLog(LogLevel::Debug, Format("Pointer at {:.2f}, {:.2f}", p.x, p.y));
     const Vector3 now = molecule->Position();
-    const Vector2 moved = Vector2(now) + (Vector2(p + offset) - Vector2(now)) * kFollowShare;
+    const Vector2 moved = Vector2(now) + (Vector2(DragTarget()) - Vector2(now)) * kFollowShare;
     molecule->SetPosition({moved, initialPosition.z});
+}
+
+bool MoleculesMinigameWindow::WouldTakeItsPlace(Vector3 target) const {
+    const Ref<SphereCollider> piece = moleculeData ? moleculeData->Find<SphereCollider>() : nullptr;
+    if (!piece) {
+        return false;
+    }
+    const Vector3 center = piece->WorldCenter() + (target - molecule->Position());
+    return std::ranges::any_of(
+        FindAllOfType<MoleculeDestination>(), [&](const Ref<MoleculeDestination>& place) {
+            const Ref<SphereCollider> area = place->Find<SphereCollider>();
+            return place->elementId == moleculeData->elementId && area &&
+                   Length(Vector2(center - area->WorldCenter())) < piece->WorldRadius() + area->WorldRadius();
+        });
 }
 
 void MoleculesMinigameWindow::Drop() {
     KillTweens(molecule);
-    TweenPosition(molecule, initialPosition, kReturnSeconds);
+    // Let go on its place, a piece still easing after a quick drag is where the finger put it, and takes it
+    // there; anywhere else it flies back.
+    if (const Vector3 target = DragTarget(); WouldTakeItsPlace(target)) {
+        molecule->SetPosition(target);
+    } else {
+        TweenPosition(molecule, initialPosition, kReturnSeconds);
+    }
     if (moleculeData && moleculeData->glow) {
         moleculeData->glow->SetActive(true);
     }

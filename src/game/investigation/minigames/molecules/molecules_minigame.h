@@ -38,6 +38,10 @@ private:
     void Grab();
     void Drag();
     void Drop();
+    /// Where the dragged piece is heading: the finger, within the bench, with the grab's offset.
+    Vector3 DragTarget() const;
+    /// Whether the dragged piece, put there, would touch a place of its element.
+    bool WouldTakeItsPlace(Vector3 target) const;
 
     Ref<MoleculesMinigamePreset> currentPreset;
     Ray ray;

@@ -150,10 +150,15 @@ void ObjectAnalyzeMinigameWindow::IncreaseProgress(const Ref<Sprite>& sprite,
 }
 
 void ObjectAnalyzeMinigameWindow::CheckIfCompleted() {
-    if (progress == details && details > 0) {
-        success = true;
-        OnGameFinished(false);
+    // The search ends once the last find's card has been shown, whatever card's reveal ends meanwhile.
+    if (progress != details || details == 0) {
+        return;
     }
+    if (progress <= std::ssize(slots) && !slots[progress - 1]->RevealEnded()) {
+        return;
+    }
+    success = true;
+    OnGameFinished(false);
 }
 
 void ObjectAnalyze_Zoom::Describe(Type<ObjectAnalyze_Zoom>& type) {

@@ -32,6 +32,7 @@ void Minigame_Slot::DisplayElement(const Ref<Sprite>& sprite, const std::string&
 }
 
 void Minigame_Slot::CheckIfCompleted() {
+    revealEnded = true;
     if (context) {
         context->CheckIfCompleted();
     }

@@ -20,6 +20,8 @@ public:
     void DisplayElement(const Ref<Sprite>& sprite, const std::string& description);
     /// The reveal's end.
     void CheckIfCompleted();
+    /// Whether its reveal has played to its end.
+    bool RevealEnded() const { return revealEnded; }
 
     Ref<MiniGameWindow> context;
 
@@ -31,4 +33,5 @@ private:
     Ref<Animator> animator;
     Ref<Image> elementImage;
     Ref<Label> elementDescription;
+    bool revealEnded = false;
 };
