@@ -1,9 +1,10 @@
 // Who is drawn over whom on the floor, watched in every frame: a guest on the move does not walk through one
 // who stays put (seated, lying, standing in a line), nor through the back of a seat, chair or armchair;
 // nobody, guest or figure of a cinematic, nor a piece of furniture over Kessa, is drawn over one who stands
-// in front of them; guests who stay put are not heaped on one another; and no guest is drawn over Kessa where
-// nothing of the room stands between them. Two figures may meet so for a glimpse, a few frames of the whole
-// day, which no player sees; a guest may pass in front of Kessa for a fifth of a second.
+// in front of them; guests who stay put are not heaped on one another, nor on Kessa where she stands to serve
+// them; and no guest is drawn over Kessa where nothing of the room stands between them. Two figures may meet
+// so for a glimpse, a few frames of the whole day, which no player sees; a guest may pass in front of Kessa
+// for a fifth of a second.
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -23,6 +24,9 @@ namespace {
 
 /// How much of the smaller of two bodies another may cover before the two read as one: a hand or a shoulder.
 constexpr float kCoverShare = 0.2f;
+/// How much of Kessa, or of a guest who stays put beside her, the other may cover while she serves them: she
+/// stands at their shoulder, and beyond that the two read as one.
+constexpr float kBesideKessa = 0.4f;
 /// How far in front of, or behind, one who stays put a walker must pass, in world units of depth, for the two
 /// to read as one in front of the other rather than one inside the other.
 constexpr float kThroughDepth = 0.35f;
@@ -260,7 +264,9 @@ std::vector<Fault> FaultsOf(const std::vector<Figure>& figures, const Camera& ca
             const std::string at = Format("at {:.2f}, {:.2f} and {:.2f}, {:.2f}", one.feet.x, one.feet.y,
                                           other.feet.x, other.feet.y);
             const bool staged = one.actor || other.actor;
-            if (i < j && !staged && !one.kessa && !other.kessa && !one.walks && !other.walks) {
+            const bool withKessa = one.kessa || other.kessa;
+            if (i < j && !staged && !one.walks && !other.walks &&
+                (!withKessa || Covered(one.body, other.body) > kBesideKessa)) {
                 faults.push_back(
                     {Format("{} and {}, who stay put, are heaped on one another", one.name, other.name), at});
             } else if (one.walks && !one.kessa && !other.walks && !other.kessa &&
