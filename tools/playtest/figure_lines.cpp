@@ -1,10 +1,11 @@
 // Who is drawn over whom on the floor, watched in every frame: a guest on the move does not walk through one
 // who stays put (seated, lying, standing in a line), nor through the back of a seat, chair or armchair;
 // nobody, guest or figure of a cinematic, nor a piece of furniture over Kessa, is drawn over one who stands
-// in front of them; guests who stay put are not heaped on one another, nor on Kessa where she stands to serve
-// them, nor does she stand on the arm of their seat; and no guest is drawn over Kessa where nothing of the room
-// stands between them. Two figures may meet so for a glimpse, a few frames of the whole day, which no player
-// sees; a guest may pass in front of Kessa, or her arm reach over a seat's edge, for a fifth of a second.
+// in front of them; guests who stay put are not heaped on one another, nor on Kessa where she stands to
+// serve them, nor does she stand on the arm of their seat; and no guest is drawn over Kessa where nothing
+// of the room stands between them. Two figures may meet so for a glimpse, a few frames of the whole day,
+// which no player sees; a guest may pass in front of Kessa, or her arm reach over a seat's edge, for a
+// fifth of a second.
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
