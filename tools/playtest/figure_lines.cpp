@@ -1,9 +1,11 @@
 // Who is drawn over whom on the floor, watched in every frame: a guest on the move does not walk through one
 // who stays put (seated, lying, standing in a line), nor through the back of a seat, chair or armchair;
 // nobody, guest or figure of a cinematic, nor a piece of furniture over Kessa, is drawn over one who stands
-// in front of them; guests who stay put are not heaped on one another; and no guest is drawn over Kessa where
-// nothing of the room stands between them. Two figures may meet so for a glimpse, a few frames of the whole
-// day, which no player sees; a guest may pass in front of Kessa for a fifth of a second.
+// in front of them; guests who stay put are not heaped on one another, nor on Kessa where she stands to
+// serve them, nor does she stand on the arm of their seat; and no guest is drawn over Kessa where nothing
+// of the room stands between them. Two figures may meet so for a glimpse, a few frames of the whole day,
+// which no player sees; a guest may pass in front of Kessa, or her arm reach over a seat's edge, for a
+// fifth of a second.
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -23,6 +25,14 @@ namespace {
 
 /// How much of the smaller of two bodies another may cover before the two read as one: a hand or a shoulder.
 constexpr float kCoverShare = 0.2f;
+/// How much of Kessa, or of a guest who stays put beside her, the other may cover while she serves them: she
+/// stands at their shoulder, and beyond that the two read as one.
+constexpr float kBesideKessa = 0.4f;
+/// How much of Kessa, or of the seat of one she serves, may cover the other where she stands in front of it:
+/// a hand or a shoulder on its edge.
+constexpr float kOnTheEdge = 0.3f;
+/// The pose of those who sit where they are served.
+constexpr std::string_view kSitting = "sit";
 /// How far in front of, or behind, one who stays put a walker must pass, in world units of depth, for the two
 /// to read as one in front of the other rather than one inside the other.
 constexpr float kThroughDepth = 0.35f;
@@ -234,6 +244,25 @@ std::optional<Fault> FurnitureOverKessa(const Figure& kessa, const std::vector<F
     return std::nullopt;
 }
 
+/// Kessa standing still in front of a seat, chair or armchair so far in that she stands on its arm or its
+/// edge, against the one who sits there, rather than beside it. Where she works over the piece itself, as at
+/// a basin, she is meant to. A reach of her arm as she serves may cross its edge for a moment.
+std::optional<Fault> KessaOnASeat(const Figure& kessa, const Camera& camera) {
+    for (const Ref<Station>& station : FindAllOfType<Station>()) {
+        const Ref<SpriteRenderer> picture = station->Owner()->Find<SpriteRenderer>();
+        if (!picture || !picture->IsActiveAndEnabled() || !station->IsOccupied() ||
+            station->customerWaitingAnimation != kSitting ||
+            kessa.feet.y >= station->GetTransform()->Position().y) {
+            continue;
+        }
+        if (Covered(kessa.body, *OnScreen(picture->WorldBounds(), camera)) > kOnTheEdge) {
+            return Fault{Format("Kessa stands on {}", station->Owner()->Name()),
+                         Format("at {:.2f}, {:.2f}", kessa.feet.x, kessa.feet.y), kPassingFrames};
+        }
+    }
+    return std::nullopt;
+}
+
 std::vector<Fault> FaultsOf(const std::vector<Figure>& figures, const Camera& camera) {
     std::vector<Fault> faults;
     for (const Figure& walker : figures) {
@@ -245,6 +274,9 @@ std::vector<Fault> FaultsOf(const std::vector<Figure>& figures, const Camera& ca
         if (walker.kessa) {
             if (std::optional<Fault> over = FurnitureOverKessa(walker, figures, camera)) {
                 faults.push_back(std::move(*over));
+            }
+            if (std::optional<Fault> on = walker.walks ? std::nullopt : KessaOnASeat(walker, camera)) {
+                faults.push_back(std::move(*on));
             }
         }
     }
@@ -260,7 +292,9 @@ std::vector<Fault> FaultsOf(const std::vector<Figure>& figures, const Camera& ca
             const std::string at = Format("at {:.2f}, {:.2f} and {:.2f}, {:.2f}", one.feet.x, one.feet.y,
                                           other.feet.x, other.feet.y);
             const bool staged = one.actor || other.actor;
-            if (i < j && !staged && !one.kessa && !other.kessa && !one.walks && !other.walks) {
+            const bool withKessa = one.kessa || other.kessa;
+            if (i < j && !staged && !one.walks && !other.walks &&
+                (!withKessa || Covered(one.body, other.body) > kBesideKessa)) {
                 faults.push_back(
                     {Format("{} and {}, who stay put, are heaped on one another", one.name, other.name), at});
             } else if (one.walks && !one.kessa && !other.walks && !other.kessa &&

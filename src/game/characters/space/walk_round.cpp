@@ -15,7 +15,9 @@ constexpr float kEpsilon = 1e-4f;
 /// The sides of the room kept round a figure, in turn round it: in front, to the right, behind, to the left.
 enum Side { kFront, kRight, kBehind, kLeft };
 
-struct Room {
+}  // namespace
+
+struct WalkRound::Room {
     float left, right, front, back;
 
     explicit Room(Vector3 figure)
@@ -80,17 +82,24 @@ struct Room {
     /// The corner between a side and the next one round.
     Vector3 CornerAfter(int side, float height) const {
         switch ((side % 4 + 4) % 4) {
-            case kFront:
+            case Side::kFront:
                 return {right, height, front};
-            case kRight:
+            case Side::kRight:
                 return {right, height, back};
-            case kBehind:
+            case Side::kBehind:
                 return {left, height, back};
             default:
                 return {left, height, front};
         }
     }
 };
+
+WalkRound::Buffers::Buffers() = default;
+WalkRound::Buffers::~Buffers() = default;
+
+namespace {
+
+using Room = WalkRound::Room;
 
 float Length(const std::vector<Vector3>& corners) {
     float length = 0;
@@ -100,24 +109,26 @@ float Length(const std::vector<Vector3>& corners) {
     return length;
 }
 
-/// The walk from `from` straight through each of `through` to `to`, or nothing if it leaves the floor.
-std::optional<std::vector<Vector3>> WalkThrough(Vector3 from, const std::vector<Vector3>& through, Vector3 to,
-                                                const WalkRound::Straight& straight) {
-    std::vector<Vector3> walk{from};
+/// Into `walk`, the walk from `from` straight through each of `through` to `to`; false if it leaves the
+/// floor.
+bool WalkThrough(Vector3 from, const std::vector<Vector3>& through, Vector3 to,
+                 const WalkRound::Straight& straight, std::vector<Vector3>& walk) {
+    walk.clear();
+    walk.push_back(from);
     walk.insert(walk.end(), through.begin(), through.end());
     walk.push_back(to);
     for (size_t i = 1; i < walk.size(); ++i) {
         if (!straight(walk[i - 1], walk[i])) {
-            return std::nullopt;
+            return false;
         }
     }
-    return walk;
+    return true;
 }
 
 /// The rooms kept round those who stay put, those that meet made one: a walk does not pass between two
 /// whose rooms touch, as along a row of seats or a line, but round them all.
-std::vector<Room> Rooms(std::span<const Vector3> figures) {
-    std::vector<Room> rooms;
+void Rooms(std::span<const Vector3> figures, std::vector<Room>& rooms) {
+    rooms.clear();
     for (const Vector3& figure : figures) {
         rooms.emplace_back(figure);
     }
@@ -133,29 +144,39 @@ std::vector<Room> Rooms(std::span<const Vector3> figures) {
             }
         }
     }
-    return rooms;
 }
 
-/// The way round a room for a stretch that crosses it: in front where the floor allows, else the shorter way.
-std::optional<std::vector<Vector3>> Detour(Vector3 from, Vector3 to, const Room& room,
-                                           const WalkRound::Straight& straight) {
+/// Into `best`, the way round a room for a stretch that crosses it: in front where the floor allows, else the
+/// shorter way. False when there is none.
+bool Detour(Vector3 from, Vector3 to, const Room& room, const WalkRound::Straight& straight,
+            std::array<std::vector<Vector3>, 2>& ways, std::vector<Vector3>& trial,
+            std::vector<Vector3>& best) {
     const std::optional<std::pair<float, float>> inside = room.Inside(from, to);
+    best.clear();
     if (!inside) {
         // A path that bent into the room and out again: straight across is clear of it.
-        return straight(from, to) ? std::optional(std::vector<Vector3>{from, to}) : std::nullopt;
+        if (!straight(from, to)) {
+            return false;
+        }
+        best.push_back(from);
+        best.push_back(to);
+        return true;
     }
     const Side enters = room.NearestSide(from + (to - from) * inside->first);
     const Side leaves = room.NearestSide(from + (to - from) * inside->second);
     const Room corners = room.Grown(kMargin);
-    std::vector<std::vector<Vector3>> ways(2);
+    ways[0].clear();
+    ways[1].clear();
+    size_t count = 2;
     if (enters == leaves) {
         // Along one side: by its two ends, in the order of the walk.
-        ways[0] = {corners.CornerAfter(enters - 1, from.y), corners.CornerAfter(enters, from.y)};
+        ways[0].push_back(corners.CornerAfter(enters - 1, from.y));
+        ways[0].push_back(corners.CornerAfter(enters, from.y));
         const Vector3 along = to - from;
         if (Dot(ways[0][1] - ways[0][0], along) < 0) {
             std::swap(ways[0][0], ways[0][1]);
         }
-        ways.pop_back();
+        count = 1;
     } else {
         for (int side = enters; (side - leaves) % 4 != 0; ++side) {
             ways[0].push_back(corners.CornerAfter(side, from.y));
@@ -164,21 +185,22 @@ std::optional<std::vector<Vector3>> Detour(Vector3 from, Vector3 to, const Room&
             ways[1].push_back(corners.CornerAfter(side - 1, from.y));
         }
     }
-    std::optional<std::vector<Vector3>> best;
+    bool found = false;
     int bestBehind = 0;
-    for (const std::vector<Vector3>& way : ways) {
-        std::optional<std::vector<Vector3>> walk = WalkThrough(from, way, to, straight);
-        if (!walk) {
+    for (size_t i = 0; i < count; ++i) {
+        const std::vector<Vector3>& way = ways[i];
+        if (!WalkThrough(from, way, to, straight, trial)) {
             continue;
         }
         const int behind = static_cast<int>(
             std::ranges::count_if(way, [&](const Vector3& corner) { return corner.z > room.Middle(); }));
-        if (!best || behind < bestBehind || (behind == bestBehind && Length(*walk) < Length(*best))) {
-            best = std::move(walk);
+        if (!found || behind < bestBehind || (behind == bestBehind && Length(trial) < Length(best))) {
+            best.swap(trial);
             bestBehind = behind;
+            found = true;
         }
     }
-    return best;
+    return found;
 }
 
 }  // namespace
@@ -189,16 +211,25 @@ bool WalkRound::Crosses(Vector3 from, Vector3 to, Vector3 figure) {
 
 std::vector<Vector3> WalkRound::Corners(std::vector<Vector3> corners, std::span<const Vector3> stayingPut,
                                         const Straight& straight) {
+    Buffers buffers;
+    Corners(corners, stayingPut, straight, buffers);
+    return corners;
+}
+
+void WalkRound::Corners(std::vector<Vector3>& corners, std::span<const Vector3> stayingPut,
+                        const Straight& straight, Buffers& buffers) {
     if (corners.size() < 2) {
-        return corners;
+        return;
     }
-    std::vector<Vector3> others;
+    std::vector<Vector3>& others = buffers.others;
+    others.clear();
     for (const Vector3& figure : stayingPut) {
         if (!Room(figure).Holds(corners.back())) {
             others.push_back(figure);
         }
     }
-    std::vector<Room> around = Rooms(others);
+    std::vector<Room>& around = buffers.rooms;
+    Rooms(others, around);
     for (int detours = 0; detours < kMostDetours && !around.empty(); ++detours) {
         // The first room met along the walk.
         std::optional<std::tuple<size_t, float, size_t>> met;
@@ -224,17 +255,17 @@ std::vector<Vector3> WalkRound::Corners(std::vector<Vector3> corners, std::span<
         while (last + 1 < corners.size() && around[room].Holds(corners[last])) {
             ++last;
         }
-        const std::optional<std::vector<Vector3>> detour =
-            Detour(corners[stretch], corners[last], around[room], straight);
+        const bool detoured = Detour(corners[stretch], corners[last], around[room], straight, buffers.ways,
+                                     buffers.trial, buffers.best);
         // Gone round, or not to be: either way that room is done with.
         around.erase(around.begin() + static_cast<std::ptrdiff_t>(room));
-        if (!detour) {
+        if (!detoured) {
             continue;
         }
-        std::vector<Vector3> walk(corners.begin(), corners.begin() + static_cast<std::ptrdiff_t>(stretch));
-        walk.insert(walk.end(), detour->begin(), detour->end());
+        std::vector<Vector3>& walk = buffers.walk;
+        walk.assign(corners.begin(), corners.begin() + static_cast<std::ptrdiff_t>(stretch));
+        walk.insert(walk.end(), buffers.best.begin(), buffers.best.end());
         walk.insert(walk.end(), corners.begin() + static_cast<std::ptrdiff_t>(last) + 1, corners.end());
-        corners = std::move(walk);
+        corners.swap(walk);
     }
-    return corners;
 }

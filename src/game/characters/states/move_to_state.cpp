@@ -47,6 +47,7 @@ void MoveToState::begin() {
     ++walksChanged;
     roundedFigures.reserve(kFiguresRoom);
     stayingPut.reserve(kFiguresRoom);
+    ahead.reserve(kFiguresRoom);
     myParam = ParamAs<MoveToParam>();
     agentPathCorners.clear();
     _context->GetCharacter()->CloseBalloon();
@@ -81,7 +82,8 @@ void MoveToState::InitPath() {
         FailForWantOfAPath();
         return;
     }
-    agentPathCorners = RoundThoseStayingPut(agentPath->corners);
+    agentPathCorners.assign(agentPath->corners.begin(), agentPath->corners.end());
+    RoundThoseStayingPut();
     lookedAt = walksChanged;
     currentSegmentIndex = 0;
     currentSegmentProgress = 0;
@@ -146,13 +148,13 @@ void MoveToState::update(float dt) {
 }
 
 // One who comes to stand where the walker stands now takes their place: the walker just leaves it.
-std::vector<Vector3> MoveToState::RoundThoseStayingPut(std::vector<Vector3> corners) {
-    walkStart = corners.front();
+void MoveToState::RoundThoseStayingPut() {
+    walkStart = agentPathCorners.front();
     StayingPut(roundedFigures);
     stayingPut = roundedFigures;
     std::erase_if(stayingPut,
                   [&](const Vector3& figure) { return Distance(figure, walkStart) < kTakingThePlace; });
-    return WalkRound::Corners(std::move(corners), stayingPut, StraightOnTheFloor);
+    WalkRound::Corners(agentPathCorners, stayingPut, StraightOnTheFloor, walkBuffers);
 }
 
 // Those it went round already are not gone round again, which would send it to and fro between two
@@ -163,6 +165,14 @@ void MoveToState::LookAhead() {
     }
     lookedAt = walksChanged;
     StayingPut(stayingPut);
+    // Over a long walk in a busy room, those gone round who have since moved on make way for those who
+    // stop now, so that the list keeps to the room it was given.
+    if (roundedFigures.size() + stayingPut.size() > roundedFigures.capacity()) {
+        std::erase_if(roundedFigures, [&](const Vector3& known) {
+            return std::ranges::none_of(stayingPut,
+                                        [&](const Vector3& figure) { return Approximately(known, figure); });
+        });
+    }
     std::erase_if(stayingPut, [&](const Vector3& figure) {
         return Distance(figure, walkStart) < kTakingThePlace ||
                std::ranges::any_of(
@@ -172,9 +182,11 @@ void MoveToState::LookAhead() {
         return;
     }
     roundedFigures.insert(roundedFigures.end(), stayingPut.begin(), stayingPut.end());
-    std::vector<Vector3> ahead{Lerp(start, destination, currentSegmentProgress)};
+    ahead.clear();
+    ahead.push_back(Lerp(start, destination, currentSegmentProgress));
     ahead.insert(ahead.end(), agentPathCorners.begin() + currentSegmentIndex, agentPathCorners.end());
-    agentPathCorners = WalkRound::Corners(std::move(ahead), stayingPut, StraightOnTheFloor);
+    WalkRound::Corners(ahead, stayingPut, StraightOnTheFloor, walkBuffers);
+    agentPathCorners.swap(ahead);
     currentSegmentIndex = 0;
     currentSegmentProgress = 0;
     if (!NextSegment()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/navigation/navigation.h"
+#include "game/characters/space/walk_round.h"
 #include "game/characters/states/character_state.h"
 #include "game/characters/states/move_to_param.h"
 
@@ -49,8 +50,8 @@ private:
     /// These two return true when the walk is over.
     bool NextSegment();
     bool ComputeProgression();
-    /// The corners, with detours round those who stay put.
-    std::vector<Vector3> RoundThoseStayingPut(std::vector<Vector3> corners);
+    /// Puts detours round those who stay put into the walk's corners.
+    void RoundThoseStayingPut();
     /// When someone has got up or sat down since it last looked, goes round those now in the way.
     void LookAhead();
     /// Whether what is left of the walk passes through the room kept round one who stays at `figure`.
@@ -73,7 +74,9 @@ private:
     uint64_t lookedAt = 0;                  ///< `walksChanged` when it last looked ahead.
     std::vector<Vector3> roundedFigures;    ///< Those that the walk was planned round.
     std::vector<Vector3> stayingPut;        ///< Kept from one look ahead to the next.
-    Vector3 walkStart;                      ///< Where the walk began.
+    std::vector<Vector3> ahead;             ///< What is left of the walk, as it is planned anew.
+    WalkRound::Buffers walkBuffers;
+    Vector3 walkStart;  ///< Where the walk began.
     Vector3 start;
     Vector3 destination;
     Vector3 endPosition;

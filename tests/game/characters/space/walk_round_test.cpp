@@ -2,6 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+/// Every allocation made through `new` in this program, counted so that a test can see a stretch make none.
+std::atomic<long> allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
 namespace {
 
 /// A floor with no furniture, from -10 to 10 each way: a straight walk keeps on it between two points on it.
@@ -84,6 +110,44 @@ TEST(WalkRoundTest, APathThatTurnsBesideSomeoneIsGoneRoundWhole) {
     EXPECT_FALSE(PassesThrough(walk, {0, 0, 0}));
     EXPECT_EQ(walk.front(), path.front());
     EXPECT_EQ(walk.back(), path.back());
+}
+
+TEST(WalkRoundTest, PlanningAnewInAWalkersOwnBuffersAllocatesNothing) {
+    // A crowded room: a row of seats, a line at a desk and a few standing about, and walks that cross it.
+    std::vector<Vector3> crowd;
+    for (int i = 0; i < 6; ++i) {
+        crowd.emplace_back(-7.5f + 3 * static_cast<float>(i), 0, 0);
+        crowd.emplace_back(-6 + 1.5f * static_cast<float>(i), 0, 4);
+    }
+    crowd.insert(crowd.end(), {{-3, 0, -4}, {3, 0, -4}, {0, 0, 7}});
+    const std::vector<std::vector<Vector3>> walks{
+        {{-9, 0, 0.1f}, {9, 0, 0.1f}}, {{0, 0, -9}, {0.5f, 0, 2}, {0, 0, 9}}, {{-9, 0, 4}, {9, 0, -3}}};
+    const WalkRound::Straight floor = OpenFloor();
+    WalkRound::Buffers buffers;
+    std::vector<Vector3> corners;
+    corners.reserve(64);
+    const auto planAll = [&](size_t inRoom) {
+        for (const std::vector<Vector3>& walk : walks) {
+            corners.assign(walk.begin(), walk.end());
+            WalkRound::Corners(corners, std::span(crowd).first(inRoom), floor, buffers);
+        }
+    };
+    // Once the buffers have held the whole crowd, the room filling and emptying again costs nothing.
+    planAll(crowd.size());
+    const long before = allocations;
+    for (size_t inRoom = crowd.size(); inRoom > 0; --inRoom) {
+        planAll(inRoom);
+    }
+    for (size_t inRoom = 1; inRoom <= crowd.size(); ++inRoom) {
+        planAll(inRoom);
+    }
+    EXPECT_EQ(allocations - before, 0);
+    // And the plans are those made without the buffers.
+    for (const std::vector<Vector3>& walk : walks) {
+        corners.assign(walk.begin(), walk.end());
+        WalkRound::Corners(corners, crowd, floor, buffers);
+        EXPECT_EQ(corners, WalkRound::Corners(walk, crowd, floor));
+    }
 }
 
 }  // namespace
