@@ -123,8 +123,8 @@ void CustomerResultPopup::ShowLoss() {
         // At the size that holds it in every language, as the buttons beside it are.
         missedText->SetOtherForms({texts.begin() + 1, texts.end()});
         missedText->Owner()->SetActive(true);
-        // Points past a star whose goal was missed still pay.
-        if (purse && NewlyReachedStars() <= 0) {
+        // A lost day has won no star, so nothing is paid.
+        if (purse) {
             purse->SetActive(false);
         }
     }
