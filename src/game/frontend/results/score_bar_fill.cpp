@@ -30,6 +30,7 @@ void ScoreBar_Fill::InitWithLevel(Ref<Level> level) {
     numeralPlayerScoreValue = 0;
     scoreCurveEvaluation = 0;
     scoreFillSpeed = 1 / scoreFillDuration;
+    lit.assign(StarCount(), false);
 }
 
 Routine ScoreBar_Fill::FillWithAnimation(int playerScore) {
@@ -100,7 +101,14 @@ Vector2 ScoreBar_Fill::BarPositionForCurrentFill(const Ref<RectTransform>& paren
     return PlaneProj::Instance()->WorldToRect(rect->Position(), parentCanvas) + Vector2(toEnd, 0);
 }
 
+void ScoreBar_Fill::MarkLit(int i) {
+    if (i < std::ssize(lit)) {
+        lit[i] = true;
+    }
+}
+
 void ScoreBar_Fill::ActivateStar(int i) {
+    MarkLit(i);
     GameEventSystem::Events().starReached.Invoke(ScoreSystem::Instance()->currentScore);
     const Ref<ScoreBarStar> marker = Marker(i);
     if (marker) {
@@ -123,5 +131,6 @@ void ScoreBar_Fill::SpawnStarEffect(const ScoreBarStar& marker) const {
 }
 
 bool ScoreBar_Fill::IsKeptForObjective(int i) const {
-    return currentCustomerLevel->starsBlockedByObjectives && i < currentCustomerLevel->numberOfObjectives;
+    return (currentCustomerLevel->starsBlockedByObjectives && i < currentCustomerLevel->numberOfObjectives) ||
+           i < std::ssize(ScoreSystem::Instance()->hasCompletedObjective);
 }

@@ -26,7 +26,6 @@ REGISTER_TYPE(ScoreBar_Result);
 
 void ScoreBar_Result::InitWithLevel(Ref<Level> level) {
     ScoreBar_Fill::InitWithLevel(level);
-    lit.assign(StarCount(), false);
     totalCoinsDisplayValue = Currency::GetAvailableAmount(eCurrency::coin);
     totalDiamondDisplayValue = Currency::GetAvailableAmount(eCurrency::diamond);
     ShowReward();
@@ -42,8 +41,8 @@ void ScoreBar_Result::ShowReward() {
 
 // A star won by its objective lights even where the points fell short of its threshold.
 void ScoreBar_Result::OnAnimationFinished() {
-    for (int i = 0; i < std::min<std::ptrdiff_t>(wonStars, std::ssize(lit)); ++i) {
-        if (!lit[i]) {
+    for (int i = 0; i < std::min(wonStars, StarCount()); ++i) {
+        if (!IsLit(i)) {
             ActivateStar(i);
         }
     }
@@ -61,9 +60,6 @@ void ScoreBar_Result::TriggerStar(int i) {
 }
 
 void ScoreBar_Result::ActivateStar(int i) {
-    if (i < std::ssize(lit)) {
-        lit[i] = true;
-    }
     ScoreBar_Fill::ActivateStar(i);
     PayStar(i);
     const Ref<SoundParameters> sounds = SoundParameters::Instance();

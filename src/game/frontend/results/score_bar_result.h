@@ -35,5 +35,4 @@ private:
     int totalCoinsDisplayValue = 0;
     int totalDiamondDisplayValue = 0;
     int wonStars = 0;
-    std::vector<bool> lit;  ///< Of each star, whether it has lit.
 };
