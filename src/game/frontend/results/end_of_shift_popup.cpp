@@ -84,19 +84,6 @@ void CustomerResultPopup::OnOpening() {
     if (starsObtained == 0) {
         ShowLoss();
     }
-    ExplainGreyedReward();
-}
-
-// The first reward still to win says at once what it stands for, so that it does not stand there unexplained.
-void CustomerResultPopup::ExplainGreyedReward() const {
-    const Ref<SceneObject> mouse = ScoreSystem::Instance()->HasFoundMouse() ? nullptr : mouseReward;
-    for (const Ref<SceneObject>& reward : {mouse, GreyedGoalReward()}) {
-        if (const Ref<TapCaption> caption =
-                reward && reward->IsActive() ? reward->Find<TapCaption>() : nullptr) {
-            caption->ShowCaption();
-            return;
-        }
-    }
 }
 
 // Not before: a tap meant for the floor as the day ended would skip the whole result.
