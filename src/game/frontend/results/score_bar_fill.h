@@ -21,7 +21,7 @@ protected:
     virtual void TriggerStar(int /*i*/) {}
     virtual void ActivateStar(int i);
     /// Whether that star waits for an objective: the level says so, or the day keeps an objective's slot
-    /// for it, as the result counts it.
+    /// for it, as its result counts it.
     bool IsKeptForObjective(int i) const;
     bool IsLit(int i) const { return i < std::ssize(lit) && lit[i]; }
     /// Lit without being announced.

@@ -128,6 +128,7 @@ void ScoreBar_Milestone::ResumeAt(int score) {
             JumpToScore(currentCustomerLevel->GetStarsScore(i));
             canContinueFill = false;
             starID = i;
+            ShowHeldScore(score);
             return;
         }
     }
