@@ -30,7 +30,8 @@ TextAnchor Mirrored(TextAnchor anchor) {
 
 TextFormat TextBlock::Format() const {
     const TextAnchor shown = IsMirrored() ? Mirrored(alignment) : alignment;
-    return {font, fontSize, fontStyle, shown, lineSpacing, wrap, richText, shrinkToFit, minFontSize};
+    return {font, fontSize, fontStyle,   shown,       lineSpacing,
+            wrap, richText, shrinkToFit, minFontSize, balanced};
 }
 
 TextLayout& TextBlock::Shaped() const {

@@ -70,6 +70,7 @@ protected:
         type.Field("richText", &TextBlock::richText);
         type.Field("shrinkToFit", &TextBlock::shrinkToFit);
         type.Field("minFontSize", &TextBlock::minFontSize);
+        type.Field("balanced", &TextBlock::balanced);
         type.Field("visibleCharacters", &TextBlock::visibleCharacters);
     }
 
@@ -104,6 +105,7 @@ private:
     bool richText = true;
     bool shrinkToFit = false;
     float minFontSize = 8;
+    bool balanced = false;
     int visibleCharacters = TextLayout::kAllCharacters;
     float shrinkLimit = 1;
     mutable TextLayout layout;

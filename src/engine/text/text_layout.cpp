@@ -14,6 +14,7 @@ constexpr float kAscent = 0.95f;
 /// A text must not wrap in a rectangle that was given its measured width, whatever the rounding.
 constexpr float kWidthTolerance = 1.0001f;
 constexpr int kShrinkSteps = 8;
+constexpr int kBalanceSteps = 10;
 
 /// Turns reading order into the order seen from the left: from the deepest level up, each run is reversed.
 void Reorder(std::vector<int>& order, const std::vector<signed char>& levels) {
@@ -99,6 +100,24 @@ Vector2 TextLayout::BreakLines(float width, std::vector<Line>& broken) const {
     return size;
 }
 
+Vector2 TextLayout::BreakEvenly(float width, std::vector<Line>& broken) const {
+    const Vector2 size = BreakLines(width, broken);
+    if (!format.balanced || !format.wrap || broken.size() < 2 || !std::isfinite(width)) {
+        return size;
+    }
+    const size_t count = broken.size();
+    static std::vector<Line> trial;
+    float narrow = size.x / static_cast<float>(count);
+    float wide = size.x;
+    for (int step = 0; step < kBalanceSteps; ++step) {
+        const float middle = (narrow + wide) / 2;
+        BreakLines(middle, trial);
+        const bool keeps = trial.size() == count && std::ranges::none_of(trial, &Line::splitsWord);
+        (keeps ? wide : narrow) = middle;
+    }
+    return BreakLines(wide, broken);
+}
+
 Vector2 TextLayout::Measure(float width) {
     static std::vector<Line> measured;
     return BreakLines(width, measured);
@@ -129,7 +148,7 @@ void TextLayout::Place(const Rect& area) {
     placedIn = area;
     fitted = FittingScale(area.Size());
     scale = std::min(fitted, scaleLimit);
-    const Vector2 size = BreakLines(area.width / scale, lines) * scale;
+    const Vector2 size = BreakEvenly(area.width / scale, lines) * scale;
     const Vector2 spare = (area.Size() - size) * AnchorFractions(format.alignment);
     extent = {area.x + spare.x, area.Max().y - spare.y - size.y, size.x, size.y};
     places.resize(shaped.Count());

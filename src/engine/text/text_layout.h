@@ -28,6 +28,8 @@ struct TextFormat {
     bool richText = true;
     bool shrinkToFit = false;
     float minFontSize = 8;
+    /// Its wrapped lines are as even as they can be, so that no word stands alone on the last one.
+    bool balanced = false;
 };
 
 /// Where a character stands, on its line's whole height.
@@ -80,6 +82,8 @@ private:
     Line NextLine(int begin, float width) const;
     float StartOf(int index, float pen, float width) const;
     Vector2 BreakLines(float width, std::vector<Line>& broken) const;
+    /// At the narrowest width that keeps the lines that `width` gives.
+    Vector2 BreakEvenly(float width, std::vector<Line>& broken) const;
     float FittingScale(Vector2 size);
     float LeftOf(const Line& line, const Rect& area) const;
     void PlaceLine(const Line& line, float left, float top, float width);

@@ -93,6 +93,20 @@ TEST_F(TextTest, WrapsBetweenWords) {
     EXPECT_EQ(Set("abc", -5).LineCount(), 3);
 }
 
+// Lines set evenly keep their count, and no word is left alone on the last of them.
+TEST_F(TextTest, BalancedLinesLeaveNoWordAlone) {
+    const float width = WidthOf("Tap it before it");
+    Set("Tap it before it hides!", width);
+    EXPECT_THAT(Seen(), testing::ElementsAre("Tap it before it", "hides!"));
+    format.balanced = true;
+    Set("Tap it before it hides!", width);
+    EXPECT_THAT(Seen(), testing::ElementsAre("Tap it before", "it hides!"));
+    Set("Tap it", width);
+    EXPECT_THAT(Seen(), testing::ElementsAre("Tap it"));
+    Set("mmmmm", WidthOf("mm"));
+    EXPECT_THAT(Seen(), testing::ElementsAre("mm", "mm", "m"));
+}
+
 TEST_F(TextTest, ShrinksNoFurtherThanNeededAndKeepsWordsWhole) {
     const float width = WidthOf("Investigation");
     format.shrinkToFit = true;

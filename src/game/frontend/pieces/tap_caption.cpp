@@ -23,16 +23,7 @@ void TapCaption::OnPointerClick(const PointerEvent& event) {
     SFXSingletonPlayer::StaticPlay(sounds->genericButtonClickedSFX, sounds->worldMapAMG);
     // The caption's own object hosts the wait, so that the last tap on any of its badges sets its end.
     caption->StopAllRoutines();
-    if (showSeconds > 0) {
-        caption->StartRoutine(HideLater(showSeconds));
-    }
-}
-
-void TapCaption::ShowCaption() {
-    if (caption) {
-        caption->SetText(Localization::Localize(text));
-        caption->Owner()->SetActive(true);
-    }
+    caption->StartRoutine(HideLater(showSeconds));
 }
 
 void TapCaption::OnDisable() {

@@ -14,8 +14,6 @@ public:
     static void Describe(Type<TapCaption>& type);
 
     void OnPointerClick(const PointerEvent& event) override;
-    /// Says it without a tap, until a tap on one of the caption's objects says another.
-    void ShowCaption();
 
 protected:
     void OnDisable() override;
@@ -25,5 +23,5 @@ private:
 
     Ref<Label> caption;
     std::string text;          ///< Key of what the caption says.
-    float showSeconds = 3.5f;  ///< Real time; 0 keeps it until a tap on another of its objects.
+    float showSeconds = 3.5f;  ///< Real time.
 };

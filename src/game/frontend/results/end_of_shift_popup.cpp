@@ -84,19 +84,6 @@ void CustomerResultPopup::OnOpening() {
     if (starsObtained == 0) {
         ShowLoss();
     }
-    ExplainGreyedReward();
-}
-
-// The first reward still to win says at once what it stands for, so that it does not stand there unexplained.
-void CustomerResultPopup::ExplainGreyedReward() const {
-    const Ref<SceneObject> mouse = ScoreSystem::Instance()->HasFoundMouse() ? nullptr : mouseReward;
-    for (const Ref<SceneObject>& reward : {mouse, GreyedGoalReward()}) {
-        if (const Ref<TapCaption> caption =
-                reward && reward->IsActive() ? reward->Find<TapCaption>() : nullptr) {
-            caption->ShowCaption();
-            return;
-        }
-    }
 }
 
 // Not before: a tap meant for the floor as the day ended would skip the whole result.
@@ -123,8 +110,8 @@ void CustomerResultPopup::ShowLoss() {
         // At the size that holds it in every language, as the buttons beside it are.
         missedText->SetOtherForms({texts.begin() + 1, texts.end()});
         missedText->Owner()->SetActive(true);
-        // Points past a star whose goal was missed still pay.
-        if (purse && NewlyReachedStars() <= 0) {
+        // A lost day has won no star, so nothing is paid.
+        if (purse) {
             purse->SetActive(false);
         }
     }

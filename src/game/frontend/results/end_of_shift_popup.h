@@ -30,7 +30,6 @@ private:
     void ShowLoss();
     /// What the first star needed: in the current language, then in the others.
     std::vector<std::string> MissedTexts() const;
-    void ExplainGreyedReward() const;
 
     Ref<SceneObject> mouseReward;
     Ref<Button> continueButton;

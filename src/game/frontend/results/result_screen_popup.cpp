@@ -51,17 +51,15 @@ void ResultScreenPopup::Initialize() {
     playerScore = ScoreSystem::Instance()->currentScore;
     scoreBar->InitWithLevel(level);
     starsObtained = CountStars(level);
+    scoreBar->SetWonStars(starsObtained);
 
     const std::optional<LevelResult> stored =
         level->location() ? ScoreSystem::GetLevelResult(level) : std::nullopt;
     const LevelResult saved = stored.value_or(LevelResult());
     hadCompletedObjective = saved.objectiveCompleted;
     bestPreviousStars = saved.starsReached;
-    // Rewards go by score, while the first star is saved only with its objective.
-    starsPaidBefore =
-        std::max(bestPreviousStars, stored ? ScoreSystem::StarsForScore(level, saved.bestScore) : 0);
     PlayResultMusic(level);
-    scoreBar->SetPreviousBestStars(starsPaidBefore);
+    scoreBar->SetPreviousBestStars(bestPreviousStars);
 
     ScoreSystem::SaveLevelResult(level, Merged(saved, *ScoreSystem::Instance(), starsObtained));
     GameEventSystem::Events().onResultScreen.Invoke(level);
@@ -83,8 +81,9 @@ int ResultScreenPopup::CountStars(const Ref<Level>& level) const {
     return 0;
 }
 
+// The stars that are saved are the stars that are paid, so that the purse, the result and the map agree.
 int ResultScreenPopup::NewlyReachedStars() const {
-    return ScoreSystem::Instance()->GetStarsReached() - starsPaidBefore;
+    return starsObtained - bestPreviousStars;
 }
 
 void ResultScreenPopup::PlayResultMusic(const Ref<Level>& level) const {

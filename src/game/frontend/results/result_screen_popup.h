@@ -27,7 +27,7 @@ protected:
     virtual void SetupCharacter();
     /// The score has been counted, so the player has seen how the day went.
     virtual void OnTallyPlayed() {}
-    /// How many of the thresholds that this shift's score reached have never been paid for.
+    /// How many of the stars that this shift won had never been won, and so never paid for.
     int NewlyReachedStars() const;
 
     Ref<ScoreBar_Result> scoreBar;
@@ -42,7 +42,6 @@ private:
     void PlayVoice() const;
 
     Ref<EndOfShiftCamera> endOfShiftCamera;
-    int starsPaidBefore = 0;
     bool isTallying = false;
 };
 

@@ -30,6 +30,7 @@ void ScoreBar_Fill::InitWithLevel(Ref<Level> level) {
     numeralPlayerScoreValue = 0;
     scoreCurveEvaluation = 0;
     scoreFillSpeed = 1 / scoreFillDuration;
+    lit.assign(StarCount(), false);
 }
 
 Routine ScoreBar_Fill::FillWithAnimation(int playerScore) {
@@ -100,7 +101,14 @@ Vector2 ScoreBar_Fill::BarPositionForCurrentFill(const Ref<RectTransform>& paren
     return PlaneProj::Instance()->WorldToRect(rect->Position(), parentCanvas) + Vector2(toEnd, 0);
 }
 
+void ScoreBar_Fill::MarkLit(int i) {
+    if (i < std::ssize(lit)) {
+        lit[i] = true;
+    }
+}
+
 void ScoreBar_Fill::ActivateStar(int i) {
+    MarkLit(i);
     GameEventSystem::Events().starReached.Invoke(ScoreSystem::Instance()->currentScore);
     const Ref<ScoreBarStar> marker = Marker(i);
     if (marker) {
@@ -122,6 +130,9 @@ void ScoreBar_Fill::SpawnStarEffect(const ScoreBarStar& marker) const {
     effect->SetLocalScale(Vector3(1));
 }
 
+// A challenge's goal is to play it to its end, which its result always finds met: its bar does not wait.
 bool ScoreBar_Fill::IsKeptForObjective(int i) const {
-    return currentCustomerLevel->starsBlockedByObjectives && i < currentCustomerLevel->numberOfObjectives;
+    const CustomerLevel& level = *currentCustomerLevel;
+    return (level.starsBlockedByObjectives && i < level.numberOfObjectives) ||
+           (!level.IsChallenge() && i < std::ssize(ScoreSystem::Instance()->hasCompletedObjective));
 }

@@ -20,8 +20,12 @@ protected:
     /// The fill has reached that star's score.
     virtual void TriggerStar(int /*i*/) {}
     virtual void ActivateStar(int i);
-    /// Whether the level keeps that star for an objective.
+    /// Whether that star waits for an objective: the level says so, or the day keeps an objective's slot
+    /// for it, as its result counts it.
     bool IsKeptForObjective(int i) const;
+    bool IsLit(int i) const { return i < std::ssize(lit) && lit[i]; }
+    /// Lit without being announced.
+    void MarkLit(int i);
     /// The end of the fill for a score, with no animation and no star triggered.
     void JumpToScore(int score);
 
@@ -38,4 +42,5 @@ private:
     float scoreFillDuration = 3;     ///< Seconds for the whole bar.
     bool isHurried = false;
     Ref<SceneObject> starUnlockVFX;
+    std::vector<bool> lit;  ///< Of each star.
 };

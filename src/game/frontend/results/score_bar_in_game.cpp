@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "framework/core/events/game_event_system.h"
 #include "game/flow/levels/customer_level.h"
+#include "game/flow/objectives/base_objective.h"
 #include "game/frontend/results/score_bar_star.h"
 
 void ScoreBar_InGame::Describe(Type<ScoreBar_InGame>& type) {
@@ -49,6 +50,7 @@ void ScoreBar_InGame::AnimateMouseFound() {
 void ScoreBar_InGame::ResumeAt(int score) {
     JumpToScore(score);
     for (int i = 0; i < ScoreSystem::StarsForScore(currentCustomerLevel, score); ++i) {
+        MarkLit(i);
         if (const Ref<ScoreBarStar> marker = Marker(i)) {
             marker->Unlock();
         }
@@ -74,6 +76,7 @@ Routine ScoreBar_InGame::Glow() {
 
 void ScoreBar_Milestone::OnEnable() {
     GameEventSystem::Events().objectiveCompleted.AddListener({this, &ScoreBar_Milestone::ActivateFill}, this);
+    GameEventSystem::Events().objectiveEnded.AddListener({this, &ScoreBar_Milestone::OnObjectiveEnded}, this);
 }
 
 void ScoreBar_Milestone::OnDisable() {
@@ -83,6 +86,38 @@ void ScoreBar_Milestone::OnDisable() {
 void ScoreBar_Milestone::AnimateForScore(int score) {
     if (canContinueFill) {
         ScoreBar_InGame::AnimateForScore(score);
+    } else {
+        ShowHeldScore(score);
+    }
+}
+
+// The bar waits for the goal, but the points still count, and the fill that resumes later does not count them
+// down again.
+void ScoreBar_Milestone::ShowHeldScore(int score) {
+    scoreTextFloor = std::max(scoreTextFloor, score);
+    ShowScoreText(score);
+}
+
+// A day's own goal ends on its own, outside a composite objective, which speaks for its parts itself.
+void ScoreBar_Milestone::OnObjectiveEnded(const Ref<BaseObjective>& objective) {
+    if (objective->IsSuccessfull() && !objective->isPartOfComposite) {
+        StartRoutine(LightStarsOfMetGoals());
+    }
+}
+
+// After the score system has ticked the goal's slot. A goal met before its star's points lights that star at
+// once, as the result will count it.
+Routine ScoreBar_Milestone::LightStarsOfMetGoals() {
+    co_await NextFrame();
+    for (int i = 0; i < StarCount(); ++i) {
+        if (!IsKeptForObjective(i) || !ScoreSystem::Instance()->IsSlotCompleted(i) || IsLit(i)) {
+            continue;
+        }
+        if (!canContinueFill && starID == i) {
+            ActivateFill();
+        } else {
+            ActivateStar(i);
+        }
     }
 }
 
@@ -93,6 +128,7 @@ void ScoreBar_Milestone::ResumeAt(int score) {
             JumpToScore(currentCustomerLevel->GetStarsScore(i));
             canContinueFill = false;
             starID = i;
+            ShowHeldScore(score);
             return;
         }
     }
@@ -100,12 +136,16 @@ void ScoreBar_Milestone::ResumeAt(int score) {
 }
 
 void ScoreBar_Milestone::TriggerStar(int i) {
-    if (!IsKeptForObjective(i)) {
+    if (IsLit(i)) {
+        return;
+    }
+    if (!IsKeptForObjective(i) || ScoreSystem::Instance()->IsSlotCompleted(i)) {
         ActivateStar(i);
         return;
     }
     canContinueFill = false;
     starID = i;
+    ShowHeldScore(ScoreSystem::Instance()->currentScore);
     if (const Ref<ScoreBarStar> marker = Marker(i)) {
         marker->Prepare(i);
     } else {

@@ -5,6 +5,7 @@
 namespace engine {
 class Animator;
 }
+class BaseObjective;
 
 /// The score bar of a running shift, which flashes at every gain.
 class ScoreBar_InGame : public ScoreBar_Fill {
@@ -53,6 +54,9 @@ protected:
 
 private:
     void ActivateFill();
+    void OnObjectiveEnded(const Ref<BaseObjective>& objective);
+    void ShowHeldScore(int score);
+    Routine LightStarsOfMetGoals();
 
     int starID = 0;  ///< The star that waits.
 };

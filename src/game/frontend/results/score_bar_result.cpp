@@ -39,21 +39,24 @@ void ScoreBar_Result::ShowReward() {
     }
 }
 
+// A star won by its objective lights even where the points fell short of its threshold.
 void ScoreBar_Result::OnAnimationFinished() {
+    for (int i = 0; i < std::min(wonStars, StarCount()); ++i) {
+        if (!IsLit(i)) {
+            ActivateStar(i);
+        }
+    }
     if (endOfShiftCamera) {
         endOfShiftCamera->ResultFinished();
     }
 }
 
 // Lit as the result counts the stars: one that has an objective's slot is won by that objective alone,
-// whatever the score, so a day lost on its goal shows no lit star for it. Its points still pay.
+// whatever the score, so a day lost on its goal shows no lit star for it, and pays nothing for it.
 void ScoreBar_Result::TriggerStar(int i) {
-    const std::vector<bool>& slots = ScoreSystem::Instance()->hasCompletedObjective;
-    if (i < std::ssize(slots) && !slots[i]) {
-        PayStar(i);
-        return;
+    if (i < wonStars) {
+        ActivateStar(i);
     }
-    ActivateStar(i);
 }
 
 void ScoreBar_Result::ActivateStar(int i) {

@@ -15,6 +15,8 @@ public:
     /// Call it before the reward is paid.
     void InitWithLevel(Ref<Level> level) override;
     void SetPreviousBestStars(int value) { previousBestStars = value; }
+    /// The stars that the shift won, as the result counts them: exactly these light, and each new one pays.
+    void SetWonStars(int count) { wonStars = count; }
 
     Ref<EndOfShiftCamera> endOfShiftCamera;  ///< Told when the fill ends.
 
@@ -32,4 +34,5 @@ private:
     Ref<Label> coinsReceivedText;
     int totalCoinsDisplayValue = 0;
     int totalDiamondDisplayValue = 0;
+    int wonStars = 0;
 };

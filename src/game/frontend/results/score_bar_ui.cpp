@@ -42,6 +42,7 @@ void ScoreBar_UI::SanityCheck() {
 
 void ScoreBar_UI::InitWithLevel(Ref<Level> level) {
     currentCustomerLevel = level.As<CustomerLevel>();
+    scoreTextFloor = 0;
     FillScoreBarImage(0);
     BuildCurves();
     if (currentCustomerLevel && !(stars.empty() && diamonds.empty())) {
@@ -110,7 +111,7 @@ Ref<ScoreBarStar> ScoreBar_UI::Marker(int index) const {
 
 void ScoreBar_UI::ShowScoreText(int score) {
     if (scoreText) {
-        scoreText->SetText(ScoreSystem::ScoreToString(score));
+        scoreText->SetText(ScoreSystem::ScoreToString(std::max(score, scoreTextFloor)));
     }
 }
 

@@ -36,6 +36,7 @@ protected:
     Curve fillCurve;                     ///< Score to fill.
     Curve invertFillCurve;               ///< Fill to score.
     Ref<CustomerLevel> currentCustomerLevel;
+    int scoreTextFloor = 0;  ///< The text shows no less, once the points have been shown.
 
 private:
     void BuildCurves();

@@ -71,7 +71,6 @@ void WorldMapLevelPopup::InitWithLevel(const Ref<Level>& shown, const std::optio
     }
     if (badgeSlots) {
         badgeSlots->SetActive(!level->IsChallenge());
-        ExplainGreyedBadge();
     }
     // A day never played has no best score: a gold 0 would read as one.
     if (bestScore) {
@@ -83,18 +82,6 @@ void WorldMapLevelPopup::InitWithLevel(const Ref<Level>& shown, const std::optio
     }
     InitInfos(level);
     StartRoutine(SuicideIfForbidden());
-}
-
-// The first badge still to win says at once what it stands for, so that its box does not read as empty.
-void WorldMapLevelPopup::ExplainGreyedBadge() const {
-    for (const Ref<SceneObject>& lit : {foundMouse, challengeCompleted}) {
-        const Ref<Transform> place = lit ? lit->GetTransform()->Parent() : nullptr;
-        const Ref<TapCaption> caption = place ? place->Owner()->Find<TapCaption>() : nullptr;
-        if (caption && place->Owner()->IsActive() && !lit->IsActiveSelf()) {
-            caption->ShowCaption();
-            return;
-        }
-    }
 }
 
 void WorldMapLevelPopup::InitInfos(const Ref<Level>& shown) {

@@ -37,7 +37,6 @@ protected:
 
 private:
     Routine SuicideIfForbidden();
-    void ExplainGreyedBadge() const;
 
     Ref<SceneObject> foundMouse;
     Ref<SceneObject> challengeCompleted;

@@ -59,6 +59,8 @@ TEST_F(GameBar, TheBackKeyTogglesThePauseExceptInAStory) {
 
 TEST_F(GameBar, ANewBarTakesOverTheShift) {
     const Ref<GameBarUI> old = StartShift();
+    // The first star waits for the day's goal; met, it lets the second light too.
+    score->hasCompletedObjective = {true};
     score->IncreaseScore(220);
     RunSeconds(3);
     events.tellStoryStarted.Invoke();

@@ -72,22 +72,34 @@ TEST_F(Results, AShiftWithoutAStarEndsToTheFailureMusic) {
     EXPECT_EQ(MusicManager::Instance()->CurrentMusic(), sounds->dayEndSuccessMusic);
 }
 
-TEST_F(Results, EachThresholdPaysItsCoinsOnce) {
+// What is paid is what is saved: a star that waits for the objective pays nothing without it, whatever the
+// points, and pays with it even below its threshold; the bar counts up to the same purse.
+TEST_F(Results, EachWonStarPaysItsCoinsOnce) {
     Play("end_of_shift", 150, false);
-    Play("end_of_shift", 150, false);
+    EXPECT_EQ(Coins(), 0);
+    const Ref<ResultScreenPopup> below = Show("end_of_shift", 50, true);
     EXPECT_EQ(Coins(), 100);
+    EXPECT_EQ(Diamonds(), 1);
+    RunSeconds(5);
+    EXPECT_EQ(Named<Label>("Amount")->Text(), "100");
+    below->OnContinueButtonPressed();
+    RunSeconds(1);
+    Play("end_of_shift", 50, true);
     Show("end_of_shift", 300, true);
     EXPECT_EQ(Coins(), 300);
     EXPECT_EQ(Diamonds(), 1);
-    RunSeconds(3);
+    RunSeconds(5);
     EXPECT_EQ(Named<Label>("Amount")->Text(), "300");
 }
 
-TEST_F(Results, AChallengePaysEachDiamondOnce) {
+TEST_F(Results, AChallengePaysEachWonDiamondOnce) {
     level->isChallenge = true;
     Play("end_of_challenge", 150, false);
-    Play("end_of_challenge", 150, false);
+    EXPECT_EQ(Diamonds(), 0);
+    Play("end_of_challenge", 6, true);
+    Play("end_of_challenge", 6, true);
     EXPECT_EQ(Diamonds(), 1);
+    EXPECT_EQ(ScoreSystem::GetLevelResult(level)->starsReached, 1);
 }
 
 TEST_F(Results, ItClosesWhileTimeStandsStill) {
