@@ -16,6 +16,7 @@
 #include "platform/ratio/camera_group.h"
 #include "session.h"
 #include "targets.h"
+#include "watch_faults.h"
 
 using namespace engine;
 
@@ -162,18 +163,10 @@ void ExpectInShot(Session&, const Line& line) {
 }
 
 /// Where the target's pictures are drawn on its canvas, in the screen's pixels.
-Bounds DrawnOnScreen(const SceneObject& object) {
-    const Ref<Canvas> canvas = Canvas::Of(object);
-    if (!canvas || !object.GetRect()) {
+Bounds ControlOnScreen(const SceneObject& object) {
+    const std::optional<Bounds> drawn = DrawnOnScreen(object);
+    if (!drawn) {
         throw Failure("it is not on a canvas");
-    }
-    std::optional<Bounds> drawn;
-    for (const Vector3& corner : object.GetRect()->WorldCorners()) {
-        const Vector3 point(canvas->WorldToScreen(corner), 0);
-        if (!drawn) {
-            drawn = Bounds{point, point};
-        }
-        drawn->Encapsulate(point);
     }
     return *drawn;
 }
@@ -200,7 +193,7 @@ void ExpectCoversNothing(Session&, const Line& line) {
     if (objects.size() != 1) {
         throw Failure(Format("{} objects of that name are on screen", objects.size()));
     }
-    const Bounds control = DrawnOnScreen(*objects[0]);
+    const Bounds control = ControlOnScreen(*objects[0]);
     const Ref<Camera> camera = Camera::Main();
     const float screen = static_cast<float>(Screen::Width()) * static_cast<float>(Screen::Height());
     for (const Ref<Renderer>& renderer : FindAllOfType<Renderer>()) {
@@ -229,7 +222,7 @@ void ExpectRoomRound(Session&, const Line& line) {
         throw Failure(Format("{} objects of that name are on screen", objects.size()));
     }
     const float room = line.Number(1);
-    const Bounds control = DrawnOnScreen(*objects[0]);
+    const Bounds control = ControlOnScreen(*objects[0]);
     const float screen = static_cast<float>(Screen::Width()) * static_cast<float>(Screen::Height());
     for (const Ref<Renderer>& renderer : FindAllOfType<Renderer>()) {
         if (!renderer->IsEnabled() || !IsShown(*renderer) || Canvas::Of(*renderer->Owner())) {
@@ -277,7 +270,8 @@ float RatioBar() {
 void ExpectBarsOfTheRatio(Session&, const Line& line) {
     for (const char* name : {"Cinematics HUD/Bars/Top", "Cinematics HUD/Bars/Bottom"}) {
         const std::vector<Ref<SceneObject>> bars = VisibleObjects(name);
-        const float tall = bars.empty() ? 0 : DrawnOnScreen(*bars[0]).max.y - DrawnOnScreen(*bars[0]).min.y;
+        const float tall =
+            bars.empty() ? 0 : ControlOnScreen(*bars[0]).max.y - ControlOnScreen(*bars[0]).min.y;
         if (std::abs(tall - RatioBar()) > line.Number(0)) {
             throw Failure(
                 Format("{} is {:.0f} pixels tall, where the ratio asks {:.0f}", name, tall, RatioBar()));
@@ -363,7 +357,7 @@ Bounds OnlyOneDrawn(const std::string& target) {
     if (objects.size() != 1) {
         throw Failure(Format("{} objects of that name are on screen", objects.size()));
     }
-    return DrawnOnScreen(*objects[0]);
+    return ControlOnScreen(*objects[0]);
 }
 
 /// How far apart two rectangles' edges lie, in pixels: the farthest of the four.
@@ -432,7 +426,7 @@ void WatchOnScreen(Session& session, const Line& line) {
         if (objects.size() != 1) {
             continue;
         }
-        const Bounds now = DrawnOnScreen(*objects[0]);
+        const Bounds now = ControlOnScreen(*objects[0]);
         ++shown;
         if (!first) {
             first = now;

@@ -1,6 +1,7 @@
 // Where the floor's small signs stand against what they speak of: count badges, hearts and messages.
 #include <limits>
 #include <map>
+#include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -39,9 +40,8 @@ bool Inside(Vector2 point, const Bounds& box) {
     return point.x >= box.min.x && point.x <= box.max.x && point.y >= box.min.y && point.y <= box.max.y;
 }
 
-/// The target, an item button's count badge, has its middle on its own button's picture, not below it on
-/// the counter or the floor the button stands on.
-void ExpectBadgeOnItsButton(Session&, const Line& line) {
+/// Where the target, an item button's count badge, and its button's picture are seen on the screen.
+std::pair<Bounds, Bounds> BadgeAndItsPicture(const Line& line) {
     const std::vector<Ref<SceneObject>> badges = VisibleObjects(line.arguments[0]);
     const Ref<Camera> camera = Camera::Main();
     if (badges.size() != 1 || !camera) {
@@ -55,6 +55,13 @@ void ExpectBadgeOnItsButton(Session&, const Line& line) {
     }
     const Bounds seen = SeenBy(*camera, *badge);
     const Bounds thing = SeenBy(*camera, *picture);
+    return {seen, thing};
+}
+
+/// The target, an item button's count badge, has its middle on its own button's picture, not below it on
+/// the counter or the floor the button stands on.
+void ExpectBadgeOnItsButton(Session&, const Line& line) {
+    const auto [seen, thing] = BadgeAndItsPicture(line);
     const Vector2 middle((seen.min.x + seen.max.x) / 2, (seen.min.y + seen.max.y) / 2);
     if (!Inside(middle, thing)) {
         throw Failure(
@@ -67,19 +74,7 @@ void ExpectBadgeOnItsButton(Session&, const Line& line) {
 /// The target, an item button's count badge, has its middle ACROSS and UP of its own button's picture, shares
 /// of it from its bottom left, within a twentieth of it.
 void ExpectBadgeAt(Session&, const Line& line) {
-    const std::vector<Ref<SceneObject>> badges = VisibleObjects(line.arguments[0]);
-    const Ref<Camera> camera = Camera::Main();
-    if (badges.size() != 1 || !camera) {
-        throw Failure(Format("{} badges of that name are on screen", badges.size()));
-    }
-    const Ref<SpriteRenderer> badge = badges[0]->Find<SpriteRenderer>();
-    const Ref<Transform> button = badges[0]->GetTransform()->Parent();
-    const Ref<SpriteRenderer> picture = button ? button->Find<SpriteRenderer>() : nullptr;
-    if (!badge || !picture) {
-        throw Failure("the badge or its button shows no picture");
-    }
-    const Bounds seen = SeenBy(*camera, *badge);
-    const Bounds thing = SeenBy(*camera, *picture);
+    const auto [seen, thing] = BadgeAndItsPicture(line);
     const Vector2 share((((seen.min.x + seen.max.x) / 2) - thing.min.x) / (thing.max.x - thing.min.x),
                         (((seen.min.y + seen.max.y) / 2) - thing.min.y) / (thing.max.y - thing.min.y));
     if (Length(share - Vector2(line.Number(1), line.Number(2))) > 0.05f) {
