@@ -169,32 +169,6 @@ TEST_F(MinigameWindowTest, AWonChallengeDrainsItsTimeEvenAtASlowSpeed) {
     EXPECT_EQ(minigame->ChallengeScore(), 2);
 }
 
-TEST_F(MinigameWindowTest, AChallengesGameEndsWithTheLevelsClock) {
-    // Still being played: it closes at once, with no hearts, however long its own countdown had to go.
-    const Ref<MiniGameWindow> playing = Open("Thirty", true);
-    ASSERT_GT(playing->GetTimeLeft(), 20000);
-    GameEventSystem::Events().levelFinished.Invoke();
-    EXPECT_EQ(finished, 1);
-    EXPECT_EQ(minigame->FinalScore(), 0);
-    RunSeconds(1);
-    EXPECT_EQ(closed, 1);
-
-    // Won and counting its time into the score: it closes at once too, and keeps its hearts.
-    GameParameters::Instance()->challengeScoreSpeed = 100;
-    const Ref<MiniGameWindow> won = Open("Thirty", true);
-    WinWith(won, 15000);
-    EXPECT_EQ(finished, 1);
-    GameEventSystem::Events().levelFinished.Invoke();
-    EXPECT_EQ(finished, 2);
-    EXPECT_EQ(minigame->ChallengeScore(), 2);
-
-    // Outside a challenge the level's end is not the game's.
-    const Ref<MiniGameWindow> served = Open("Thirty");
-    GameEventSystem::Events().levelFinished.Invoke();
-    EXPECT_EQ(finished, 2);
-    EXPECT_FALSE(served->HasFinished());
-}
-
 TEST_F(MinigameWindowTest, TheFirstRunIsAnUntimedTutorialThatIsSeenOnce) {
     const Ref<LockPickingMinigameWindow> window = Open("", false, true);
     EXPECT_TRUE(window->IsInTutorial());

@@ -111,10 +111,6 @@ Ref<MiniGamePreset> MiniGameWindow::BaseInitWith(const Ref<MiniGame>& minigame, 
     }
     StartRoutine(WaitForTuto());
     UpdateTopBar();
-    // A challenge's games are played against the level's clock: its end is theirs too.
-    if (owner && owner->isChallenge) {
-        GameEventSystem::Events().levelFinished.AddListener({this, &MiniGameWindow::OnLevelFinished}, this);
-    }
     GameEventSystem::Events().miniGameStarted.Invoke(owner);
     if (!chosen) {
         LoseWhenOpened();
@@ -365,16 +361,6 @@ void MiniGameWindow::AbandonRun() {
     manualQuit = false;
     timeLeft = std::min(timeLeft, 0);
     OnGameFinished(false);
-}
-
-void MiniGameWindow::OnLevelFinished() {
-    // A game still being played wins nothing; one already won closes with its hearts, without its tally.
-    if (!finished) {
-        AbandonRun();
-    } else if (draining.IsRunning()) {
-        draining.Stop();
-        EndRun();
-    }
 }
 
 void MiniGameWindow::GiveHearts() {

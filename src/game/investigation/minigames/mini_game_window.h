@@ -212,8 +212,6 @@ private:
     void EndRun();
     void GiveHearts();
     void OnClearLevel();
-    /// The clock of a challenge's level has run out.
-    void OnLevelFinished();
     void PlaySound(const Ref<class SFX>& sound) const;
 
     Ref<Transform> tutorialPanel;  ///< The panel or overlay shown for the tutorial, if any.
