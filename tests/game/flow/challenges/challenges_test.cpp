@@ -82,11 +82,12 @@ TEST_F(ChallengesTest, GamesFollowEachOtherWithoutRepeatAndTheLastEndsTheChallen
     for (size_t i = 1; i < played.size(); ++i) {
         EXPECT_NE(played[i], played[i - 1]) << i;
     }
-    // The end of the level closes the game that is open, and no other follows it.
+    // The end of the level waits for the game that is open.
     const size_t before = played.size();
     events.levelFinished.Invoke();
     RunSeconds(2);
-    EXPECT_FALSE(FindOfType<MiniGameWindow>());
+    EXPECT_EQ(finished, 0);
+    CloseTheGame();
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(played.size(), before);
 }
