@@ -232,7 +232,23 @@ void KeptOnScreen::Place(const Camera& camera, const std::vector<Bounds>& clearO
     const Vector3 stay = onScreen({});
     const Vector3 home = onScreen(Vector3(Vector2(*earned - at), 0));
     const float farthest = reach * (high.y - low.y + 2 * margin);
-    auto away = [&](Vector3 shift) { return Distance(Vector2(at + shift), Vector2(*earned)); };
+    // From its guest's hearts and balloon as they showed when it was earned, box to box, where it speaks of a
+    // guest; else from where it was earned. A guest who walks on leaves it where it was earned.
+    if (over) {
+        earnedBy = over(camera);
+        over = nullptr;
+    }
+    const std::optional<Bounds>& guest = earnedBy;
+    auto away = [&](Vector3 shift) {
+        if (!guest) {
+            return Distance(Vector2(at + shift), Vector2(*earned));
+        }
+        const Bounds moved = Moved(*texts, shift);
+        const Vector2 apart = glm::max(
+            glm::max(Vector2(guest->min) - Vector2(moved.max), Vector2(moved.min) - Vector2(guest->max)),
+            Vector2(0));
+        return glm::length(apart);
+    };
     // Then the older messages.
     std::vector<Bounds> andOlder = clearOf;
     for (const Ref<KeptOnScreen>& older : Shown()) {

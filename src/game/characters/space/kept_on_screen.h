@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "framework/core/components/qxf_component.h"
 
 namespace engine {
@@ -60,6 +62,14 @@ public:
     /// a share of the screen's height.
     void SetReach(float share) { reach = share; }
 
+    /// Round what shows over the guest a message speaks of, their hearts and balloon, in the room's world as
+    /// the camera sees it; none while nothing does.
+    using Over = std::function<std::optional<Bounds>(const Camera&)>;
+    /// A message earned by a guest is made in the middle of what shows over them, which it keeps clear of: of
+    /// the clear places it takes the one nearest all of that, above or beside it, rather than the one nearest
+    /// the point it was made at, which may lie across a heart flying in to them.
+    void StandBy(Over guest) { over = std::move(guest); }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -70,11 +80,13 @@ private:
     void Place(const Camera& camera, const std::vector<Bounds>& clearOf, const std::vector<Bounds>& bodies,
                const std::vector<Bounds>& flights);
 
-    float margin = 0.15f;           ///< World units kept between a text and the edge of the screen.
-    float gap = 0.1f;               ///< World units kept between two messages.
-    float reach = 0.6f;             ///< See `SetReach`.
-    bool clearOfFlights = false;    ///< See `KeepClearOfFlights`.
-    std::optional<Vector3> earned;  ///< Where it stood when first placed.
+    float margin = 0.15f;            ///< World units kept between a text and the edge of the screen.
+    float gap = 0.1f;                ///< World units kept between two messages.
+    float reach = 0.6f;              ///< See `SetReach`.
+    bool clearOfFlights = false;     ///< See `KeepClearOfFlights`.
+    std::optional<Vector3> earned;   ///< Where it stood when first placed.
+    Over over;                       ///< See `StandBy`; asked once, when first placed.
+    std::optional<Bounds> earnedBy;  ///< What showed over its guest then.
 };
 
 /// What the player is working with, such as a gesture over a guest: while it shows, the floor's messages

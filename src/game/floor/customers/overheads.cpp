@@ -245,6 +245,25 @@ void Overheads::LayOutOverGuests(const Camera& camera) {
     }
 }
 
+std::optional<Bounds> Overheads::Over(Customer& guest, const Camera& camera) {
+    std::optional<Bounds> over;
+    const Ref<Character> figure = guest.GetCharacter();
+    for (const Ref<Canvas>& canvas :
+         {guest.moodUI ? guest.moodUI->parentCanvas : nullptr,
+          figure && figure->GetBalloon() ? figure->GetBalloon()->parentCanvas : nullptr,
+          WorkClockOver(guest)}) {
+        if (const std::optional<Bounds> drawn =
+                canvas ? RoomBoundsOf(*canvas->Owner(), camera) : std::nullopt) {
+            if (!over) {
+                over = drawn;
+            }
+            over->Encapsulate(drawn->min);
+            over->Encapsulate(drawn->max);
+        }
+    }
+    return over;
+}
+
 namespace {
 
 // After every figure and what shows over it has followed its place, and before the messages stand clear of

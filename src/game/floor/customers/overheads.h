@@ -5,6 +5,7 @@
 namespace engine {
 class Camera;
 }
+class Customer;
 
 /// Lays out what shows over the guests' heads, their hearts, balloons and work clocks (a clock on its guest's
 /// hearts), once a frame after each has followed its figure. Guests who stay put come first, nearer ones
@@ -20,6 +21,10 @@ public:
     static constexpr float kGapAside = 0.4f;
 
     static void LayOut();
+
+    /// Round what shows over `guest`, their hearts, balloon and work clock, in the room's world as `camera`
+    /// sees it, where they were last laid out; none while nothing does.
+    static std::optional<engine::Bounds> Over(Customer& guest, const engine::Camera& camera);
 
 private:
     static void LayOutOverGuests(const engine::Camera& camera);

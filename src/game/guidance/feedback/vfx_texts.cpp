@@ -5,9 +5,11 @@
 #include "framework/services/audio/music_manager.h"
 #include "framework/services/audio/sfx_singleton_player.h"
 #include "framework/services/localization/localization.h"
+#include "game/characters/character.h"
 #include "game/characters/space/kept_on_screen.h"
 #include "game/characters/space/plane_proj_helper.h"
 #include "game/floor/customers/customer.h"
+#include "game/floor/customers/overheads.h"
 #include "game/floor/stations/checkout_station.h"
 #include "game/flow/levels/customer_level.h"
 #include "game/flow/objectives/base_objective.h"
@@ -75,6 +77,18 @@ Ref<VFXTextWithScoreFeedbackUI> CreateScoreTextVFX(const std::string& text, int 
     piece->feedbackText->SetText(text);
     piece->scoreText->SetText((score >= 0 ? "+" : "") + std::to_string(score));
     return piece;
+}
+
+/// The same, earned by `customer` and made at their balloon anchor: it stands by what shows over them.
+void CreateScoreTextVFX(const std::string& text, int score, const Ref<Customer>& customer,
+                        const Ref<VFXTextWithScoreFeedbackUI>& source) {
+    const auto piece =
+        CreateScoreTextVFX(text, score, customer->GetCharacter()->GetBalloonAnchorPosition(), source);
+    if (const Ref<KeptOnScreen> kept = piece->parentCanvas->template Find<KeptOnScreen>()) {
+        kept->StandBy([guest = customer](const Camera& camera) {
+            return guest ? Overheads::Over(*guest, camera) : std::nullopt;
+        });
+    }
 }
 
 Ref<VFXMessageFeedbackUI> CreateMessageFeedbackTextVFX(const std::string& text,
@@ -271,26 +285,26 @@ void VFXManager::OnQuickAssign(const Ref<Customer>& customer) {
         return;
     }
     CreateScoreTextVFX(Localization::Localize(parameters->quickAssignMessage), parameters->quickAssignPoints,
-                       BalloonAnchorOf(customer), Templates()->scoreTextVFX);
+                       customer, Templates()->scoreTextVFX);
     PopHeartFromCustomerToScore(customer, 1, &GameEventSystem::Events().quickAssignHeartReachedScore);
     PlayScoreSound(SoundParameters::Instance()->onBonusSFX);
 }
 
 void VFXManager::OnQuickService(const Ref<Customer>& customer) {
-    CreateScoreTextVFX(Localization::Localize(GameParameters::Instance()->quickServiceMessage), 1,
-                       BalloonAnchorOf(customer), Templates()->heartTextVFX);
+    CreateScoreTextVFX(Localization::Localize(GameParameters::Instance()->quickServiceMessage), 1, customer,
+                       Templates()->heartTextVFX);
     PlayScoreSound(SoundParameters::Instance()->onBonusSFX);
 }
 
 void VFXManager::OnQuickAction(const Ref<Customer>& customer) {
-    CreateScoreTextVFX(Localization::Localize(GameParameters::Instance()->quickActionMessage), 1,
-                       BalloonAnchorOf(customer), Templates()->heartTextVFX);
+    CreateScoreTextVFX(Localization::Localize(GameParameters::Instance()->quickActionMessage), 1, customer,
+                       Templates()->heartTextVFX);
 }
 
 void VFXManager::OnCustomerSwap(const Ref<Customer>& customer) {
     const Ref<GameParameters> parameters = GameParameters::Instance();
-    CreateScoreTextVFX(parameters->GetSwapCustomerMessage(), parameters->swapCustomersPoints,
-                       BalloonAnchorOf(customer), Templates()->swapCustomerVFXTemplate);
+    CreateScoreTextVFX(parameters->GetSwapCustomerMessage(), parameters->swapCustomersPoints, customer,
+                       Templates()->swapCustomerVFXTemplate);
 }
 
 void VFXManager::OnReward(const GenericReward& reward) {
