@@ -232,13 +232,19 @@ void KeptOnScreen::Place(const Camera& camera, const std::vector<Bounds>& clearO
     const Vector3 stay = onScreen({});
     const Vector3 home = onScreen(Vector3(Vector2(*earned - at), 0));
     const float farthest = reach * (high.y - low.y + 2 * margin);
-    // From its guest's hearts and balloon as they showed when it was earned, box to box, where it speaks of a
-    // guest; else from where it was earned. A guest who walks on leaves it where it was earned.
+    // From its guest's hearts and balloon, box to box, where it speaks of a guest; else from where it was
+    // earned. Their balloon may close, and it comes back down to their hearts; but a guest who walks on
+    // leaves it by where they earned it.
     if (over) {
-        earnedBy = over(camera);
-        over = nullptr;
+        const std::optional<Bounds> now = over(camera);
+        if (!earnedBy) {
+            earnedBy = now;
+        }
+        const bool stayed = now && earnedBy && now->Center().x > earnedBy->min.x &&
+                            now->Center().x < earnedBy->max.x && Meet(*now, *earnedBy);
+        by = stayed ? now : earnedBy;
     }
-    const std::optional<Bounds>& guest = earnedBy;
+    const std::optional<Bounds>& guest = by;
     auto away = [&](Vector3 shift) {
         if (!guest) {
             return Distance(Vector2(at + shift), Vector2(*earned));

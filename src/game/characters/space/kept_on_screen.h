@@ -85,8 +85,9 @@ private:
     float reach = 0.6f;              ///< See `SetReach`.
     bool clearOfFlights = false;     ///< See `KeepClearOfFlights`.
     std::optional<Vector3> earned;   ///< Where it stood when first placed.
-    Over over;                       ///< See `StandBy`; asked once, when first placed.
-    std::optional<Bounds> earnedBy;  ///< What showed over its guest then.
+    Over over;                       ///< See `StandBy`.
+    std::optional<Bounds> earnedBy;  ///< What showed over its guest when it was first placed.
+    std::optional<Bounds> by;        ///< And now, while they stay where they earned it; else that.
 };
 
 /// What the player is working with, such as a gesture over a guest: while it shows, the floor's messages
