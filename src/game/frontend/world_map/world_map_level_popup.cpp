@@ -45,6 +45,7 @@ void WorldMapLevelPopup::Describe(Type<WorldMapLevelPopup>& type) {
     type.Field("bestScore", &WorldMapLevelPopup::bestScore);
     type.Field("locationImage", &WorldMapLevelPopup::locationImage);
     type.Field("spriteForLocations", &WorldMapLevelPopup::spriteForLocations);
+    type.Field("spriteForChallenges", &WorldMapLevelPopup::spriteForChallenges);
     type.Method("OnPlayButtonPressed", &WorldMapLevelPopup::OnPlayButtonPressed);
 }
 REGISTER_TYPE(WorldMapLevelPopup);
@@ -87,9 +88,17 @@ void WorldMapLevelPopup::InitWithLevel(const Ref<Level>& shown, const std::optio
 void WorldMapLevelPopup::InitInfos(const Ref<Level>& shown) {
     const Ref<Location> location = shown->location();
     levelTitleText->SetText(Localization::Localize(location->displayName));
-    levelNumberText->SetText(LevelTitle(shown->levelNumber));
-    locationImage->SetOverrideSprite(
-        EntryFor(spriteForLocations, &SpriteForLocation::locationName, location->Name()).sprite);
+    // A challenge replays an earlier day under that day's number: its card bears its own name and picture,
+    // so that it does not read as that day again.
+    if (shown->IsChallenge()) {
+        levelNumberText->SetText(Localization::Localize(shown->displayName));
+        locationImage->SetOverrideSprite(
+            EntryFor(spriteForChallenges, &SpriteForLocation::locationName, shown->Name()).sprite);
+    } else {
+        levelNumberText->SetText(LevelTitle(shown->levelNumber));
+        locationImage->SetOverrideSprite(
+            EntryFor(spriteForLocations, &SpriteForLocation::locationName, location->Name()).sprite);
+    }
     if (objectiveDescriptionText) {
         objectiveDescriptionText->SetText(Localization::Localize(shown->Description()));
     }

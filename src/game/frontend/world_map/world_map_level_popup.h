@@ -46,6 +46,8 @@ private:
     Ref<SceneObject> bestScore;  ///< The best score's line over the bar; hidden for a level never played.
     Ref<ScoreBar_WorldMap> scoreBar;
     std::vector<SpriteForLocation> spriteForLocations;
+    /// A challenge's own picture, by the challenge level's asset name (in `locationName`).
+    std::vector<SpriteForLocation> spriteForChallenges;
     bool leavingWorldMap = false;
     Ref<Level> level;
 };
