@@ -274,6 +274,12 @@ void WorldMapDayButton_UI::PlayUnlockAnimation() {
 
 void WorldMapDayButton_UI::StartUnlockAnimator() {
     unlockAnimator->SetEnabled(true);
+    StartRoutine(OpenWithItsPadlock());
+}
+
+// The animation swaps the padlock for the pin; until then a tap shakes the day as any locked one.
+Routine WorldMapDayButton_UI::OpenWithItsPadlock() {
+    co_await Until([this] { return !lockedButtonGroup->IsActiveSelf(); });
     button->SetEnabled(true);
 }
 

@@ -102,6 +102,8 @@ private:
     void OnFirstResultPlayed(Ref<WorldMapDayButton_UI> won);
     Routine Unlock(float delay);
     void StartUnlockAnimator();
+    /// The day opens to a tap once its padlock has gone, not while it is still drawn.
+    Routine OpenWithItsPadlock();
     Routine AutoOpen();
     Routine UnlockStars(int newStars);
     Routine RevealBadge(Ref<SceneObject> badge);
