@@ -130,6 +130,17 @@ int ScoreSystem::StarsForScore(const Ref<Level>& level, int score) {
     return stars;
 }
 
+int ScoreSystem::StarsWon(const Ref<Level>& level, int score) const {
+    const Ref<CustomerLevel> shift = level.As<CustomerLevel>();
+    for (int i = shift ? shift->GetStarsCount() - 1 : -1; i >= 0; --i) {
+        if (i < std::ssize(hasCompletedObjective) ? hasCompletedObjective[i]
+                                                  : score >= shift->GetStarsScore(i)) {
+            return i + 1;
+        }
+    }
+    return 0;
+}
+
 void ScoreSystem::OnCheckoutCombo(int count) {
     IncreaseScore(GameParameters::Instance()->ScoreForCheckoutCombo(count));
 }
@@ -181,17 +192,21 @@ void ScoreSystem::OnReward(const GenericReward& reward) {
 }
 
 void ScoreSystem::CapAtMissingObjective() {
-    const Ref<CustomerLevel> level = LevelScheduler::CurrentLevel().As<CustomerLevel>();
+    currentScore = CappedAtMissingObjective(LevelScheduler::CurrentLevel(), currentScore);
+}
+
+int ScoreSystem::CappedAtMissingObjective(const Ref<Level>& level, int score) const {
+    const Ref<CustomerLevel> shift = level.As<CustomerLevel>();
     const int slots = static_cast<int>(hasCompletedObjective.size());
-    if (slots < 2 || !level) {
-        return;
+    if (slots < 2 || !shift) {
+        return score;
     }
-    for (int i = 0; i < std::min(slots, level->GetStarsCount()); ++i) {
-        if (currentScore >= level->GetStarsScore(i) && !hasCompletedObjective[i]) {
-            currentScore = level->GetStarsScore(i);
-            return;
+    for (int i = 0; i < std::min(slots, shift->GetStarsCount()); ++i) {
+        if (score >= shift->GetStarsScore(i) && !hasCompletedObjective[i]) {
+            return shift->GetStarsScore(i);
         }
     }
+    return score;
 }
 
 std::string ScoreSystem::KeyForLocationAndLevel(const Ref<Location>& location, const Ref<Level>& level) {

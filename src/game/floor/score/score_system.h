@@ -35,6 +35,13 @@ public:
     int GetStarsReached() const;
     /// How many of the level's thresholds, from the first on, that score reaches.
     static int StarsForScore(const Ref<Level>& level, int score);
+    /// The stars that the shift holds at that score, as its result counts them: a star that has an
+    /// objective's slot is won by that objective alone, whatever the score, any other by its threshold, and
+    /// the highest star won counts those below it as won too.
+    int StarsWon(const Ref<Level>& level, int score) const;
+    /// What the end of the shift leaves of that score: with two objective slots or more, a score past a
+    /// threshold whose slot is empty falls back to that threshold.
+    int CappedAtMissingObjective(const Ref<Level>& level, int score) const;
     bool HasCompletedObjective() const { return IsSlotCompleted(0); }
     bool IsSlotCompleted(int slot) const {
         return slot < std::ssize(hasCompletedObjective) && hasCompletedObjective[slot];

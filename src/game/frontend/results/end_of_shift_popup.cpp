@@ -110,7 +110,8 @@ void CustomerResultPopup::ShowLoss() {
         // At the size that holds it in every language, as the buttons beside it are.
         missedText->SetOtherForms({texts.begin() + 1, texts.end()});
         missedText->Owner()->SetActive(true);
-        // A lost day has won no star, so nothing is paid.
+        // What the first star needed takes the purse's place. Where the points of a lost day reached a star,
+        // its coins are still paid, and counted into the purse as the map will show it.
         if (purse) {
             purse->SetActive(false);
         }
@@ -174,7 +175,7 @@ void EndOfShiftPopup::Initialize() {
     if (!hadCompletedObjective && ScoreSystem::Instance()->HasCompletedObjective()) {
         Currency::Earn(eCurrency::diamond, 1);
     }
-    GiveMoneyToPlayerPerStar(NewlyReachedStars());
+    GiveMoneyToPlayerPerStar(NewlyPaidStars());
 }
 
 Ref<SceneObject> EndOfShiftPopup::GreyedGoalReward() const {

@@ -48,9 +48,13 @@ void ResultScreenPopup::Initialize() {
         Destroy(customer->Owner());
     }
     const Ref<Level> level = LevelScheduler::CurrentLevel();
-    playerScore = ScoreSystem::Instance()->currentScore;
+    const Ref<ScoreSystem> shift = ScoreSystem::Instance();
+    playerScore = shift->currentScore;
     scoreBar->InitWithLevel(level);
-    starsObtained = CountStars(level);
+    if (!level.As<CustomerLevel>()) {
+        LogError("I think we need another type of result screen for this kind of levels");
+    }
+    starsObtained = shift->StarsWon(level, playerScore);
     scoreBar->SetWonStars(starsObtained);
 
     const std::optional<LevelResult> stored =
@@ -58,32 +62,15 @@ void ResultScreenPopup::Initialize() {
     const LevelResult saved = stored.value_or(LevelResult());
     hadCompletedObjective = saved.objectiveCompleted;
     bestPreviousStars = saved.starsReached;
+    // The points of an earlier play paid their stars then, whether the day was won or not, and its best score
+    // is kept.
+    starsPaid = std::max(starsObtained, shift->GetStarsReached());
+    starsPaidBefore = std::max(bestPreviousStars, ScoreSystem::StarsForScore(level, saved.bestScore));
     PlayResultMusic(level);
-    scoreBar->SetPreviousBestStars(bestPreviousStars);
+    scoreBar->SetPaidStars(starsPaidBefore, starsPaid);
 
     ScoreSystem::SaveLevelResult(level, Merged(saved, *ScoreSystem::Instance(), starsObtained));
     GameEventSystem::Events().onResultScreen.Invoke(level);
-}
-
-int ResultScreenPopup::CountStars(const Ref<Level>& level) const {
-    const Ref<CustomerLevel> shift = level.As<CustomerLevel>();
-    if (!shift) {
-        LogError("I think we need another type of result screen for this kind of levels");
-        return 0;
-    }
-    // A star past the objectives' slots goes by score; where objectives count for none, there are no slots.
-    const std::vector<bool>& objectives = ScoreSystem::Instance()->hasCompletedObjective;
-    for (int i = shift->GetStarsCount() - 1; i >= 0; --i) {
-        if (i < std::ssize(objectives) ? objectives[i] : playerScore >= shift->GetStarsScore(i)) {
-            return i + 1;
-        }
-    }
-    return 0;
-}
-
-// The stars that are saved are the stars that are paid, so that the purse, the result and the map agree.
-int ResultScreenPopup::NewlyReachedStars() const {
-    return starsObtained - bestPreviousStars;
 }
 
 void ResultScreenPopup::PlayResultMusic(const Ref<Level>& level) const {
@@ -166,7 +153,7 @@ void ResultScreenPopup::OnClosed() {
 void EndOfChallengePopup::Initialize() {
     const Preferences::Transaction together;
     ResultScreenPopup::Initialize();
-    GiveDiamondToPlayerPerStar(NewlyReachedStars());
+    GiveDiamondToPlayerPerStar(NewlyPaidStars());
 }
 
 void EndOfChallengePopup::GiveDiamondToPlayerPerStar(int count) {

@@ -27,17 +27,19 @@ protected:
     virtual void SetupCharacter();
     /// The score has been counted, so the player has seen how the day went.
     virtual void OnTallyPlayed() {}
-    /// How many of the stars that this shift won had never been won, and so never paid for.
-    int NewlyReachedStars() const;
+    /// How many stars this shift pays for that no earlier play of the day has paid.
+    int NewlyPaidStars() const { return std::max(starsPaid - starsPaidBefore, 0); }
 
     Ref<ScoreBar_Result> scoreBar;
     int playerScore = 0;
     int bestPreviousStars = 0;
     int starsObtained = 0;
+    /// A star pays once it is won, or once its points are made even where it waits for a missed objective.
+    int starsPaid = 0;
+    int starsPaidBefore = 0;             ///< By the earlier plays of the day.
     bool hadCompletedObjective = false;  ///< In an earlier play.
 
 private:
-    int CountStars(const Ref<Level>& level) const;
     void PlayResultMusic(const Ref<Level>& level) const;
     void PlayVoice() const;
 

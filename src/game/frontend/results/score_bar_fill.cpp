@@ -130,9 +130,6 @@ void ScoreBar_Fill::SpawnStarEffect(const ScoreBarStar& marker) const {
     effect->SetLocalScale(Vector3(1));
 }
 
-// A challenge's goal is to play it to its end, which its result always finds met: its bar does not wait.
 bool ScoreBar_Fill::IsKeptForObjective(int i) const {
-    const CustomerLevel& level = *currentCustomerLevel;
-    return (level.starsBlockedByObjectives && i < level.numberOfObjectives) ||
-           (!level.IsChallenge() && i < std::ssize(ScoreSystem::Instance()->hasCompletedObjective));
+    return currentCustomerLevel->starsBlockedByObjectives && i < currentCustomerLevel->numberOfObjectives;
 }

@@ -20,8 +20,7 @@ protected:
     /// The fill has reached that star's score.
     virtual void TriggerStar(int /*i*/) {}
     virtual void ActivateStar(int i);
-    /// Whether that star waits for an objective: the level says so, or the day keeps an objective's slot
-    /// for it, as its result counts it.
+    /// Whether the level keeps that star for an objective.
     bool IsKeptForObjective(int i) const;
     bool IsLit(int i) const { return i < std::ssize(lit) && lit[i]; }
     /// Lit without being announced.

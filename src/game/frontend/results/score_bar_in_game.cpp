@@ -86,9 +86,19 @@ void ScoreBar_Milestone::OnDisable() {
 void ScoreBar_Milestone::AnimateForScore(int score) {
     if (canContinueFill) {
         ScoreBar_InGame::AnimateForScore(score);
+    } else if (IsWonByAHigherStar(starID)) {
+        ActivateFill();
     } else {
         ShowHeldScore(score);
     }
+}
+
+// As the result would count the stars were the shift to end now: points that reach a star past the objectives
+// win the stars below it too, the one that waits for a goal among them.
+bool ScoreBar_Milestone::IsWonByAHigherStar(int i) const {
+    const ScoreSystem& shift = *ScoreSystem::Instance();
+    return shift.StarsWon(currentCustomerLevel,
+                          shift.CappedAtMissingObjective(currentCustomerLevel, shift.currentScore)) > i + 1;
 }
 
 // The bar waits for the goal, but the points still count, and the fill that resumes later does not count them
@@ -123,7 +133,7 @@ Routine ScoreBar_Milestone::LightStarsOfMetGoals() {
 
 void ScoreBar_Milestone::ResumeAt(int score) {
     for (int i = 0; i < ScoreSystem::StarsForScore(currentCustomerLevel, score); ++i) {
-        if (IsKeptForObjective(i) && !ScoreSystem::Instance()->IsSlotCompleted(i)) {
+        if (IsKeptForObjective(i) && !ScoreSystem::Instance()->IsSlotCompleted(i) && !IsWonByAHigherStar(i)) {
             ScoreBar_InGame::ResumeAt(currentCustomerLevel->GetStarsScore(i) - 1);
             JumpToScore(currentCustomerLevel->GetStarsScore(i));
             canContinueFill = false;
@@ -139,7 +149,7 @@ void ScoreBar_Milestone::TriggerStar(int i) {
     if (IsLit(i)) {
         return;
     }
-    if (!IsKeptForObjective(i) || ScoreSystem::Instance()->IsSlotCompleted(i)) {
+    if (!IsKeptForObjective(i) || ScoreSystem::Instance()->IsSlotCompleted(i) || IsWonByAHigherStar(i)) {
         ActivateStar(i);
         return;
     }
@@ -155,6 +165,8 @@ void ScoreBar_Milestone::TriggerStar(int i) {
 
 void ScoreBar_Milestone::ActivateFill() {
     canContinueFill = true;
-    ActivateStar(starID);
+    if (!IsLit(starID)) {
+        ActivateStar(starID);
+    }
     StartRoutine(FillWithAnimation(ScoreSystem::Instance()->currentScore));
 }

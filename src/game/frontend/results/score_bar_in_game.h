@@ -57,6 +57,7 @@ private:
     void OnObjectiveEnded(const Ref<BaseObjective>& objective);
     void ShowHeldScore(int score);
     Routine LightStarsOfMetGoals();
+    bool IsWonByAHigherStar(int i) const;
 
     int starID = 0;  ///< The star that waits.
 };

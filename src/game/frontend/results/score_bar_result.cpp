@@ -39,6 +39,12 @@ void ScoreBar_Result::ShowReward() {
     }
 }
 
+void ScoreBar_Result::SetPaidStars(int before, int now) {
+    previousBestStars = before;
+    paidStars = now;
+    counted.assign(std::max(now, 0), false);
+}
+
 // A star won by its objective lights even where the points fell short of its threshold.
 void ScoreBar_Result::OnAnimationFinished() {
     for (int i = 0; i < std::min(wonStars, StarCount()); ++i) {
@@ -46,16 +52,21 @@ void ScoreBar_Result::OnAnimationFinished() {
             ActivateStar(i);
         }
     }
+    for (int i = 0; i < paidStars; ++i) {
+        PayStar(i);
+    }
     if (endOfShiftCamera) {
         endOfShiftCamera->ResultFinished();
     }
 }
 
 // Lit as the result counts the stars: one that has an objective's slot is won by that objective alone,
-// whatever the score, so a day lost on its goal shows no lit star for it, and pays nothing for it.
+// unless a higher star is won, so a day lost on its goal shows no lit star for it. Its points still pay it.
 void ScoreBar_Result::TriggerStar(int i) {
     if (i < wonStars) {
         ActivateStar(i);
+    } else {
+        PayStar(i);
     }
 }
 
@@ -69,7 +80,11 @@ void ScoreBar_Result::ActivateStar(int i) {
 }
 
 void ScoreBar_Result::PayStar(int i) {
-    if (coinsReceivedText && previousBestStars <= i) {
+    if (i < previousBestStars || i >= std::ssize(counted) || counted[i]) {
+        return;
+    }
+    counted[i] = true;
+    if (coinsReceivedText) {
         if (moneyUnlockVFX) {
             moneyUnlockVFX->Play();
         }

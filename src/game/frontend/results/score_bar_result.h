@@ -14,9 +14,11 @@ public:
 
     /// Call it before the reward is paid.
     void InitWithLevel(Ref<Level> level) override;
-    void SetPreviousBestStars(int value) { previousBestStars = value; }
-    /// The stars that the shift won, as the result counts them: exactly these light, and each new one pays.
+    /// The stars that the shift won, as the result counts them: exactly these light.
     void SetWonStars(int count) { wonStars = count; }
+    /// The stars from `before` up to `now` are paid by this shift: each counts up its reward as the fill
+    /// passes it, lit or not, or at the end for one won below its points.
+    void SetPaidStars(int before, int now);
 
     Ref<EndOfShiftCamera> endOfShiftCamera;  ///< Told when the fill ends.
 
@@ -26,7 +28,7 @@ protected:
     void ActivateStar(int i) override;
 
 private:
-    /// Counts up the reward of a star that it has not paid before.
+    /// Counts up the reward of a star that this shift pays, once.
     void PayStar(int i);
     void ShowReward();
 
@@ -35,4 +37,6 @@ private:
     int totalCoinsDisplayValue = 0;
     int totalDiamondDisplayValue = 0;
     int wonStars = 0;
+    int paidStars = 0;
+    std::vector<bool> counted;  ///< Of each star, whether its reward has been counted up.
 };

@@ -1,3 +1,4 @@
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/services/audio/music_manager.h"
 #include "framework/services/windows/popup_manager.h"
@@ -72,11 +73,24 @@ TEST_F(Results, AShiftWithoutAStarEndsToTheFailureMusic) {
     EXPECT_EQ(MusicManager::Instance()->CurrentMusic(), sounds->dayEndSuccessMusic);
 }
 
-// What is paid is what is saved: a star that waits for the objective pays nothing without it, whatever the
-// points, and pays with it even below its threshold; the bar counts up to the same purse.
-TEST_F(Results, EachWonStarPaysItsCoinsOnce) {
-    Play("end_of_shift", 150, false);
+// A star pays once, whether won or only reached by points while it waits for the objective; a later play pays
+// only the stars that no earlier one reached, and the bar counts up to the same purse, which a lost day shows
+// only when it pays.
+TEST_F(Results, EachStarPaysItsCoinsOnce) {
+    const Ref<ResultScreenPopup> nothing = Show("end_of_shift", 50, false);
     EXPECT_EQ(Coins(), 0);
+    EXPECT_FALSE(Named<Image>("Purse")->Owner()->IsActiveSelf());
+    nothing->OnContinueButtonPressed();
+    RunSeconds(1);
+    const Ref<ResultScreenPopup> lost = Show("end_of_shift", 150, false);
+    EXPECT_EQ(lost->StarsObtained(), 0);
+    EXPECT_EQ(Coins(), 100);
+    RunSeconds(5);
+    EXPECT_EQ(Named<Label>("Amount")->Text(), "100");
+    lost->OnContinueButtonPressed();
+    RunSeconds(1);
+    Play("end_of_shift", 150, false);
+    EXPECT_EQ(Coins(), 100);
     const Ref<ResultScreenPopup> below = Show("end_of_shift", 50, true);
     EXPECT_EQ(Coins(), 100);
     EXPECT_EQ(Diamonds(), 1);
@@ -84,7 +98,6 @@ TEST_F(Results, EachWonStarPaysItsCoinsOnce) {
     EXPECT_EQ(Named<Label>("Amount")->Text(), "100");
     below->OnContinueButtonPressed();
     RunSeconds(1);
-    Play("end_of_shift", 50, true);
     Show("end_of_shift", 300, true);
     EXPECT_EQ(Coins(), 300);
     EXPECT_EQ(Diamonds(), 1);
@@ -94,8 +107,9 @@ TEST_F(Results, EachWonStarPaysItsCoinsOnce) {
 
 TEST_F(Results, AChallengePaysEachWonDiamondOnce) {
     level->isChallenge = true;
+    Play("end_of_challenge", 6, true);
+    EXPECT_EQ(Diamonds(), 1);
     Play("end_of_challenge", 150, false);
-    EXPECT_EQ(Diamonds(), 0);
     Play("end_of_challenge", 6, true);
     Play("end_of_challenge", 6, true);
     EXPECT_EQ(Diamonds(), 1);
@@ -121,6 +135,7 @@ TEST_F(Results, ALevelWithoutStarsGetsAnEmptyBarAndIsSaved) {
 TEST_F(Results, AMilestoneBarWaitsForEachObjectiveEvenWithoutItsMarker) {
     level->starsBlockedByObjectives = true;
     level->numberOfObjectives = 2;
+    score->hasCompletedObjective = {false, false};
     const int& ready = Count(events.starReady);
     const int& reached = Count(events.starReached);
     score->currentScore = 1200;
