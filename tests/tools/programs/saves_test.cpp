@@ -763,6 +763,24 @@ TEST_F(SavesTest, TheShiftStandsStillBehindTheDialogThatSaysProgressCannotBeSave
                       saves, {.fillsAfter = R"("event":"pauseClicked")"}));
 }
 
+// At 21:9, the dialog that says progress cannot be saved opens on a floor where a guest asks for a service:
+// her balloon and the day's goal are dimmed with the floor, under the dialog.
+TEST_F(SavesTest, TheFloorIsDimmedUnderTheDialogThatSaysProgressCannotBeSavedAt21By9) {
+    EXPECT_TRUE(Plays("resize 1680x720\ninclude " +
+                          fs::absolute("tests/play/steps/fresh_start.play").native() + "\ninclude " +
+                          fs::absolute("tests/play/steps/taught.play").native() +
+                          "\nkey Escape\nwait 300\nkey Escape\nwait 1\n"
+                          "serve until customerAskService\n"
+                          "until visible GUI_Saves_CannotSave_Title/Panel/Buttons/GUI_Global_Ok 60\n"
+                          "expect error cannot be saved\n"
+                          "wait 1\n"
+                          "until visible BalloonManager/ServiceBalloonCanvas/ServiceBalloon 0\n"
+                          "expect drawn over blocker BalloonManager/ServiceBalloonCanvas/ServiceBalloon\n"
+                          "expect drawn over blocker Objectives\n"
+                          "expect drawn over GUI_Saves_CannotSave_Title blocker\n",
+                      saves, {.fillsAfter = R"("event":"pauseClicked")"}));
+}
+
 // The disk fills late in a first shift, and the day's result cannot be saved: the dialog that says so opens
 // over the result before it has counted, and however long it stays open, the count stands where it was.
 TEST_F(SavesTest, TheResultStandsStillBehindTheDialogThatSaysProgressCannotBeSaved) {
