@@ -763,6 +763,72 @@ TEST_F(SavesTest, TheShiftStandsStillBehindTheDialogThatSaysProgressCannotBeSave
                       saves, {.fillsAfter = R"("event":"pauseClicked")"}));
 }
 
+// At 21:9, the dialog that says progress cannot be saved opens on a floor where a guest asks for a service:
+// her balloon and the day's goal are dimmed with the floor, under the dialog.
+TEST_F(SavesTest, TheFloorIsDimmedUnderTheDialogThatSaysProgressCannotBeSavedAt21By9) {
+    EXPECT_TRUE(Plays("resize 1680x720\ninclude " +
+                          fs::absolute("tests/play/steps/fresh_start.play").native() + "\ninclude " +
+                          fs::absolute("tests/play/steps/taught.play").native() +
+                          "\nkey Escape\nwait 300\nkey Escape\nwait 1\n"
+                          "serve until customerAskService\n"
+                          "until visible GUI_Saves_CannotSave_Title/Panel/Buttons/GUI_Global_Ok 60\n"
+                          "expect error cannot be saved\n"
+                          "wait 1\n"
+                          "until visible BalloonManager/ServiceBalloonCanvas/ServiceBalloon 0\n"
+                          "expect drawn over blocker BalloonManager/ServiceBalloonCanvas/ServiceBalloon\n"
+                          "expect drawn over blocker Objectives\n"
+                          "expect drawn over GUI_Saves_CannotSave_Title blocker\n",
+                      saves, {.fillsAfter = R"("event":"pauseClicked")"}));
+}
+
+// The disk fills late in a first shift, and the day's result cannot be saved: the dialog that says so opens
+// over the result before it has counted, and however long it stays open, the count stands where it was.
+TEST_F(SavesTest, TheResultStandsStillBehindTheDialogThatSaysProgressCannotBeSaved) {
+    EXPECT_TRUE(Plays("include " + fs::absolute("tests/play/steps/fresh_start.play").native() + "\ninclude " +
+                          fs::absolute("tests/play/steps/taught.play").native() +
+                          "\nwait 1\n"
+                          "debug IncreaseScoreBy 3000\n"
+                          "wait 2\n"
+                          "debug FinishLevel\n"
+                          "until visible GUI_Saves_CannotSave_Title/Panel/Buttons/GUI_Global_Ok 10\n"
+                          "expect error cannot be saved\n"
+                          "until visible ResultScreen/Panel/ScoreBar/Score 0\n"
+                          "note text ResultScreen/Panel/ScoreBar/Score\n"
+                          "wait 30\n"
+                          "expect same text ResultScreen/Panel/ScoreBar/Score\n"
+                          "until gone ResultScreen/Panel/ScoreBar/Star1/Lit 0\n"
+                          "tap GUI_Global_Ok\n"
+                          "until gone GUI_Saves_CannotSave_Title 2\n"
+                          "until visible ResultScreen/Panel/ScoreBar/Star3/Lit 20\n"
+                          "expect new text ResultScreen/Panel/ScoreBar/Score\n",
+                      saves, {.fillsAfter = R"("event":"scoreChanged")"}));
+}
+
+// The disk fills as the first day's closing scene begins, and what the day's end saves cannot be saved: the
+// dialog that says so opens on the map once it is up, and however long it stays open, the map holds its
+// welcome back, and opens the next day's card only once the dialog is answered.
+TEST_F(SavesTest, TheMapStandsStillBehindTheDialogThatSaysProgressCannotBeSaved) {
+    EXPECT_TRUE(Plays("include " + fs::absolute("tests/play/steps/fresh_start.play").native() + "\ninclude " +
+                          fs::absolute("tests/play/steps/taught.play").native() +
+                          "\nserve\n"
+                          "until event onResultScreen\n"
+                          "until visible ResultScreen/Panel/ScoreBar/Star3/Lit\n"
+                          "tap ResultScreen/Panel/ScoreBar/Score\n"
+                          "wait 1\n"
+                          "tap Continue\n"
+                          "until event worldMapOpened 120\n"
+                          "until visible GUI_Saves_CannotSave_Title/Panel/Buttons/GUI_Global_Ok 10\n"
+                          "expect error cannot be saved\n"
+                          "expect count winAnimationStarted 0\n"
+                          "wait 30\n"
+                          "expect count winAnimationStarted 0\n"
+                          "until gone \"Level Lobby2 popup\" 0\n"
+                          "tap GUI_Global_Ok\n"
+                          "until gone GUI_Saves_CannotSave_Title 2\n"
+                          "until visible \"Level Lobby2 popup\" 30\n",
+                      saves, {.fillsAfter = R"("event":"outroStarted")"}));
+}
+
 TEST_F(SavesTest, ASecondCopyOfTheGameSaysSoAndWritesNothing) {
     WinFirstDay();
     const Shown won = ShownIn(saves);

@@ -46,12 +46,12 @@ Routine ScoreBar_Fill::FillWithAnimation(int playerScore) {
         AdvanceFill(score, std::min(score, maxBar));
         co_await EndOfFrame();
     }
-    // Taken once, so it must not come from a frame in which time stands still.
-    const float frame = Time::Delta() > 0 ? Time::Delta() : Time::UnscaledDelta();
-    const float pointsPerFrame = maxBar / scoreFillDuration * frame;
+    // Past the bar's top the count goes on at the bar's pace, in the game's time, so that it stands still
+    // while the game is held.
+    const float pointsPerSecond = maxBar / scoreFillDuration;
     while (numeralPlayerScoreValue < score && canContinueFill) {
         numeralPlayerScoreValue =
-            isHurried ? score : std::min(numeralPlayerScoreValue + pointsPerFrame, score);
+            isHurried ? score : std::min(numeralPlayerScoreValue + pointsPerSecond * Time::Delta(), score);
         ShowScoreText(static_cast<int>(numeralPlayerScoreValue));
         co_await EndOfFrame();
     }
