@@ -1,6 +1,8 @@
 // How a figure holds itself at a station.
 #include "engine/render/camera.h"
+#include "framework/core/extensions/transform_extensions.h"
 #include "framework/core/prelude.h"
+#include "game/floor/customers/customer.h"
 #include "session.h"
 #include "targets.h"
 
@@ -42,6 +44,87 @@ void ExpectLyingFaceDown(Session&, const Line& line) {
     }
 }
 
-const bool added = AddVerb("expect lying face down TARGET", ExpectLyingFaceDown);
+/// How much of the face's facing must point out of the picture, to the player, for one who rests on a cheek.
+constexpr float kLeastToThePlayer = 0.5f;
+
+/// The head of the one figure of that name.
+Ref<Transform> HeadOf(const std::string& name) {
+    const std::vector<Ref<SceneObject>> objects = VisibleObjects(name);
+    if (objects.size() != 1) {
+        std::string guests;
+        for (const Ref<Customer>& guest : Customer::customers) {
+            guests += " " + guest->Owner()->Name();
+        }
+        throw Failure(
+            Format("{} objects are named {} on screen; the guests are{}", objects.size(), name, guests));
+    }
+    const Ref<Transform> model = objects[0]->GetTransform()->FindChild("Model");
+    const Ref<Transform> head = model ? TransformExtensions::FindRecursive(model, "Head") : nullptr;
+    if (!head) {
+        throw Failure("it has no head");
+    }
+    return head;
+}
+
+/// For as long as it says, in every frame, the figure's face stays turned out to the player, as its pose
+/// turns it, whatever the figure plays over that pose meanwhile.
+void ExpectFaceToThePlayer(Session& session, const Line& line) {
+    const float seconds = line.Number(0);
+    const Ref<Transform> head = HeadOf(line.arguments[1]);
+    for (float run = 0; run < seconds; run += Session::kFrameSeconds) {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera) {
+            throw Failure("there is no camera");
+        }
+        const float toThePlayer = -Dot(head->Forward(), camera->GetTransform()->Forward());
+        if (toThePlayer < kLeastToThePlayer) {
+            const Vector3 facing = head->Forward();
+            throw Failure(Format(
+                "after {:.2f} s its face looks along {:.2f}, {:.2f}, {:.2f}, only {:.2f} of it to the player",
+                run, facing.x, facing.y, facing.z, toThePlayer));
+        }
+        session.RunFrames();
+    }
+}
+
+/// How far from the line of its back a hand may be on screen, for each length of that line, to lie on it.
+constexpr float kMostOffTheBack = 0.3f;
+
+/// A joint of the figure's skeleton, by name.
+Ref<Transform> JointOf(const std::string& name, const std::string& joint) {
+    const std::vector<Ref<SceneObject>> objects = VisibleObjects(name);
+    const Ref<Transform> model =
+        objects.size() == 1 ? objects[0]->GetTransform()->FindChild("Model") : nullptr;
+    const Ref<Transform> found = model ? TransformExtensions::FindRecursive(model, joint) : nullptr;
+    if (!found) {
+        throw Failure(Format("there is no one {} with a {}", name, joint));
+    }
+    return found;
+}
+
+/// Both of the first figure's hands rest on the second's back, as it lies: near the line from its hips to its
+/// neck on screen, rather than beside the body.
+void ExpectHandsOnTheBack(Session&, const Line& line) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) {
+        throw Failure("there is no camera");
+    }
+    const Vector2 hips(camera->WorldToScreen(JointOf(line.arguments[1], "Pelvis")->Position()));
+    const Vector2 neck(camera->WorldToScreen(JointOf(line.arguments[1], "Neck")->Position()));
+    const Vector2 back = neck - hips;
+    const float length = Length(back);
+    for (const char* hand : {"HandLeft", "HandRight"}) {
+        const Vector2 seen(camera->WorldToScreen(JointOf(line.arguments[0], hand)->Position()));
+        const float along = std::clamp(Dot(seen - hips, back) / std::max(length * length, 1e-6f), 0.f, 1.f);
+        const float off = Length(seen - (hips + back * along));
+        if (off > kMostOffTheBack * length) {
+            throw Failure(Format("its {} is {:.0f} pixels off a back {:.0f} pixels long", hand, off, length));
+        }
+    }
+}
+
+const bool added = AddVerb("expect lying face down TARGET", ExpectLyingFaceDown) &&
+                   AddVerb("expect hands on the back HERO GUEST", ExpectHandsOnTheBack) &&
+                   AddVerb("expect head to the player for SECONDS TARGET", ExpectFaceToThePlayer);
 
 }  // namespace
