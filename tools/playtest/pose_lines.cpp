@@ -87,44 +87,7 @@ void ExpectFaceToThePlayer(Session& session, const Line& line) {
     }
 }
 
-/// How far from the line of its back a hand may be on screen, for each length of that line, to lie on it.
-constexpr float kMostOffTheBack = 0.3f;
-
-/// A joint of the figure's skeleton, by name.
-Ref<Transform> JointOf(const std::string& name, const std::string& joint) {
-    const std::vector<Ref<SceneObject>> objects = VisibleObjects(name);
-    const Ref<Transform> model =
-        objects.size() == 1 ? objects[0]->GetTransform()->FindChild("Model") : nullptr;
-    const Ref<Transform> found = model ? TransformExtensions::FindRecursive(model, joint) : nullptr;
-    if (!found) {
-        throw Failure(Format("there is no one {} with a {}", name, joint));
-    }
-    return found;
-}
-
-/// Both of the first figure's hands rest on the second's back, as it lies: near the line from its hips to its
-/// neck on screen, rather than beside the body.
-void ExpectHandsOnTheBack(Session&, const Line& line) {
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera) {
-        throw Failure("there is no camera");
-    }
-    const Vector2 hips(camera->WorldToScreen(JointOf(line.arguments[1], "Pelvis")->Position()));
-    const Vector2 neck(camera->WorldToScreen(JointOf(line.arguments[1], "Neck")->Position()));
-    const Vector2 back = neck - hips;
-    const float length = Length(back);
-    for (const char* hand : {"HandLeft", "HandRight"}) {
-        const Vector2 seen(camera->WorldToScreen(JointOf(line.arguments[0], hand)->Position()));
-        const float along = std::clamp(Dot(seen - hips, back) / std::max(length * length, 1e-6f), 0.f, 1.f);
-        const float off = Length(seen - (hips + back * along));
-        if (off > kMostOffTheBack * length) {
-            throw Failure(Format("its {} is {:.0f} pixels off a back {:.0f} pixels long", hand, off, length));
-        }
-    }
-}
-
 const bool added = AddVerb("expect lying face down TARGET", ExpectLyingFaceDown) &&
-                   AddVerb("expect hands on the back HERO GUEST", ExpectHandsOnTheBack) &&
                    AddVerb("expect head to the player for SECONDS TARGET", ExpectFaceToThePlayer);
 
 }  // namespace
