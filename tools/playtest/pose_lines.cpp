@@ -1,6 +1,8 @@
 // How a figure holds itself at a station.
 #include "engine/render/camera.h"
+#include "framework/core/extensions/transform_extensions.h"
 #include "framework/core/prelude.h"
+#include "game/floor/customers/customer.h"
 #include "session.h"
 #include "targets.h"
 
@@ -42,6 +44,50 @@ void ExpectLyingFaceDown(Session&, const Line& line) {
     }
 }
 
-const bool added = AddVerb("expect lying face down TARGET", ExpectLyingFaceDown);
+/// How much of the face's facing must point out of the picture, to the player, for one who rests on a cheek.
+constexpr float kLeastToThePlayer = 0.5f;
+
+/// The head of the one figure of that name.
+Ref<Transform> HeadOf(const std::string& name) {
+    const std::vector<Ref<SceneObject>> objects = VisibleObjects(name);
+    if (objects.size() != 1) {
+        std::string guests;
+        for (const Ref<Customer>& guest : Customer::customers) {
+            guests += " " + guest->Owner()->Name();
+        }
+        throw Failure(
+            Format("{} objects are named {} on screen; the guests are{}", objects.size(), name, guests));
+    }
+    const Ref<Transform> model = objects[0]->GetTransform()->FindChild("Model");
+    const Ref<Transform> head = model ? TransformExtensions::FindRecursive(model, "Head") : nullptr;
+    if (!head) {
+        throw Failure("it has no head");
+    }
+    return head;
+}
+
+/// For as long as it says, in every frame, the figure's face stays turned out to the player, as its pose
+/// turns it, whatever the figure plays over that pose meanwhile.
+void ExpectFaceToThePlayer(Session& session, const Line& line) {
+    const float seconds = line.Number(0);
+    const Ref<Transform> head = HeadOf(line.arguments[1]);
+    for (float run = 0; run < seconds; run += Session::kFrameSeconds) {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera) {
+            throw Failure("there is no camera");
+        }
+        const float toThePlayer = -Dot(head->Forward(), camera->GetTransform()->Forward());
+        if (toThePlayer < kLeastToThePlayer) {
+            const Vector3 facing = head->Forward();
+            throw Failure(Format(
+                "after {:.2f} s its face looks along {:.2f}, {:.2f}, {:.2f}, only {:.2f} of it to the player",
+                run, facing.x, facing.y, facing.z, toThePlayer));
+        }
+        session.RunFrames();
+    }
+}
+
+const bool added = AddVerb("expect lying face down TARGET", ExpectLyingFaceDown) &&
+                   AddVerb("expect head to the player for SECONDS TARGET", ExpectFaceToThePlayer);
 
 }  // namespace

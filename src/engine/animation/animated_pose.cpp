@@ -52,11 +52,18 @@ void AnimatedPose::Mix(Slot& slot, const ClipChannel& channel, const WeightedCli
         }
         slot.value = slot.rest;
     }
+    const float share = sample.weight * (1 - slot.kept);
+    if (share <= 0) {
+        return;
+    }
+    if (channel.IsKept()) {
+        slot.keeping += share;
+    }
     const Form form = slot.property.GetForm();
-    const Vector4 weight = channel.Mask() * sample.weight;
+    const Vector4 weight = channel.Mask() * share;
     if (form != Form::Whole) {
         slot.sum += Aligned(channel.NumbersAt(sample.time), slot.sum, form) * weight;
-    } else if (sample.weight >= slot.weight.x) {
+    } else if (share >= slot.weight.x) {
         slot.whole = &channel.WholeAt(sample.time);
     }
     slot.weight += weight;
@@ -71,6 +78,7 @@ void AnimatedPose::EndLayer() {
         slot->value = slot->sum / glm::max(slot->weight, 1.f) + below * glm::max(1.f - slot->weight, 0.f);
         slot->sum = {};
         slot->weight = {};
+        slot->kept = std::min(slot->kept + std::exchange(slot->keeping, 0.f), 1.f);
     }
 }
 
@@ -82,6 +90,7 @@ void AnimatedPose::Write() {
 }
 
 void AnimatedPose::WriteSlot(Slot& slot) {
+    slot.kept = 0;
     const bool isAnimated = std::exchange(slot.isAnimated, false);
     const bool wasAnimated = std::exchange(slot.wasAnimated, isAnimated);
     const Node* whole = std::exchange(slot.whole, nullptr);

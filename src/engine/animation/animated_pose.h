@@ -7,7 +7,8 @@ namespace engine {
 
 /// Mixes clips into the properties of one object and its descendants. Clips are added in layers; where a
 /// layer's weights fall short of 1 the layer below shows, and below them all is each property's value at
-/// rest.
+/// rest. A property that a clip keeps stays as that clip's layer leaves it, for the clip's share of its
+/// layer, whatever the layers over it set.
 class AnimatedPose {
 public:
     explicit AnimatedPose(Ref<SceneObject> root) : root(std::move(root)) {}
@@ -30,9 +31,11 @@ private:
         AnimatedProperty property;
         Vector4 mask;  ///< 1 for each number that some clip sets.
         Vector4 rest;
-        Vector4 value;   ///< Of the finished layers.
-        Vector4 sum;     ///< Of the open layer.
-        Vector4 weight;  ///< Of the open layer.
+        Vector4 value;      ///< Of the finished layers.
+        Vector4 sum;        ///< Of the open layer.
+        Vector4 weight;     ///< Of the open layer.
+        float kept = 0;     ///< By the finished layers: the share that the open one cannot change.
+        float keeping = 0;  ///< By the open layer.
         const Node* whole = nullptr;
         const Node* writtenWhole = nullptr;
         bool isHeld = false;

@@ -171,10 +171,15 @@ void AnimationClip::ReadKeys(const Node& keys) {
 }
 
 void AnimationClip::ReadFrom(const Node& node, Reader& /*reader*/) {
-    node.AllowOnly({"$class", "length", "loop", "keys", "events"});
+    node.AllowOnly({"$class", "length", "loop", "keys", "keeps", "events"});
     loops = node.Find("loop") && node.At("loop").AsBool();
     if (const Node* keys = node.Find("keys")) {
         ReadKeys(*keys);
+    }
+    if (const Node* kept = node.Find("keeps")) {
+        for (const Node& object : kept->AsList()) {
+            ReportContentErrors([&] { Keep(object); });
+        }
     }
     if (const Node* list = node.Find("events")) {
         for (const Node& event : list->AsList()) {
@@ -186,6 +191,19 @@ void AnimationClip::ReadFrom(const Node& node, Reader& /*reader*/) {
         ReportContentErrors([&] { ReadLength(*written); });
     }
     loops = loops && length > 0;
+}
+
+void AnimationClip::Keep(const Node& object) {
+    bool found = false;
+    for (ClipChannel& channel : channels) {
+        if (channel.Path().object == object.AsString()) {
+            channel.SetKept(true);
+            found = true;
+        }
+    }
+    if (!found) {
+        object.Fail(Format("the clip keeps '{}', but it animates nothing of it", object.AsString()));
+    }
 }
 
 void AnimationClip::ReadLength(const Node& node) {

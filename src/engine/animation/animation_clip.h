@@ -47,6 +47,8 @@ private:
     class Event;
 
     void ReadLength(const Node& node);
+    /// Marks the channels of that object as kept against the clips played over the controller.
+    void Keep(const Node& object);
 
     float length = 0;
     bool loops = false;

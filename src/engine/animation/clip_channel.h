@@ -25,6 +25,10 @@ public:
     Vector4 NumbersAt(float seconds) const;
     /// For a property whose form is `Whole`.
     const Node& WholeAt(float seconds) const;
+    /// Whether a clip that the animator's controller plays keeps this property as it sets it, against the
+    /// clips that are played over the controller.
+    bool IsKept() const { return isKept; }
+    void SetKept(bool value) { isKept = value; }
     /// The error for an object that lacks the property.
     std::string MissingOn(const Object& root) const;
 
@@ -37,6 +41,7 @@ private:
     std::array<Curve, 4> curves;
     std::vector<std::pair<float, Node>> wholes;
     float endTime = 0;
+    bool isKept = false;
     std::string written;
     std::string place;
 };

@@ -330,6 +330,34 @@ TEST_F(AnimatorTest, TheClipPlayerMixesOverTheController) {
     EXPECT_FLOAT_EQ(arm->LocalPosition().x, 20);
 }
 
+TEST_F(AnimatorTest, WhatTheControllersClipKeepsStaysThroughTheClipsPlayedOverIt) {
+    Make(R"({"parameters": {"lie": "bool"}, "states": {
+        "Stand": {"clip": {"keys": {"Arm:position.x": 0, "Puppet.level": 0}}},
+        "Lie": {"clip": {"keeps": ["Arm"], "keys": {"Arm:position.x": 40, "Puppet.level": 40}}}},
+        "transitions": [{"to": "Lie", "when": "lie", "fade": 1}, {"to": "Stand", "when": "!lie", "fade": 1}]})");
+    const auto player = animator->Owner()->Add<ClipPlayer>();
+    player->AddClip(Clip("nod", R"("keys": {"Arm:position.x": 100, "Puppet.level": 100})"), "nod");
+    player->Play("nod");
+    const Ref<Transform> arm = Named<Transform>("Arm");
+    animator->Update(0.1f);
+    EXPECT_FLOAT_EQ(arm->LocalPosition().x, 100);
+
+    // Halfway into the pose, half of what it keeps is its own; the rest is the player's, as is all it does
+    // not keep.
+    animator->SetBool("lie", true);
+    animator->Update(0.5f);
+    EXPECT_FLOAT_EQ(arm->LocalPosition().x, 0.5f * 100 + 0.5f * 20);
+    EXPECT_FLOAT_EQ(puppet->level, 100);
+    animator->Update(1);
+    EXPECT_FLOAT_EQ(arm->LocalPosition().x, 40);
+    EXPECT_FLOAT_EQ(puppet->level, 100);
+
+    // Out of the pose again, the player has it all.
+    animator->SetBool("lie", false);
+    animator->Update(2);
+    EXPECT_FLOAT_EQ(arm->LocalPosition().x, 100);
+}
+
 TEST_F(AnimatorTest, MistakesAreReportedWithTheirPlace) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"next": "Nowhere"})", "there is no state 'Nowhere'"},
@@ -342,6 +370,8 @@ TEST_F(AnimatorTest, MistakesAreReportedWithTheirPlace) {
         {R"({"clip": {"length": 1, "events": [[2, "Say"]]}})", "the clip's keys and events go on until 2"},
         {R"({"clip": {"keys": {"Leg:scale": 1}}})", "'Doll' has no 'Leg:scale' to animate"},
         {R"({"clip": {"events": [[0, "Sing"]]}})", "nothing on 'Doll' has a method 'Sing'"},
+        {R"({"clip": {"keeps": ["Arm"], "keys": {"Head:scale": 1}}})",
+         "the clip keeps 'Arm', but it animates nothing of it"},
     };
     for (const auto& [state, error] : cases) {
         MakeState(state);

@@ -166,7 +166,9 @@ TEST_F(ProgramsTest, TheReadmeNamesTheGamesOptionsAndTheBathhouseCaptions) {
     int found = 0;
     for (auto it = std::sregex_iterator(captions.begin(), captions.end(), caption);
          it != std::sregex_iterator(); ++it, ++found) {
+        // Without what a caption counts, such as the taps still to make.
         std::string word = (*it)[1];
+        word = word.substr(0, word.find(" ×"));
         word[0] = static_cast<char>(std::tolower(word[0]));
         EXPECT_THAT(readme, HasSubstr(word));
     }

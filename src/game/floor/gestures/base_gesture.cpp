@@ -23,6 +23,8 @@ constexpr float kStuckSeconds = 2;
 constexpr float kStuckSpeed = 0.5f;
 constexpr float kGaugeTweenSeconds = 0.35f;
 constexpr float kSettlingSeconds = 1;
+/// Where a caption's text takes the taps still to make.
+constexpr std::string_view kTapsPlace = "%taps%";
 
 void BlockFloor(bool blocked) {
     PointerManager::Block(PointerManager::BaseGesture, blocked);
@@ -57,6 +59,7 @@ void BaseGesture::InitWithParams(const GestureParameters& parameters) {
     if (!cursorText) {
         cursorText = cursorImage->FindInChildren<Label>();
     }
+    // A count of taps takes its place in the caption once the recogniser knows it.
     cursorText->SetText(Localization::Localize(CaptionKey()));
     toleranceDistance2 = toleranceCursorDistance * toleranceCursorDistance;
     BuildAnts();
@@ -90,10 +93,17 @@ void BaseGesture::SetCountToGo(int count) {
 }
 
 void BaseGesture::ShowTapsToGo(int taps) {
-    if (!countText) {
+    if (std::exchange(tapsShown, taps) == taps) {
         return;
     }
-    if (std::exchange(tapsShown, taps) != taps) {
+    std::string caption = Localization::Localize(CaptionKey());
+    if (const size_t at = caption.find(kTapsPlace); at != std::string::npos) {
+        caption.replace(at, kTapsPlace.size(), std::to_string(taps));
+        cursorText->SetText(caption);
+        if (countText) {
+            countText->SetEnabled(false);
+        }
+    } else if (countText) {
         countText->SetEnabled(true);
         DisplayCount(taps);
     }

@@ -25,7 +25,9 @@ public:
     int CountToGo() const { return countToGo; }
     /// At 0 the gesture is done.
     void SetCountToGo(int count);
-    /// Shows how many taps are left in the count, for a gesture that counts no repetitions of its own.
+    /// Shows how many taps are left, for a gesture that counts no repetitions of its own: in its caption,
+    /// where the caption's text has a place for them, so that the count reads as the taps it asks for; else
+    /// in the count.
     void ShowTapsToGo(int taps);
     float TotalProgress() const { return totalProgress; }
     void SetTotalProgress(float progress);

@@ -77,6 +77,7 @@ protected:
 
     float Progress() const { return gesture->TotalProgress(); }
     static std::string Count() { return Named<Label>("Count")->ShownText(); }
+    static std::string Caption() { return Named<Label>("Caption")->ShownText(); }
 
     GestureParameters parameters;
     Ref<BaseGesture> gesture;
@@ -157,24 +158,25 @@ TEST_F(GestureTest, GaugesKeepTheirHeadStartFillAndDrain) {
     }
 }
 
-TEST_F(GestureTest, TheCountShowsTheTapsLeftAsTheGaugeDrains) {
+TEST_F(GestureTest, TheCaptionCountsTheTapsLeftAsTheGaugeDrains) {
     // Half a second of a drain of 0.2 leaves 0.1 of the head start, and taps of 0.3 fill to the tolerance.
     Open(GaugeTouch, [](auto& it) {
         it.increaseCurve = Curve::Linear(0, 0.3f, 1, 0.3f);
         it.decreaseSpeed = 0.2f;
     });
-    EXPECT_EQ(Count(), "x3");
+    EXPECT_EQ(Caption(), "Tap ×3");
+    EXPECT_FALSE(Named<Label>("Count")->IsEnabled());
     Grab();
     Hold(false);
-    EXPECT_EQ(Count(), "x2");
+    EXPECT_EQ(Caption(), "Tap ×2");
     Grab();
     Hold(false);
-    EXPECT_EQ(Count(), "x1");
+    EXPECT_EQ(Caption(), "Tap ×1");
     RunSeconds(1.5f);
-    EXPECT_EQ(Count(), "x2");
+    EXPECT_EQ(Caption(), "Tap ×2");
     DestroyNow(gesture->Owner());
 
-    // A gesture that counts laps shows its own count again in the same pop-up.
+    // A gesture that counts laps shows them in its count.
     Open(LoopSwipe, [](auto& it) { it.repeatCount = 2; });
     EXPECT_EQ(Count(), "x2");
     DestroyNow(gesture->Owner());
