@@ -74,8 +74,10 @@ void PopupBaseWindow::OnClosing() {
 }
 
 void PopupBaseWindow::OnClosed() {
-    PopupManager::RemoveFromStack(this);
-    isOnStack = false;
+    // A level's teardown empties the stack before the windows of its screens close or go.
+    if (std::exchange(isOnStack, false)) {
+        PopupManager::RemoveFromStack(this);
+    }
     GameEventSystem::Events().onClosedPopup.Invoke(this);
     BaseWindow::OnClosed();
 }

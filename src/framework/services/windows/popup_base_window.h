@@ -59,6 +59,8 @@ protected:
     bool isOnStack = false;
 
 private:
+    friend class PopupManager;
+
     void OnSceneLoaded() { Destroy(Owner()); }
 
     struct Sorting {

@@ -299,6 +299,9 @@ void PopupManager::RemoveFromStack(const Ref<PopupBaseWindow>& removed) {
 
 void PopupManager::Clear() {
     for (const Ref<PopupBaseWindow>& popup : popups) {
+        if (popup) {
+            popup->isOnStack = false;
+        }
         if (popup && popup != blocker && !popup->IsReusable()) {
             Destroy(popup->Owner());
         } else if (popup) {

@@ -5,6 +5,7 @@
 #include "framework/services/debug/cheat_function.h"
 #include "framework/services/debug/cheat_messages.h"
 #include "framework/services/windows/escape_input_check.h"
+#include "framework/services/windows/popup_manager.h"
 #include "game/floor/buttons/game_button.h"
 #include "game/flow/levels/saves_notice.h"
 #include "game/guidance/tips/tip.h"
@@ -16,6 +17,18 @@
 namespace {
 
 constexpr float kReportDuration = 15;  // Real seconds.
+
+/// The tip that was seen is still on its way out: one that opened now would stand above it on the stack, and
+/// it would leave from under the new one.
+bool ATipIsClosing() {
+    return std::ranges::any_of(PopupManager::stack(), [](const Ref<PopupBaseWindow>& popup) {
+        return popup && popup.As<Tip>() && popup->IsClosing();
+    });
+}
+
+bool MustWait() {
+    return SavesNotice::IsShowing() || ATipIsClosing();
+}
 
 void EnableBackKey(bool enabled) {
     if (const Ref<EscapeInputCheck> backKey = EscapeInputCheck::Instance()) {
@@ -97,10 +110,10 @@ void TipsTracker::RequestOpen(Action<> openAction, std::string caller, std::stri
 }
 
 void TipsTracker::GrantOpen() {
-    // A tip would cover the dialog and take the tap meant for it.
-    if (SavesNotice::IsShowing()) {
-        if (!waitingForSavesNotice.IsRunning()) {
-            waitingForSavesNotice = StartRoutine(GrantAfterSavesNotice());
+    // A tip would cover the saves dialog and take the tap meant for it.
+    if (MustWait()) {
+        if (!waitingToGrant.IsRunning()) {
+            waitingToGrant = StartRoutine(GrantWhenClear());
         }
         return;
     }
@@ -111,8 +124,8 @@ void TipsTracker::GrantOpen() {
     request->status = "Opened";
 }
 
-Routine TipsTracker::GrantAfterSavesNotice() {
-    while (SavesNotice::IsShowing()) {
+Routine TipsTracker::GrantWhenClear() {
+    while (MustWait()) {
         co_await NextFrame();
     }
     if (!openRequests.empty() && openRequests.front()->status == "Pending") {

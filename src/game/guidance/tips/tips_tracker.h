@@ -59,14 +59,15 @@ private:
     void ArmTips();
     Routine TickTips();
     void GrantOpen();
-    /// Opens the head of the queue once the player has answered what the game says of its saves.
-    Routine GrantAfterSavesNotice();
+    /// Opens the head of the queue once the player has answered what the game says of its saves, and once the
+    /// tips that are closing have left the stack.
+    Routine GrantWhenClear();
     void OnMiniGameOpening(Ref<MiniGame> game) { currentGame = std::move(game); }
     void OnMiniGameClosed(Ref<MiniGame> game);
 
     std::vector<Ref<ITickableTip>> tipsToTick;
     RoutineHandle tracking;
-    RoutineHandle waitingForSavesNotice;
+    RoutineHandle waitingToGrant;
     std::optional<std::vector<Ref<TipDefinition>>> _tips;
     std::vector<std::shared_ptr<Request>> history;
     std::deque<std::shared_ptr<Request>> openRequests;  ///< The head is the one that is shown.

@@ -103,12 +103,25 @@ TEST_F(Tips, OneOpensWithinAFrameOfItsCauseAndTheNextWithinAFrameOfTheFirstsClos
     Input::FeedPointer(Camera::Main()->WorldToScreen(kTarget));
     Input::FeedButton(PointerButton::Primary, true);
     Input::FeedButton(PointerButton::Primary, false);
+    // The first plays its way out on top of the stack, and leaves it from there: the next does not open over
+    // it.
+    const auto closing = [] {
+        return std::ranges::any_of(PopupManager::stack(), [](const Ref<PopupBaseWindow>& popup) {
+            return popup && popup.As<Tip>() && popup->IsClosing();
+        });
+    };
     int frames = 0;
+    for (RunFrames(1); closing() && frames < 100; RunFrames(1)) {
+        EXPECT_EQ(shown, 1);
+        ++frames;
+    }
+    EXPECT_GT(frames, 0);
+    frames = 0;
     while (shown < 2 && frames < 100) {
         RunFrames(1);
         ++frames;
     }
-    EXPECT_EQ(frames, 1);
+    EXPECT_LE(frames, 1);
 }
 
 TEST_F(Tips, ATeardownReleasesEverythingAndLeavesTheTipUnseen) {
