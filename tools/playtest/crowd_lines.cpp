@@ -3,7 +3,7 @@
 // two; a work clock stands on its guest's hearts; no message of the floor lies over a guest's hearts,
 // balloon, clock or head, over Kessa, the tray or the game bar, nor for more than a moment across a guest's
 // body; no flying heart is drawn over a message or a row of hearts, nor under the game bar that it flies to;
-// nothing over a guest is drawn over Kessa; Kessa is not drawn over the furniture that stands in front of
+// no guest's hearts are drawn over Kessa; Kessa is not drawn over the furniture that stands in front of
 // her; and guests who stay put are not heaped on one another or on luggage.
 #include "engine/particles/particle_emitter.h"
 #include "engine/render/camera.h"
@@ -332,13 +332,13 @@ std::string CrowdFault(const Camera& camera, int& showing) {
         hero && hero->GetCharacter() ? FigureOnScreen(*hero->GetCharacter()->Owner(), camera) : std::nullopt;
     if (kessa) {
         const std::vector<Bounds> parts = PartsOnScreen(*hero->GetCharacter()->Owner(), camera);
+        // A row of hearts, the first of what shows over a guest; their balloon and clock are read over her.
         for (const Over& over : overs) {
-            for (size_t k = 0; k < over.canvases.size(); ++k) {
-                const bool onKessa = std::ranges::any_of(
-                    parts, [&](const Bounds& part) { return Meets(over.canvases[k], part); });
-                if (onKessa && over.drawn[k]->SortingOrder() >= hero->DrawnOrder()) {
-                    return Format("what shows over {} is drawn over Kessa", over.guest);
-                }
+            const bool onKessa = over.hearts && std::ranges::any_of(parts, [&](const Bounds& part) {
+                                     return Meets(over.canvases.front(), part);
+                                 });
+            if (onKessa && over.drawn.front()->SortingOrder() >= hero->DrawnOrder()) {
+                return Format("the hearts of {} are drawn over Kessa", over.guest);
             }
         }
     }
