@@ -248,8 +248,10 @@ std::string CrowdFault(const Camera& camera, int& showing) {
         const Ref<Character> figure = guest->GetCharacter();
         const Ref<Canvas> hearts = guest->moodUI ? guest->moodUI->parentCanvas : nullptr;
         const Ref<Canvas> clock = ClockOver(*guest);
+        // A balloon that closes, its order served, fades where it stands: no longer read, it may be crossed.
+        const Ref<Balloon> balloon = figure ? figure->GetBalloon() : nullptr;
         for (const Ref<Canvas>& canvas :
-             {hearts, figure && figure->GetBalloon() ? figure->GetBalloon()->parentCanvas : nullptr, clock}) {
+             {hearts, balloon && !balloon->IsClosing() ? balloon->parentCanvas : nullptr, clock}) {
             if (const std::optional<Bounds> seen = canvas ? ScreenBoundsOf(*canvas->Owner()) : std::nullopt) {
                 over.all = over.canvases.empty() ? *seen : over.all;
                 over.all.Encapsulate(*seen);

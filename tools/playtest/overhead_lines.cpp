@@ -80,6 +80,18 @@ void LookOverKessa() {
     watch.balloons += met ? 1 : 0;
 }
 
+/// Serves as a good player does until a guest's open balloon meets Kessa, to look at the two.
+void ServeUntilBalloonOnKessa(Session& session, const Line& line) {
+    auto meets = [] {
+        const OverKessa before = std::exchange(WatchedOverKessa(), {true, 0, {}});
+        LookOverKessa();
+        return std::exchange(WatchedOverKessa(), before).balloons > 0;
+    };
+    if (!ServeWhile(session, line.Number(0, Session::kDefaultTimeout * 10), meets) || !meets()) {
+        throw Failure("no guest's balloon met Kessa");
+    }
+}
+
 void WatchOverKessa(Session&, const Line&) {
     WatchedOverKessa() = {true, 0, {}};
 }
@@ -192,6 +204,7 @@ const bool added = Frame::AddSystem(Phase::Layout, 1008, LookOverKessa) &&
                    Frame::AddSystem(Phase::Layout, 1009, LookOverWork) &&
                    AddVerb("watch announcements over work", WatchOverWork) &&
                    AddVerb("expect announcements off work SHARE", ExpectAnnouncementsOffWork) &&
-                   AddVerb("serve until message TEXT [SECONDS]", ServeUntilMessage);
+                   AddVerb("serve until message TEXT [SECONDS]", ServeUntilMessage) &&
+                   AddVerb("serve until balloon on Kessa [SECONDS]", ServeUntilBalloonOnKessa);
 
 }  // namespace

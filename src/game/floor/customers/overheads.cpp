@@ -113,11 +113,18 @@ std::optional<Stack> StackOver(Customer& guest, const Camera& camera) {
         stack.hearts = guest.moodUI->parentCanvas;
     }
     const Ref<Character> figure = guest.GetCharacter();
-    if (const Ref<Canvas> balloon = OpenBalloonOver(guest)) {
+    const Ref<Balloon> balloon = figure ? figure->GetBalloon() : nullptr;
+    if (const Ref<Canvas> canvas = balloon ? balloon->parentCanvas : nullptr) {
         if (guest.moodUI) {
-            KeepAbove(balloon, *guest.moodUI, camera);
+            KeepAbove(canvas, *guest.moodUI, camera);
         }
-        add(balloon);
+        // One that closes stays on the hearts it asked over until it has gone, but others may now stand over
+        // it.
+        if (balloon->IsClosing()) {
+            stack.canvases.push_back(canvas);
+        } else {
+            add(canvas);
+        }
     }
     if (const Ref<Canvas> clock = WorkClockOver(guest)) {
         if (seen) {
