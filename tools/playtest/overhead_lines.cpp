@@ -205,6 +205,6 @@ const bool added = Frame::AddSystem(Phase::Layout, 1008, LookOverKessa) &&
                    AddVerb("watch announcements over work", WatchOverWork) &&
                    AddVerb("expect announcements off work SHARE", ExpectAnnouncementsOffWork) &&
                    AddVerb("serve until message TEXT [SECONDS]", ServeUntilMessage) &&
-                   AddVerb("serve until balloon on Kessa [SECONDS]", ServeUntilBalloonOnKessa);
+                   AddVerb("serve until a balloon meets the hero [SECONDS]", ServeUntilBalloonOnKessa);
 
 }  // namespace
