@@ -3,7 +3,7 @@
 // two; a work clock stands on its guest's hearts; no message of the floor lies over a guest's hearts,
 // balloon, clock or head, over Kessa, the tray or the game bar, nor for more than a moment across a guest's
 // body; no flying heart is drawn over a message or a row of hearts, nor under the game bar that it flies to;
-// nothing over a guest is drawn over Kessa; Kessa is not drawn over the furniture that stands in front of
+// no guest's hearts are drawn over Kessa; Kessa is not drawn over the furniture that stands in front of
 // her; and guests who stay put are not heaped on one another or on luggage.
 #include "engine/particles/particle_emitter.h"
 #include "engine/render/camera.h"
@@ -248,8 +248,10 @@ std::string CrowdFault(const Camera& camera, int& showing) {
         const Ref<Character> figure = guest->GetCharacter();
         const Ref<Canvas> hearts = guest->moodUI ? guest->moodUI->parentCanvas : nullptr;
         const Ref<Canvas> clock = ClockOver(*guest);
+        // A balloon that closes, its order served, fades where it stands: no longer read, it may be crossed.
+        const Ref<Balloon> balloon = figure ? figure->GetBalloon() : nullptr;
         for (const Ref<Canvas>& canvas :
-             {hearts, figure && figure->GetBalloon() ? figure->GetBalloon()->parentCanvas : nullptr, clock}) {
+             {hearts, balloon && !balloon->IsClosing() ? balloon->parentCanvas : nullptr, clock}) {
             if (const std::optional<Bounds> seen = canvas ? ScreenBoundsOf(*canvas->Owner()) : std::nullopt) {
                 over.all = over.canvases.empty() ? *seen : over.all;
                 over.all.Encapsulate(*seen);
@@ -332,13 +334,13 @@ std::string CrowdFault(const Camera& camera, int& showing) {
         hero && hero->GetCharacter() ? FigureOnScreen(*hero->GetCharacter()->Owner(), camera) : std::nullopt;
     if (kessa) {
         const std::vector<Bounds> parts = PartsOnScreen(*hero->GetCharacter()->Owner(), camera);
+        // A row of hearts, the first of what shows over a guest; their balloon and clock are read over her.
         for (const Over& over : overs) {
-            for (size_t k = 0; k < over.canvases.size(); ++k) {
-                const bool onKessa = std::ranges::any_of(
-                    parts, [&](const Bounds& part) { return Meets(over.canvases[k], part); });
-                if (onKessa && over.drawn[k]->SortingOrder() >= hero->DrawnOrder()) {
-                    return Format("what shows over {} is drawn over Kessa", over.guest);
-                }
+            const bool onKessa = over.hearts && std::ranges::any_of(parts, [&](const Bounds& part) {
+                                     return Meets(over.canvases.front(), part);
+                                 });
+            if (onKessa && over.drawn.front()->SortingOrder() >= hero->DrawnOrder()) {
+                return Format("the hearts of {} are drawn over Kessa", over.guest);
             }
         }
     }

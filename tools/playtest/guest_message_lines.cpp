@@ -47,13 +47,14 @@ GuestWatch& Watched() {
     return *watch;
 }
 
-/// What shows over a guest, their hearts and balloon, on screen; none while nothing does.
+/// What shows over a guest, their hearts and the balloon that still asks for something, on screen; none while
+/// nothing does. A balloon that closes, as the order it asked for is served, is no longer read.
 std::optional<Bounds> OverGuest(Customer& guest) {
     std::optional<Bounds> over;
     const Ref<Character> figure = guest.GetCharacter();
-    for (const Ref<Canvas>& canvas :
-         {guest.moodUI ? guest.moodUI->parentCanvas : nullptr,
-          figure && figure->GetBalloon() ? figure->GetBalloon()->parentCanvas : nullptr}) {
+    const Ref<Balloon> balloon = figure ? figure->GetBalloon() : nullptr;
+    for (const Ref<Canvas>& canvas : {guest.moodUI ? guest.moodUI->parentCanvas : nullptr,
+                                      balloon && !balloon->IsClosing() ? balloon->parentCanvas : nullptr}) {
         if (const std::optional<Bounds> seen = canvas ? ScreenBoundsOf(*canvas->Owner()) : std::nullopt) {
             if (!over) {
                 over = seen;

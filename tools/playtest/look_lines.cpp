@@ -218,8 +218,17 @@ std::optional<Bounds> DrawnBounds(const SceneObject& object) {
             drawn->Encapsulate(point);
         }
     };
+    // Of a text, its letters, as the floor's messages keep clear with them.
     for (const Ref<Label>& label : object.FindAllInChildren<Label>()) {
-        add(*label);
+        if (label->IsEnabled() && IsShown(*label) && !label->ShownText().empty()) {
+            const Rect letters = label->Layout().Extent();
+            for (const Vector2& corner : {letters.Min(), letters.Max()}) {
+                const Vector3 point(canvas->WorldToScreen(label->GetRect()->ToWorld({corner, 0})) / screen,
+                                    0);
+                drawn = drawn ? drawn : Bounds{point, point};
+                drawn->Encapsulate(point);
+            }
+        }
     }
     for (const Ref<Image>& image : object.FindAllInChildren<Image>()) {
         if (image->GetSprite()) {

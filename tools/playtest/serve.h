@@ -27,6 +27,9 @@ struct PlayerKind {
     float missShare = 0;
 };
 
+/// Plays as the kind of player chosen until the shift ends or `stop` holds; false if `seconds` ran out first.
+bool ServeWhile(Session& session, double seconds, const std::function<bool()>& stop);
+
 /// How many guests the player lets wait to pay together, for the combo; 1 takes each at once.
 int CheckoutBatch();
 

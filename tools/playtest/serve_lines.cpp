@@ -52,7 +52,8 @@ bool FloorTakesTaps() {
     return PointerManager::Exists() && !PointerManager::Instance()->IsBlocked();
 }
 
-/// Plays until the shift ends or `stop` holds; false if the time ran out first.
+}  // namespace
+
 bool ServeWhile(Session& session, double seconds, const std::function<bool()>& stop) {
     session.ForgetRecentEvents();
     const double end = Time::RealSinceStart() + seconds;
@@ -69,6 +70,8 @@ bool ServeWhile(Session& session, double seconds, const std::function<bool()>& s
     }
     return true;
 }
+
+namespace {
 
 void Serve(Session& session, const Line& line) {
     if (!ServeWhile(session, line.Number(0, kLongestShiftSeconds), [] { return false; }) &&

@@ -129,7 +129,9 @@ TEST_F(CrowdTest, WhatShowsOverGuestsSideBySideStandsApartTheLaterAbove) {
     EXPECT_NEAR(ownHeight(), alone, 0.1f);
 }
 
-TEST_F(CrowdTest, AGuestsBalloonThatWouldLieOverTheHeroIsDrawnUnderIt) {
+// The balloon says what the guest wants: the player reads it wherever the hero stands, as the hearts' row
+// goes under the hero beside it.
+TEST_F(CrowdTest, AGuestsBalloonThatMeetsTheHeroIsDrawnOverIt) {
     const Ref<Customer> guest = Seat("Tea");
     ASSERT_TRUE(guest->GetCharacter()->HasBalloon());
     const Vector3 seat = guest->GetTransform()->Position();
@@ -138,11 +140,8 @@ TEST_F(CrowdTest, AGuestsBalloonThatWouldLieOverTheHeroIsDrawnUnderIt) {
     RunFrames();
     const Bounds balloon = BalloonOf(guest);
     ASSERT_TRUE(hero->FigureMeets(Rect::FromCorners(Vector2(balloon.min), Vector2(balloon.max))));
-    EXPECT_LT(BalloonOrderOf(guest), DrawOrderOf(hero->GetCharacter()));
-
-    hero->GetTransform()->SetPosition({seat.x + 6, seat.y + 1.4f, seat.z + 1.4f});
-    RunFrames();
     EXPECT_GE(BalloonOrderOf(guest), PlaneProjHelper::BALLOON_CANVAS_SORTING_ORDER);
+    EXPECT_GT(BalloonOrderOf(guest), DrawOrderOf(hero->GetCharacter()));
 }
 
 // As "Quick service!", which is earned over the guest's head, beside Kessa who served them.

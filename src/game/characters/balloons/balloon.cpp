@@ -74,6 +74,7 @@ void Balloon::OnOpened() {
 }
 
 void Balloon::Close() {
+    closing = true;
     if (BalloonAnimator() && _balloonAnimator->HasParameter("Close")) {
         _balloonAnimator->SetTrigger("Close");
     } else {

@@ -27,6 +27,8 @@ public:
     virtual void OnOpened();
     /// It is destroyed, with its canvas, when its closing animation is over.
     virtual void Close();
+    /// Once asked to close: what it asked for is done, and it is on its way out.
+    bool IsClosing() const { return closing; }
     void DestroyBalloonAndCanvas();
 
     Ref<Canvas> parentCanvas;
@@ -50,6 +52,7 @@ private:
     float missionAlpha = 1;
     CallbackList<> onOpened;
     bool hasBeenOpened = false;
+    bool closing = false;
 };
 
 /// On the closing state of a balloon's controller: destroys the balloon when that is left.

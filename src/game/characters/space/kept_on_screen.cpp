@@ -29,9 +29,10 @@ constexpr int kSteps = 2;
 constexpr int kGridSteps = 8;
 /// World units by which a place may come short of the gap and still count as clear.
 constexpr float kTouching = 0.001f;
-/// How much farther, as a share of its reach, a message would rather stand than lie over an older message,
-/// across a body, or over what it must keep clear of: that counts as no place.
-constexpr std::array kClearingLess{0.f, 0.5f, 1.f, 2.f};
+/// How much farther, as a share of its reach, a message would rather stand than lie over a place the player
+/// works at, over an older message, across a body, or over what it must keep clear of: that counts as no
+/// place.
+constexpr std::array kClearingLess{0.f, 0.5f, 0.5f, 1.f, 2.f};
 /// The share of the way back to a nearer clear place that a message goes in one frame.
 constexpr float kReturning = 0.2f;
 
@@ -69,8 +70,16 @@ std::optional<Bounds> DrawnBounds(const SceneObject& object) {
             }
         }
     };
+    // Of a text, its letters, not the room it was given, which is laid out for the longest words.
     for (const Ref<Label>& label : object.FindAllInChildren<Label>()) {
-        add(*label);
+        if (label->IsEnabled() && IsShown(*label) && !label->ShownText().empty()) {
+            const Rect letters = label->Layout().Extent();
+            const Ref<RectTransform>& rect = label->GetRect();
+            for (const Vector2& corner : {letters.Min(), Vector2(letters.x, letters.Max().y), letters.Max(),
+                                          Vector2(letters.Max().x, letters.y)}) {
+                Encapsulate(drawn, rect->ToWorld(Vector3(corner, 0)));
+            }
+        }
     }
     for (const Ref<Image>& image : object.FindAllInChildren<Image>()) {
         if (image->GetSprite()) {
@@ -171,6 +180,17 @@ std::vector<Bounds>& KeptOnScreen::FlightsInTheWay() {
     return flights;
 }
 
+std::vector<Bounds>& KeptOnScreen::WorkPlacesInTheWay() {
+    static std::vector<Bounds> workPlaces;
+    return workPlaces;
+}
+
+bool KeptOnScreen::AnyKeepsClearOfWorkPlaces() {
+    return std::ranges::any_of(Shown(), [](const Ref<KeptOnScreen>& shown) {
+        return shown && shown->clearOfWorkPlaces && shown->IsActiveAndEnabled();
+    });
+}
+
 void KeptOnScreen::PlaceAll() {
     const std::vector<Bounds> figures = std::exchange(FiguresInTheWay(), {});
     const std::vector<Bounds> bodies = std::exchange(BodiesInTheWay(), {});
@@ -178,6 +198,7 @@ void KeptOnScreen::PlaceAll() {
     static std::vector<Bounds> flights;
     flights.clear();
     flights.swap(FlightsInTheWay());
+    const std::vector<Bounds> workPlaces = std::exchange(WorkPlacesInTheWay(), {});
     const Ref<Camera> camera = PlaneProj::Exists() ? PlaneProj::GetMainCamera() : nullptr;
     if (!camera) {
         return;
@@ -193,7 +214,7 @@ void KeptOnScreen::PlaceAll() {
     // A copy, as a message may go while the others are placed.
     for (const Ref<KeptOnScreen>& shown : std::vector(Shown())) {
         if (shown && shown->IsActiveAndEnabled()) {
-            shown->Place(*camera, clearOf, bodies, flights);
+            shown->Place(*camera, clearOf, bodies, flights, workPlaces);
         }
     }
 }
@@ -208,7 +229,8 @@ const bool kMessagesArePlaced = Frame::AddSystem(Phase::Layout, 20, &KeptOnScree
 // Texts grow and drift as they play, so this is worked out in every frame. A text that stands clear stays
 // where it is, which keeps it from wandering; else it takes the clear place nearest where it was earned.
 void KeptOnScreen::Place(const Camera& camera, const std::vector<Bounds>& clearOf,
-                         const std::vector<Bounds>& bodies, const std::vector<Bounds>& flights) {
+                         const std::vector<Bounds>& bodies, const std::vector<Bounds>& flights,
+                         const std::vector<Bounds>& workPlaces) {
     const std::optional<Bounds> texts = TextBounds();
     if (!texts) {
         return;
@@ -275,14 +297,25 @@ void KeptOnScreen::Place(const Camera& camera, const std::vector<Bounds>& clearO
     std::vector<Bounds> all = andOlder;
     all.insert(all.end(), andBodies.begin() + static_cast<std::ptrdiff_t>(clearOf.size()), andBodies.end());
     const Vector2 apart(gap);
-    const std::array<const std::vector<Bounds>*, 4> tiers{&all, &andBodies, &andOlder, &clearOf};
+    std::vector<Bounds> andWorkPlaces;
+    if (clearOfWorkPlaces) {
+        andWorkPlaces = all;
+        andWorkPlaces.insert(andWorkPlaces.end(), workPlaces.begin(), workPlaces.end());
+    }
+    const std::array<const std::vector<Bounds>*, kClearingLess.size()> tiers{
+        clearOfWorkPlaces ? &andWorkPlaces : &all, &all, &andBodies, &andOlder, &clearOf};
     // The places it might take: each way from where it stands and from where it was earned, and each way
     // again from there, as a way may lead into another; and a grid round where it was earned.
     std::vector<Vector3> places{stay};
     std::vector<Vector3> from{stay, home};
     for (int step = 0; step < kSteps; ++step) {
         std::vector<Vector3> next;
-        for (const std::vector<Bounds>* others : tiers) {
+        for (size_t tier = 0; tier < tiers.size(); ++tier) {
+            const std::vector<Bounds>* others = tiers[tier];
+            // Where it keeps clear of no place of work, the first two are one.
+            if (tier > 0 && others == tiers[tier - 1]) {
+                continue;
+            }
             for (const Vector3& start : from) {
                 for (const Aside way : {Aside::Up, Aside::Left, Aside::Right, Aside::Down}) {
                     if (const std::optional<Vector3> clear =

@@ -58,6 +58,15 @@ public:
     /// keeps in place, is not to be crossed.
     void KeepClearOfFlights() { clearOfFlights = true; }
 
+    /// Rounds in the room's world of the places the player works at, what Kessa fetches from and restocks at:
+    /// the room fills it in each frame in which a message that keeps clear of them shows.
+    static std::vector<Bounds>& WorkPlacesInTheWay();
+    /// Whether a message shown keeps clear of those.
+    static bool AnyKeepsClearOfWorkPlaces();
+    /// It stands clear of those where it can, before it would lie over an older message or a body: an
+    /// announcement of the room, which is wide and stays a while, hides no oven or counter the player needs.
+    void KeepClearOfWorkPlaces() { clearOfWorkPlaces = true; }
+
     /// How far from where it was earned, over its guest or at its place in the room, a message may stand, as
     /// a share of the screen's height.
     void SetReach(float share) { reach = share; }
@@ -78,12 +87,13 @@ private:
     /// Round its texts and pictures, in the world.
     std::optional<Bounds> TextBounds() const;
     void Place(const Camera& camera, const std::vector<Bounds>& clearOf, const std::vector<Bounds>& bodies,
-               const std::vector<Bounds>& flights);
+               const std::vector<Bounds>& flights, const std::vector<Bounds>& workPlaces);
 
     float margin = 0.15f;            ///< World units kept between a text and the edge of the screen.
     float gap = 0.1f;                ///< World units kept between two messages.
     float reach = 0.6f;              ///< See `SetReach`.
     bool clearOfFlights = false;     ///< See `KeepClearOfFlights`.
+    bool clearOfWorkPlaces = false;  ///< See `KeepClearOfWorkPlaces`.
     std::optional<Vector3> earned;   ///< Where it stood when first placed.
     Over over;                       ///< See `StandBy`.
     std::optional<Bounds> earnedBy;  ///< What showed over its guest when it was first placed.

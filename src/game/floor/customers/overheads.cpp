@@ -24,10 +24,19 @@ constexpr float kScreenMargin = 0.1f;
 /// What shows over one guest.
 struct Stack {
     std::vector<Ref<Canvas>> canvases;
+    Ref<Canvas> hearts;
     Bounds seen;
     bool walking = false;
     Vector3 place;
 };
+
+/// The canvas of the guest's balloon while it asks for something: once closing, it only fades where it
+/// stands, and what shows over the guest is their hearts.
+Ref<Canvas> OpenBalloonOver(Customer& guest) {
+    const Ref<Character> figure = guest.GetCharacter();
+    const Ref<Balloon> balloon = figure ? figure->GetBalloon() : nullptr;
+    return balloon && !balloon->IsClosing() ? balloon->parentCanvas : nullptr;
+}
 
 Ref<Canvas> WorkClockOver(const Customer& guest) {
     for (const Ref<WorkClock_UI>& clock : WorkClock_UI::Shown()) {
@@ -101,13 +110,21 @@ std::optional<Stack> StackOver(Customer& guest, const Camera& camera) {
     };
     if (guest.moodUI) {
         add(guest.moodUI->parentCanvas);
+        stack.hearts = guest.moodUI->parentCanvas;
     }
     const Ref<Character> figure = guest.GetCharacter();
-    if (figure && figure->GetBalloon()) {
+    const Ref<Balloon> balloon = figure ? figure->GetBalloon() : nullptr;
+    if (const Ref<Canvas> canvas = balloon ? balloon->parentCanvas : nullptr) {
         if (guest.moodUI) {
-            KeepAbove(figure->GetBalloon()->parentCanvas, *guest.moodUI, camera);
+            KeepAbove(canvas, *guest.moodUI, camera);
         }
-        add(figure->GetBalloon()->parentCanvas);
+        // One that closes stays on the hearts it asked over until it has gone, but others may now stand over
+        // it.
+        if (balloon->IsClosing()) {
+            stack.canvases.push_back(canvas);
+        } else {
+            add(canvas);
+        }
     }
     if (const Ref<Canvas> clock = WorkClockOver(guest)) {
         if (seen) {
@@ -228,7 +245,7 @@ void Overheads::LayOutOverGuests(const Camera& camera) {
                 Transform& at = *canvas->GetTransform();
                 at.SetPosition(at.Position() + shift);
             }
-            if (hero) {
+            if (hero && canvas == stack.hearts) {
                 if (const std::optional<Bounds> drawn = RoomBoundsOf(*canvas->Owner(), camera);
                     drawn && hero->FigureMeets(OnPlane(*drawn))) {
                     canvas->SetSortingOrder(std::min(canvas->SortingOrder(), hero->DrawnOrder() - 1));
@@ -247,11 +264,8 @@ void Overheads::LayOutOverGuests(const Camera& camera) {
 
 std::optional<Bounds> Overheads::Over(Customer& guest, const Camera& camera) {
     std::optional<Bounds> over;
-    const Ref<Character> figure = guest.GetCharacter();
-    for (const Ref<Canvas>& canvas :
-         {guest.moodUI ? guest.moodUI->parentCanvas : nullptr,
-          figure && figure->GetBalloon() ? figure->GetBalloon()->parentCanvas : nullptr,
-          WorkClockOver(guest)}) {
+    for (const Ref<Canvas>& canvas : {guest.moodUI ? guest.moodUI->parentCanvas : nullptr,
+                                      OpenBalloonOver(guest), WorkClockOver(guest)}) {
         if (const std::optional<Bounds> drawn =
                 canvas ? RoomBoundsOf(*canvas->Owner(), camera) : std::nullopt) {
             if (!over) {

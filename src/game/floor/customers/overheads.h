@@ -11,8 +11,10 @@ class Customer;
 /// hearts), once a frame after each has followed its figure. Guests who stay put come first, nearer ones
 /// before farther ones, then those who walk; a guest's hearts and balloon that would meet those of one laid
 /// out before rise above them, so that each reads as one guest's, a walking guest's over the seated ones'.
-/// What would lie over Kessa is drawn under her, as the guest's own figure is. The floor's messages then
-/// stand clear of all of it, of every guest's head and of Kessa, and where they can of the guests' bodies.
+/// A row of hearts that would lie over Kessa is drawn under her, as the guest's own figure is; a balloon or a
+/// work clock, which the player must read to serve, is drawn over her as over every figure. The floor's
+/// messages then stand clear of all of it, of every guest's head and of Kessa, and where they can of the
+/// guests' bodies.
 class Overheads {
 public:
     /// World units kept between what shows over two guests, one above the other.

@@ -1,3 +1,5 @@
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/frame.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -8,6 +10,7 @@
 #include "game/characters/character.h"
 #include "game/characters/space/kept_on_screen.h"
 #include "game/characters/space/plane_proj_helper.h"
+#include "game/floor/buttons/item_button.h"
 #include "game/floor/customers/customer.h"
 #include "game/floor/customers/overheads.h"
 #include "game/floor/stations/checkout_station.h"
@@ -58,9 +61,35 @@ Ref<Piece> CreateAnnouncement(const Ref<Piece>& source, Vector3 worldPosition) {
     const Ref<Piece> piece = CreateOnTextCanvas(source, worldPosition);
     if (const Ref<KeptOnScreen> kept = piece->parentCanvas->template Find<KeptOnScreen>()) {
         kept->SetReach(kAnnouncementReach);
+        kept->KeepClearOfWorkPlaces();
     }
     return piece;
 }
+
+/// While an announcement shows: what the buttons Kessa fetches from and restocks at draw, in the room: the
+/// oven, the jug, the pastries on the counter.
+void NameTheWorkPlacesInTheWay() {
+    if (!KeptOnScreen::AnyKeepsClearOfWorkPlaces()) {
+        return;
+    }
+    std::vector<Bounds>& inTheWay = KeptOnScreen::WorkPlacesInTheWay();
+    auto add = [&](const Component& place) {
+        if (!place.IsActiveAndEnabled()) {
+            return;
+        }
+        for (const Ref<SpriteRenderer>& picture : place.Owner()->FindAllInChildren<SpriteRenderer>()) {
+            if (picture->IsActiveAndEnabled()) {
+                inTheWay.push_back(picture->WorldBounds());
+            }
+        }
+    };
+    for (const Ref<ItemButton>& button : FindAllOfType<ItemButton>()) {
+        add(*button);
+    }
+}
+
+// After the flights are named, before the messages are placed.
+const bool kWorkPlacesNamed = Frame::AddSystem(Phase::Layout, 16, NameTheWorkPlacesInTheWay);
 
 void CreateTextVFX(const std::string& text, Vector3 worldPosition,
                    const Ref<VFXGenericTextFeedbackUI>& source) {

@@ -3,6 +3,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/characters/space/navmesh_point.h"
 #include "game/characters/space/plane_proj_helper.h"
@@ -118,7 +119,7 @@ TEST_F(PlaneProjTest, AMessageEarnedAtTheEdgeOfANarrowScreenIsMovedUntilItIsWhol
     const auto textSpan = [](float x) {
         const Ref<Canvas> canvas = PlaneProjHelper::AddTextVFXCanvas({x, 5.6f, 0});
         const Ref<SceneObject> text = SceneObject::CreateRect("Text", canvas->GetTransform());
-        text->Add<Label>();
+        text->Add<Image>()->SetSprite(Assets::Load<Sprite>("art/test/table.svg"));
         // Four units wide, as a combo's line is.
         text->GetRect()->SetSize({512, 70});
         RunFrames(2);
@@ -144,7 +145,7 @@ TEST_F(PlaneProjTest, MessagesThatShowTogetherStandApart) {
     const auto message = [](Vector3 place) {
         const Ref<Canvas> canvas = PlaneProjHelper::AddTextVFXCanvas(place);
         const Ref<SceneObject> text = SceneObject::CreateRect("Text", canvas->GetTransform());
-        text->Add<Label>();
+        text->Add<Image>()->SetSprite(Assets::Load<Sprite>("art/test/table.svg"));
         text->GetRect()->SetSize({512, 70});
         return text->GetRect();
     };
@@ -210,7 +211,7 @@ TEST_F(PlaneProjTest, MessagesStandClearOfAGestureOnTheOverlay) {
         gesture->SetPosition({Vector2(camera->WorldToScreen({0, height, 0})), 0});
         const Ref<Canvas> canvas = PlaneProjHelper::AddTextVFXCanvas({0, height, 0});
         const Ref<SceneObject> text = SceneObject::CreateRect("Text", canvas->GetTransform());
-        text->Add<Label>();
+        text->Add<Image>()->SetSprite(Assets::Load<Sprite>("art/test/table.svg"));
         text->GetRect()->SetSize({512, 70});
         RunFrames(2);
         const auto [low, high] = heights(text->GetRect()->WorldCorners(), false);
