@@ -2,10 +2,10 @@
 // who stays put (seated, lying, standing in a line), nor through the back of a seat, chair or armchair;
 // nobody, guest or figure of a cinematic, nor a piece of furniture over Kessa, is drawn over one who stands
 // in front of them; guests who stay put are not heaped on one another, nor on Kessa where she stands to
-// serve them, nor does she stand on the arm of their seat; and no guest is drawn over Kessa where nothing
-// of the room stands between them. Two figures may meet so for a glimpse, a few frames of the whole day,
-// which no player sees; a guest may pass in front of Kessa, or her arm reach over a seat's edge, for a
-// fifth of a second.
+// serve them, nor does she stand on the arm of their seat; no guest is drawn over Kessa where nothing of
+// the room stands between them; and one who waits in a line at a desk stands clear of its end. Two figures
+// may meet so for a glimpse, a few frames of the whole day, which no player sees; a guest may pass in front
+// of Kessa, or her arm reach over a seat's edge, for a fifth of a second.
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -15,6 +15,7 @@
 #include "game/characters/space/projected_navmesh.h"
 #include "game/floor/customers/customer.h"
 #include "game/floor/hero/hero.h"
+#include "game/floor/stations/checkout_station.h"
 #include "game/floor/stations/station.h"
 #include "session.h"
 #include "targets.h"
@@ -31,6 +32,9 @@ constexpr float kBesideKessa = 0.4f;
 /// How much of Kessa, or of the seat of one she serves, may cover the other where she stands in front of it:
 /// a hand or a shoulder on its edge.
 constexpr float kOnTheEdge = 0.3f;
+/// How much of the width of one who waits in the line at a desk may stand before the desk's end: a hand on
+/// it.
+constexpr float kAtTheDesk = 0.1f;
 /// The pose of those who sit where they are served.
 constexpr std::string_view kSitting = "sit";
 /// How far in front of, or behind, one who stays put a walker must pass, in world units of depth, for the two
@@ -263,12 +267,36 @@ std::optional<Fault> KessaOnASeat(const Figure& kessa, const Camera& camera) {
     return std::nullopt;
 }
 
+/// One who waits in the line at a desk standing against its end, their body over its front and their hearts
+/// over the wall behind it, rather than clear of it at the head of the line.
+std::optional<Fault> AgainstTheDesk(const Figure& guest, const Camera& camera) {
+    const auto* desk = dynamic_cast<const CheckoutStation*>(guest.station);
+    const Ref<SpriteRenderer> picture = desk ? desk->Owner()->Find<SpriteRenderer>() : nullptr;
+    if (!picture || !picture->IsActiveAndEnabled()) {
+        return std::nullopt;
+    }
+    const Bounds drawn = *OnScreen(picture->WorldBounds(), camera);
+    const float width = guest.body.max.x - guest.body.min.x;
+    const float over = std::min(guest.body.max.x, drawn.max.x) - std::max(guest.body.min.x, drawn.min.x);
+    if (width > 0 && over / width > kAtTheDesk) {
+        return Fault{Format("{} stands against {}", guest.name, desk->Owner()->Name()),
+                     Format("at {:.2f}, {:.2f}, {:.0f} % of them before it", guest.feet.x, guest.feet.y,
+                            100 * over / width)};
+    }
+    return std::nullopt;
+}
+
 std::vector<Fault> FaultsOf(const std::vector<Figure>& figures, const Camera& camera) {
     std::vector<Fault> faults;
     for (const Figure& walker : figures) {
         if (walker.walks && !walker.kessa && !walker.actor) {
             if (std::optional<Fault> through = FurnitureWalkedThrough(walker, camera)) {
                 faults.push_back(std::move(*through));
+            }
+        }
+        if (!walker.walks && !walker.kessa && !walker.actor) {
+            if (std::optional<Fault> against = AgainstTheDesk(walker, camera)) {
+                faults.push_back(std::move(*against));
             }
         }
         if (walker.kessa) {
