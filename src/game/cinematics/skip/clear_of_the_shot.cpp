@@ -1,5 +1,7 @@
 #include "game/cinematics/skip/clear_of_the_shot.h"
 
+#include <array>
+
 #include "engine/data/describe.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -18,6 +20,7 @@ void ClearOfTheShot::Describe(Type<ClearOfTheShot>& type) {
     type.Field("figureWeight", &ClearOfTheShot::figureWeight);
     type.Field("ofThings", &ClearOfTheShot::ofThings);
     type.Field("clearOfCanvases", &ClearOfTheShot::clearOfCanvases);
+    type.Field("searchPicture", &ClearOfTheShot::searchPicture);
 }
 REGISTER_TYPE(ClearOfTheShot);
 
@@ -210,5 +213,35 @@ void ClearOfTheShot::Place() {
             break;
         }
     }
+    if (best->first <= 0 || !searchPicture) {
+        found.reset();
+    } else if (const std::optional<Vector2> spot = BareSpot(inTheWay, bar)) {
+        best = {0.f, *spot};
+    }
     PlaceAt(best->second, bar);
+}
+
+std::optional<Vector2> ClearOfTheShot::BareSpot(const std::vector<InTheWay>& inTheWay, float bar) {
+    // Across from the middle outwards, so that it keeps near where its places are; up from the bottom, so
+    // that it keeps under the scene's faces and lines.
+    constexpr std::array<float, 9> kAcross{0.5f, 0.38f, 0.62f, 0.26f, 0.74f, 0.14f, 0.86f, 0.04f, 0.96f};
+    constexpr int kRows = 20;
+    if (found) {
+        PlaceAt(*found, bar);
+        if (Covered(inTheWay) <= 0) {
+            return found;
+        }
+    }
+    for (int row = 0; row <= kRows; ++row) {
+        for (const float across : kAcross) {
+            const Vector2 spot(across, static_cast<float>(row) / kRows);
+            PlaceAt(spot, bar);
+            if (Covered(inTheWay) <= 0) {
+                found = spot;
+                return found;
+            }
+        }
+    }
+    found.reset();
+    return std::nullopt;
 }
