@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/services/localization/localization.h"
 #include "game/characters/balloons/dialog_balloon.h"
@@ -135,8 +136,20 @@ bool LineOpen() {
            !VisibleObjects("Subtitles/Window").empty();
 }
 
+/// How dark the mask over the room's cameras is, from 0 (clear) to 1.
+float MaskDarkness() {
+    float darkness = 0;
+    for (const Ref<Image>& image : FindAllOfType<Image>()) {
+        if (image->Owner()->Name() == "CameraMask" && image->IsEnabled() && image->Owner()->IsActive()) {
+            darkness = std::max(darkness, image->GetColor().a);
+        }
+    }
+    return darkness;
+}
+
 /// Until the event is raised, within SECONDS: a day's card opens before the scene's first line, is typed
-/// whole in the language of the game, and closes before that line opens; no line opens while it is typed.
+/// whole in the language of the game, and closes before that line opens; no line opens while it is typed,
+/// and the room that the card stood over in the dark is bright again by the time the line is read.
 void WatchDayCard(Session& session, const Line& line) {
     std::string whole;
     std::string longest;
@@ -169,6 +182,11 @@ void WatchDayCard(Session& session, const Line& line) {
     }
     if (!closed) {
         throw Failure(Format("the card still stood, reading \"{}\"", longest));
+    }
+    // Of full darkness: what no eye tells from a clear view.
+    constexpr float kClear = 0.02f;
+    if (const float darkness = MaskDarkness(); darkness > kClear) {
+        throw Failure(Format("the room was still {:.0f} % dark", darkness * 100));
     }
 }
 
