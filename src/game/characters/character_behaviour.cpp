@@ -68,6 +68,8 @@ void CharacterBehaviour::OnDisable() {
         state->end();
     }
     _machine = nullptr;
+    // Enabled again, it builds its queue anew: a cinematic hides and shows its figures as it likes.
+    hasQueue = false;
     if (GetCharacter()) {
         _character->onTick = nullptr;
     }

@@ -275,7 +275,12 @@ void PopupManager::RemoveFromStack(const Ref<PopupBaseWindow>& removed) {
         return;
     }
     std::erase(popups, nullptr);
-    if (popups.empty() || popups.back() != removed) {
+    // The windows that stay above the blocker are lifted over whatever opens after them: a menu that closes
+    // from under them closes from the top all the same.
+    const auto top = std::ranges::find_if(
+        popups.rbegin(), popups.rend(),
+        [&](const Ref<PopupBaseWindow>& popup) { return popup == removed || !popup->UnBlocable(); });
+    if (top == popups.rend() || *top != removed) {
         LogWarning("Removing window " + removed->Name() + " that is not on top of the stack");
     }
     const int removedIndex = IndexOf(removed);

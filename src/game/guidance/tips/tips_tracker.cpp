@@ -1,5 +1,6 @@
 #include "game/guidance/tips/tips_tracker.h"
 
+#include "engine/scene/scenes.h"
 #include "framework/core/events/game_event_system.h"
 #include "framework/core/extensions/string_extensions.h"
 #include "framework/services/debug/cheat_function.h"
@@ -24,6 +25,14 @@ bool ATipIsClosing() {
     return std::ranges::any_of(PopupManager::stack(), [](const Ref<PopupBaseWindow>& popup) {
         return popup && popup.As<Tip>() && popup->IsClosing();
     });
+}
+
+/// A scene is being taken apart: its figures, ending what they were doing as they go, still raise the events
+/// that bring tips. The floor such a tip points at is going away, and so may the camera and the canvas that
+/// would show it, so the level's teardown drops it with the requests that were already waiting.
+bool ASceneIsGoing() {
+    return std::ranges::any_of(
+        Scenes::All(), [](const Ref<Scene>& scene) { return scene && Lifetime::IsDismantling(*scene); });
 }
 
 bool MustWait() {
@@ -102,6 +111,9 @@ Routine TipsTracker::TickTips() {
 }
 
 void TipsTracker::RequestOpen(Action<> openAction, std::string caller, std::string actionName) {
+    if (ASceneIsGoing()) {
+        return;
+    }
     openRequests.push_back(
         std::make_shared<Request>(std::move(openAction), std::move(caller), std::move(actionName)));
     if (openRequests.size() == 1) {

@@ -83,6 +83,24 @@ TEST_F(StateMachineTest, AStateMayDropItsMachine) {
     EXPECT_EQ(diary, "a.");
 }
 
+// A cinematic's activation track hides a figure and shows it again: that is no second queue over the first,
+// while building one twice in the same life still is.
+TEST_F(StateMachineTest, AFigureShownAgainBuildsItsQueueAnewWithoutAWarning) {
+    std::vector<std::string> warnings;
+    const LogListener listener([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Warning) {
+            warnings.emplace_back(text);
+        }
+    });
+    walker->EnqueueStateParam(OrderFor<StateA>());
+    walker->Owner()->SetActive(false);
+    walker->Owner()->SetActive(true);
+    EXPECT_EQ(walker->StateQueueCount(), 0);
+    EXPECT_EQ(warnings, std::vector<std::string>());
+    walker->NewQueue();
+    EXPECT_EQ(warnings, std::vector<std::string>{"Queue already existing"});
+}
+
 TEST_F(StateMachineTest, TheQueueCanBeSavedAndHaveItsHeadReplacedByAWalk) {
     const auto walk = WalkTo(1, 1);
     const auto second = OrderFor<StateB>();

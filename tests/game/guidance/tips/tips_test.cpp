@@ -2,6 +2,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/scene/scenes.h"
 #include "framework/core/events/game_event_system.h"
 #include "framework/services/pointer/pointable.h"
 #include "framework/services/pointer/pointer_manager.h"
@@ -27,6 +28,13 @@ protected:
     }
 };
 REGISTER_TYPE(BreakageTip);
+
+/// A station that gives up when it goes, as a figure ends its work when its floor is taken down.
+class BreaksWhenItGoes : public Component {
+protected:
+    void OnDisable() override { GameEventSystem::Events().stationBreak.Invoke(); }
+};
+REGISTER_TYPE(BreaksWhenItGoes);
 
 class Tips : public EngineTest {
 protected:
@@ -130,6 +138,23 @@ TEST_F(Tips, ATeardownReleasesEverythingAndLeavesTheTipUnseen) {
     events.onClearLevel.Invoke();
     PopupManager::Clear();
     RunFrames(2);
+    EXPECT_TRUE(GameIsFree());
+    Trigger();
+    EXPECT_EQ(OpenTip(), "A");
+}
+
+// Leaving a shift or quitting while Kessa is at the desk ends her checkout, and that brings a tip: it would
+// open on a floor that is going away, with a camera and a canvas that may be gone already.
+TEST_F(Tips, ACauseRaisedWhileASceneIsTakenApartOpensNothingAndHoldsNoPlace) {
+    Arm();
+    const Ref<Scene> floor = Scenes::CreateEmpty("Floor");
+    const Ref<SceneObject> station = SceneObject::Create("Station");
+    Scenes::Move(station, floor);
+    station->Add<BreaksWhenItGoes>();
+    RunFrames(1);
+    Scenes::UnloadNow(floor);
+    RunSeconds(0.6f);
+    EXPECT_EQ(OpenTip(), "");
     EXPECT_TRUE(GameIsFree());
     Trigger();
     EXPECT_EQ(OpenTip(), "A");

@@ -48,6 +48,7 @@ void CineOpenPopupMixerBehaviour::OnDestroyed() {
 }
 
 void CineOpenPopupMixerBehaviour::OnCinematicSkipped() {
+    skipped = true;
     if (currentWindow && currentWindow->IsShown()) {
         currentWindow->ForceClose();
     }
@@ -66,7 +67,11 @@ void CineOpenPopupMixerBehaviour::OnFrame(const TimelineFrame& /*frame*/) {
     for (const MixerInput& input : Inputs()) {
         auto& clip = input.As<CineOpenPopupBehaviour>();
         if (input.weight > 0.9f && !clip.hasBeenPlayed) {
-            Open(clip, input.clip->duration);
+            if (currentWindow && currentWindow->IsShown()) {
+                OpenOnceTheOneBeforeHasGone(clip, input.clip->duration);
+            } else {
+                Open(clip, input.clip->duration);
+            }
         }
     }
 }
@@ -105,4 +110,30 @@ void CineOpenPopupMixerBehaviour::Open(CineOpenPopupBehaviour& clip, double clip
             }
         });
     }
+}
+
+void CineOpenPopupMixerBehaviour::OpenOnceTheOneBeforeHasGone(CineOpenPopupBehaviour& clip,
+                                                              double clipLength) {
+    // The pop-up before is still on its way out, after the tap that closed it. Opened now, the next one would
+    // stand above it on the stack and the first would leave from under it: the scene waits for it to go.
+    clip.hasBeenPlayed = true;
+    const Ref<TimelineDirector> held = director();
+    const bool heldHere = held && held->GetState() == TimelineDirector::State::Playing;
+    if (heldHere) {
+        held->Pause();
+    }
+    const Ref<CineOpenPopupBehaviour> next = &clip;
+    Action<> before = currentWindow->onClosed;
+    currentWindow->onClosed = Action<>(this, [this, before, next, held, heldHere, clipLength] {
+        if (before) {
+            before();
+        }
+        // Played again first: the next pop-up, when it holds the scene, holds it again as it opens.
+        if (heldHere && held && held->GetState() == TimelineDirector::State::Paused) {
+            held->Play();
+        }
+        if (next && !skipped) {
+            Open(*next, clipLength);
+        }
+    });
 }

@@ -40,7 +40,10 @@ public:
 
 private:
     void Open(CineOpenPopupBehaviour& clip, double clipLength);
+    void OpenOnceTheOneBeforeHasGone(CineOpenPopupBehaviour& clip, double clipLength);
     void OnCinematicSkipped();
+
+    bool skipped = false;
 };
 
 class CineOpenPopupTrack : public TimelineTrack {
