@@ -107,9 +107,12 @@ TEST_F(Results, EachStarPaysItsCoinsOnce) {
 
 TEST_F(Results, AChallengePaysEachWonDiamondOnce) {
     level->isChallenge = true;
+    Play("end_of_challenge", 50, false);
+    EXPECT_EQ(Diamonds(), 0);
     Play("end_of_challenge", 6, true);
     EXPECT_EQ(Diamonds(), 1);
     Play("end_of_challenge", 150, false);
+    EXPECT_EQ(Diamonds(), 1);
     Play("end_of_challenge", 6, true);
     Play("end_of_challenge", 6, true);
     EXPECT_EQ(Diamonds(), 1);
@@ -149,6 +152,20 @@ TEST_F(Results, AMilestoneBarWaitsForEachObjectiveEvenWithoutItsMarker) {
     RunSeconds(10);
     EXPECT_EQ(reached, 3);
     EXPECT_EQ(Named<Label>("Star3/Threshold")->Text(), "1,200");
+}
+
+// The second goal met first lights the first star with it, and the first star still tells its goal it is ready.
+TEST_F(Results, AMilestoneStarLitByAHigherOneIsStillReadyForItsObjective) {
+    level->starsBlockedByObjectives = true;
+    level->numberOfObjectives = 2;
+    score->hasCompletedObjective = {false, true};
+    const int& ready = Count(events.starReady);
+    const int& reached = Count(events.starReached);
+    score->currentScore = 1200;
+    ShortMilestoneBar()->AnimateForScore(1200);
+    RunSeconds(10);
+    EXPECT_EQ(ready, 1);
+    EXPECT_GE(reached, 2);
 }
 
 }  // namespace
