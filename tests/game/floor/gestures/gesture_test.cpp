@@ -186,10 +186,12 @@ TEST_F(GestureTest, TheCaptionCountsTheTapsLeftAsTheGaugeDrains) {
 
 // A head start already past the tolerance leaves no tap to count: the caption never shows its placeholder.
 TEST_F(GestureTest, ACaptionWithNoTapLeftDropsItsCount) {
-    for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::French, SystemLanguage::Hebrew}) {
+    for (const SystemLanguage language :
+         {SystemLanguage::English, SystemLanguage::French, SystemLanguage::Hebrew}) {
         Localization::Instance()->SetCurrentLanguage(language);
         parameters = {.gestureType = GaugeTouch, .gestureTolerance = 0.1f};
-        gesture = PopupManager::PopWindow(GameParameters::Instance()->GetTemplateForGesture(GaugeTouch), true);
+        gesture =
+            PopupManager::PopWindow(GameParameters::Instance()->GetTemplateForGesture(GaugeTouch), true);
         gesture->InitWithParams(parameters);
         const std::string caption = Caption();
         EXPECT_EQ(caption.find('%'), std::string::npos) << caption;

@@ -160,7 +160,8 @@ TEST_F(Results, AMilestoneBarWaitsForEachObjectiveEvenWithoutItsMarker) {
     EXPECT_EQ(Named<Label>("Star3/Threshold")->Text(), "1,200");
 }
 
-// The second goal met first lights the first star with it, and the first star still tells its goal it is ready.
+// The second goal met first lights the first star with it, and the first star still tells its goal it is
+// ready.
 TEST_F(Results, AMilestoneStarLitByAHigherOneIsStillReadyForItsObjective) {
     level->starsBlockedByObjectives = true;
     level->numberOfObjectives = 2;
