@@ -8,9 +8,11 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/services/localization/localization.h"
+#include "game/characters/balloons/balloon.h"
 #include "game/characters/balloons/dialog_balloon.h"
 #include "game/characters/character.h"
 #include "game/cinematics/popups/cine_popup_parameters.h"
@@ -38,6 +40,13 @@ Ref<SceneObject> ContinueLabel() {
     return label && label->Owner()->IsActive() ? label->Owner() : nullptr;
 }
 
+/// Whether the two meet by more than a sliver each way.
+bool Overlap(const Bounds& one, const Bounds& other, float sliver) {
+    const float across = std::min(one.max.x, other.max.x) - std::max(one.min.x, other.min.x);
+    const float up = std::min(one.max.y, other.max.y) - std::max(one.min.y, other.min.y);
+    return across > sliver && up > sliver;
+}
+
 /// What of the room the label covers where it stands, one entry a thing, or nothing.
 std::vector<std::string> CoveredBy(const SceneObject& label) {
     std::vector<std::string> covered;
@@ -57,20 +66,29 @@ std::vector<std::string> CoveredBy(const SceneObject& label) {
         if ((seen.max.x - seen.min.x) * (seen.max.y - seen.min.y) > kBackdrop * screen) {
             continue;
         }
-        const float across = std::min(seen.max.x, drawn->max.x) - std::max(seen.min.x, drawn->min.x);
-        const float up = std::min(seen.max.y, drawn->max.y) - std::max(seen.min.y, drawn->min.y);
-        if (across > sliver && up > sliver) {
+        if (Overlap(seen, *drawn, sliver)) {
             const bool figure = static_cast<bool>(renderer->Owner()->FindInParents<Character>());
             covered.push_back(
                 Format("{} {}", figure ? "the figure" : "the thing", renderer->Owner()->DebugPath()));
+        }
+    }
+    // A balloon is drawn on a canvas of its own, over the room: its pictures and its words count too.
+    for (const Ref<Graphic>& graphic : FindAllOfType<Graphic>()) {
+        const Ref<Balloon> balloon = graphic->Owner()->FindInParents<Balloon>();
+        if (!balloon || !graphic->IsEnabled() || !IsShown(*graphic) || graphic->DrawnColor().a <= 0) {
+            continue;
+        }
+        if (const std::optional<Bounds> seen = DrawnOnScreen(*graphic->Owner());
+            seen && Overlap(*seen, *drawn, sliver)) {
+            covered.push_back(Format("the balloon {}", graphic->Owner()->DebugPath()));
         }
     }
     return covered;
 }
 
 /// Until the event is raised, within SECONDS, the tap-to-continue label of every line that waits for a tap
-/// covers nothing the room's camera shows but its backdrops: no figure and no piece of furniture, however the
-/// shot moves, at the screen's ratio and in its language.
+/// covers nothing the room's camera shows but its backdrops: no figure, no piece of furniture and no balloon,
+/// however the shot moves, at the screen's ratio and in its language.
 void WatchContinueClear(Session& session, const Line& line) {
     // The label is placed after the cast has moved; a figure that steps into it is stepped away from in the
     // next frame, which no eye sees. What stays longer is a fault.

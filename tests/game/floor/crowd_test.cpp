@@ -142,6 +142,14 @@ TEST_F(CrowdTest, AGuestsBalloonThatMeetsTheHeroIsDrawnOverIt) {
     ASSERT_TRUE(hero->FigureMeets(Rect::FromCorners(Vector2(balloon.min), Vector2(balloon.max))));
     EXPECT_GE(BalloonOrderOf(guest), PlaneProjHelper::BALLOON_CANVAS_SORTING_ORDER);
     EXPECT_GT(BalloonOrderOf(guest), DrawOrderOf(hero->GetCharacter()));
+
+    // Once the hero has walked off, the balloon keeps its place over the room.
+    hero->GetTransform()->SetPosition({seat.x + 6, seat.y + 1.4f, seat.z + 1.4f});
+    RunFrames();
+    const Bounds apart = BalloonOf(guest);
+    ASSERT_FALSE(hero->FigureMeets(Rect::FromCorners(Vector2(apart.min), Vector2(apart.max))));
+    EXPECT_GE(BalloonOrderOf(guest), PlaneProjHelper::BALLOON_CANVAS_SORTING_ORDER);
+    EXPECT_GT(BalloonOrderOf(guest), DrawOrderOf(hero->GetCharacter()));
 }
 
 // As "Quick service!", which is earned over the guest's head, beside Kessa who served them.

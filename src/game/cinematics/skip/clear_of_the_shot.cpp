@@ -75,12 +75,10 @@ std::vector<Seen> WhatTheShotShows(const Bounds& picture) {
 /// Where the pictures and texts that show on and below the object are drawn, in the screen's pixels, each on
 /// its own.
 void AddDrawn(const SceneObject& object, std::vector<Bounds>& drawn) {
-    const Ref<Canvas> canvas = Canvas::Of(object);
-    if (!canvas) {
-        return;
-    }
+    // Each is drawn by its own canvas: a balloon's sits on an object that itself may be on none.
     auto add = [&](const Graphic& graphic) {
-        if (!graphic.IsEnabled() || !IsShown(graphic) || graphic.GetColor().a <= 0) {
+        const Ref<Canvas> canvas = Canvas::Of(*graphic.Owner());
+        if (!canvas || !graphic.IsEnabled() || !IsShown(graphic) || graphic.GetColor().a <= 0) {
             return;
         }
         std::optional<Bounds> seen;

@@ -26,6 +26,26 @@ constexpr float kSettlingSeconds = 1;
 /// Where a caption's text takes the taps still to make.
 constexpr std::string_view kTapsPlace = "%taps%";
 
+/// The caption with its count of taps in place; with none left to count, the place and the sign before it go.
+std::string WithTaps(std::string caption, int taps) {
+    const size_t at = caption.find(kTapsPlace);
+    if (at == std::string::npos) {
+        return caption;
+    }
+    if (taps > 0) {
+        return caption.replace(at, kTapsPlace.size(), std::to_string(taps));
+    }
+    constexpr std::string_view kTimes = "\u00d7";
+    size_t from = at;
+    if (from >= kTimes.size() && caption.compare(from - kTimes.size(), kTimes.size(), kTimes) == 0) {
+        from -= kTimes.size();
+    }
+    while (from > 0 && caption[from - 1] == ' ') {
+        --from;
+    }
+    return caption.erase(from, at + kTapsPlace.size() - from);
+}
+
 void BlockFloor(bool blocked) {
     PointerManager::Block(PointerManager::BaseGesture, blocked);
 }
@@ -60,13 +80,13 @@ void BaseGesture::InitWithParams(const GestureParameters& parameters) {
         cursorText = cursorImage->FindInChildren<Label>();
     }
     // A count of taps takes its place in the caption once the recogniser knows it.
-    cursorText->SetText(Localization::Localize(CaptionKey()));
+    cursorText->SetText(WithTaps(Localization::Localize(CaptionKey()), 0));
     toleranceDistance2 = toleranceCursorDistance * toleranceCursorDistance;
     BuildAnts();
     if (simpleGameGauge) {
         simpleGameGauge->InitWithParams(parameters, this);
     }
-    tapsShown = 0;
+    tapsShown = -1;
     gestureAction = CreateGestureAction(parameters);
     completed = false;
     settlingLeft = kSettlingSeconds;
@@ -97,9 +117,8 @@ void BaseGesture::ShowTapsToGo(int taps) {
         return;
     }
     std::string caption = Localization::Localize(CaptionKey());
-    if (const size_t at = caption.find(kTapsPlace); at != std::string::npos) {
-        caption.replace(at, kTapsPlace.size(), std::to_string(taps));
-        cursorText->SetText(caption);
+    if (caption.find(kTapsPlace) != std::string::npos) {
+        cursorText->SetText(WithTaps(caption, taps));
         if (countText) {
             countText->SetEnabled(false);
         }

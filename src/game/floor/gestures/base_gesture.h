@@ -105,7 +105,7 @@ private:
     Ref<GestureAction> gestureAction;
     std::vector<Ref<SceneObject>> ants;
     int countToGo = 0;
-    int tapsShown = 0;
+    int tapsShown = -1;  ///< None before the recogniser has counted them.
     float totalProgress = 0;
     bool shouldUpdateAnts = false;
     float antProgress = 0;

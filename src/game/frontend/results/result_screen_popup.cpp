@@ -67,6 +67,7 @@ void ResultScreenPopup::Initialize() {
     starsPaid = std::max(starsObtained, shift->GetStarsReached());
     starsPaidBefore = std::max(bestPreviousStars, ScoreSystem::StarsForScore(level, saved.bestScore));
     PlayResultMusic(level);
+    scoreBar->SetPreviousBestStars(bestPreviousStars);
     scoreBar->SetPaidStars(starsPaidBefore, starsPaid);
 
     ScoreSystem::SaveLevelResult(level, Merged(saved, *ScoreSystem::Instance(), starsObtained));

@@ -149,13 +149,24 @@ void ScoreBar_Milestone::TriggerStar(int i) {
     if (IsLit(i)) {
         return;
     }
-    if (!IsKeptForObjective(i) || ScoreSystem::Instance()->IsSlotCompleted(i) || IsWonByAHigherStar(i)) {
+    if (!IsKeptForObjective(i) || ScoreSystem::Instance()->IsSlotCompleted(i)) {
         ActivateStar(i);
+        return;
+    }
+    // Lit at once by a higher star, it is still ready for its objective: a composite goal waits for that
+    // before it sets each of its missions.
+    if (IsWonByAHigherStar(i)) {
+        ActivateStar(i);
+        PrepareStar(i);
         return;
     }
     canContinueFill = false;
     starID = i;
     ShowHeldScore(ScoreSystem::Instance()->currentScore);
+    PrepareStar(i);
+}
+
+void ScoreBar_Milestone::PrepareStar(int i) {
     if (const Ref<ScoreBarStar> marker = Marker(i)) {
         marker->Prepare(i);
     } else {

@@ -56,6 +56,8 @@ private:
     void ActivateFill();
     void OnObjectiveEnded(const Ref<BaseObjective>& objective);
     void ShowHeldScore(int score);
+    /// Tells the star's marker, or the goal itself where the bar has none, that the star waits for its goal.
+    void PrepareStar(int i);
     Routine LightStarsOfMetGoals();
     bool IsWonByAHigherStar(int i) const;
 

@@ -40,7 +40,7 @@ void ScoreBar_Result::ShowReward() {
 }
 
 void ScoreBar_Result::SetPaidStars(int before, int now) {
-    previousBestStars = before;
+    paidStarsBefore = before;
     paidStars = now;
     counted.assign(std::max(now, 0), false);
 }
@@ -80,7 +80,7 @@ void ScoreBar_Result::ActivateStar(int i) {
 }
 
 void ScoreBar_Result::PayStar(int i) {
-    if (i < previousBestStars || i >= std::ssize(counted) || counted[i]) {
+    if (i < paidStarsBefore || i >= std::ssize(counted) || counted[i]) {
         return;
     }
     counted[i] = true;

@@ -14,6 +14,8 @@ public:
 
     /// Call it before the reward is paid.
     void InitWithLevel(Ref<Level> level) override;
+    /// The most stars that an earlier play of this day saved.
+    void SetPreviousBestStars(int value) { previousBestStars = value; }
     /// The stars that the shift won, as the result counts them: exactly these light.
     void SetWonStars(int count) { wonStars = count; }
     /// The stars from `before` up to `now` are paid by this shift: each counts up its reward as the fill
@@ -37,6 +39,7 @@ private:
     int totalCoinsDisplayValue = 0;
     int totalDiamondDisplayValue = 0;
     int wonStars = 0;
+    int paidStarsBefore = 0;  ///< Stars below this one were paid by an earlier play.
     int paidStars = 0;
     std::vector<bool> counted;  ///< Of each star, whether its reward has been counted up.
 };

@@ -291,6 +291,8 @@ void WorldMapDayButton_UI::UnlockLevel() {
 
 void WorldMapDayButton_UI::OnUnlockFinished() {
     using enum WhenUnlocked;
+    // A clip that leaves the padlock up must not leave the day untappable.
+    button->SetEnabled(true);
     if (whenUnlocked == SendUnlockEvent || whenUnlocked == SendUnlockAndOpenPlay) {
         GameEventSystem::Events().unlockedPlayed.Invoke(this);
     }

@@ -130,6 +130,7 @@ void TipsTracker::GrantOpen() {
         return;
     }
     EnableBackKey(false);
+    rerunHead = false;
     const std::shared_ptr<Request> request = openRequests.front();
     request->status = "Opening";
     request->action();
@@ -140,12 +141,14 @@ Routine TipsTracker::GrantWhenClear() {
     while (MustWait()) {
         co_await NextFrame();
     }
-    if (!openRequests.empty() && openRequests.front()->status == "Pending") {
+    // The head already shown runs again only where a closing minigame asked for it.
+    if (!openRequests.empty() && (openRequests.front()->status == "Pending" || rerunHead)) {
         GrantOpen();
     }
 }
 
 void TipsTracker::Seen() {
+    rerunHead = false;
     if (!openRequests.empty()) {
         history.push_back(openRequests.front());
         openRequests.pop_front();
@@ -164,6 +167,7 @@ void TipsTracker::Release(const std::shared_ptr<const void>& request) {
 }
 
 void TipsTracker::ClearRequests() {
+    rerunHead = false;
     if (!std::exchange(openRequests, {}).empty()) {
         EnableBackKey(true);
     }
@@ -179,6 +183,8 @@ void TipsTracker::OnMiniGameClosed(Ref<MiniGame> game) {
     }
     currentGame = nullptr;
     if (!openRequests.empty()) {
+        // The head's tip went with the game: it opens again, now or once the screen is clear.
+        rerunHead = true;
         GrantOpen();
     }
 }

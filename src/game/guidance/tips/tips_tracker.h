@@ -72,4 +72,5 @@ private:
     std::vector<std::shared_ptr<Request>> history;
     std::deque<std::shared_ptr<Request>> openRequests;  ///< The head is the one that is shown.
     Ref<MiniGame> currentGame;
+    bool rerunHead = false;  ///< A closing minigame asked for the head to run again, which waits to be clear.
 };

@@ -184,6 +184,24 @@ TEST_F(GestureTest, TheCaptionCountsTheTapsLeftAsTheGaugeDrains) {
     EXPECT_FALSE(Named<Label>("Count")->IsEnabled());
 }
 
+// A head start already past the tolerance leaves no tap to count: the caption never shows its placeholder.
+TEST_F(GestureTest, ACaptionWithNoTapLeftDropsItsCount) {
+    for (const SystemLanguage language :
+         {SystemLanguage::English, SystemLanguage::French, SystemLanguage::Hebrew}) {
+        Localization::Instance()->SetCurrentLanguage(language);
+        parameters = {.gestureType = GaugeTouch, .gestureTolerance = 0.1f};
+        gesture =
+            PopupManager::PopWindow(GameParameters::Instance()->GetTemplateForGesture(GaugeTouch), true);
+        gesture->InitWithParams(parameters);
+        const std::string caption = Caption();
+        EXPECT_EQ(caption.find('%'), std::string::npos) << caption;
+        EXPECT_EQ(caption.find("\u00d7"), std::string::npos) << caption;
+        EXPECT_FALSE(caption.empty());
+        EXPECT_NE(caption.back(), ' ');
+        DestroyNow(gesture->Owner());
+    }
+}
+
 TEST_F(GestureTest, InARightToLeftLanguageStrokesToAndFroStartOnTheRightAndOthersKeepTheirWay) {
     Localization::Instance()->SetCurrentLanguage(SystemLanguage::Hebrew);
     ASSERT_TRUE(RectTransform::RightToLeft());

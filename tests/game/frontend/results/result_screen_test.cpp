@@ -8,6 +8,7 @@
 #include "game/flow/parameters/sound_parameters.h"
 #include "game/frontend/results/result_screen_popup.h"
 #include "game/frontend/results/score_bar_in_game.h"
+#include "game/frontend/results/score_bar_result.h"
 #include "support/scored_shift.h"
 
 namespace {
@@ -89,7 +90,11 @@ TEST_F(Results, EachStarPaysItsCoinsOnce) {
     EXPECT_EQ(Named<Label>("Amount")->Text(), "100");
     lost->OnContinueButtonPressed();
     RunSeconds(1);
-    Play("end_of_shift", 150, false);
+    // Its points paid the first star, but it saved none.
+    const Ref<ResultScreenPopup> again = Show("end_of_shift", 150, false);
+    EXPECT_EQ(Named<ScoreBar_Result>("ScoreBar")->previousBestStars, 0);
+    again->OnContinueButtonPressed();
+    RunSeconds(1);
     EXPECT_EQ(Coins(), 100);
     const Ref<ResultScreenPopup> below = Show("end_of_shift", 50, true);
     EXPECT_EQ(Coins(), 100);
@@ -99,6 +104,7 @@ TEST_F(Results, EachStarPaysItsCoinsOnce) {
     below->OnContinueButtonPressed();
     RunSeconds(1);
     Show("end_of_shift", 300, true);
+    EXPECT_EQ(Named<ScoreBar_Result>("ScoreBar")->previousBestStars, 1);
     EXPECT_EQ(Coins(), 300);
     EXPECT_EQ(Diamonds(), 1);
     RunSeconds(5);
@@ -107,9 +113,12 @@ TEST_F(Results, EachStarPaysItsCoinsOnce) {
 
 TEST_F(Results, AChallengePaysEachWonDiamondOnce) {
     level->isChallenge = true;
+    Play("end_of_challenge", 50, false);
+    EXPECT_EQ(Diamonds(), 0);
     Play("end_of_challenge", 6, true);
     EXPECT_EQ(Diamonds(), 1);
     Play("end_of_challenge", 150, false);
+    EXPECT_EQ(Diamonds(), 1);
     Play("end_of_challenge", 6, true);
     Play("end_of_challenge", 6, true);
     EXPECT_EQ(Diamonds(), 1);
@@ -149,6 +158,21 @@ TEST_F(Results, AMilestoneBarWaitsForEachObjectiveEvenWithoutItsMarker) {
     RunSeconds(10);
     EXPECT_EQ(reached, 3);
     EXPECT_EQ(Named<Label>("Star3/Threshold")->Text(), "1,200");
+}
+
+// The second goal met first lights the first star with it, and the first star still tells its goal it is
+// ready.
+TEST_F(Results, AMilestoneStarLitByAHigherOneIsStillReadyForItsObjective) {
+    level->starsBlockedByObjectives = true;
+    level->numberOfObjectives = 2;
+    score->hasCompletedObjective = {false, true};
+    const int& ready = Count(events.starReady);
+    const int& reached = Count(events.starReached);
+    score->currentScore = 1200;
+    ShortMilestoneBar()->AnimateForScore(1200);
+    RunSeconds(10);
+    EXPECT_EQ(ready, 1);
+    EXPECT_GE(reached, 2);
 }
 
 }  // namespace

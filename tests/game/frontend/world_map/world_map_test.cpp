@@ -1,3 +1,4 @@
+#include "engine/data/content_files.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/label.h"
@@ -49,6 +50,19 @@ TEST_P(InterruptedWin, LosesNoStarPaysNoneTwiceAndLocksNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LeavingAfterSeconds, InterruptedWin, testing::Values(0.1f, 0.5f, 1.5f, 2.2f, 5.f));
+
+// A day whose unlock clip leaves its padlock up still opens to a tap once the clip has ended.
+TEST_F(WorldMap, ADayOpensAfterItsUnlockEvenWhereTheClipKeepsThePadlock) {
+    std::string map = ContentFiles::Read("map/map.asset.json").value_or("");
+    const std::string hides = R"("Locked:active": [[0, true], [0.5, false]], )";
+    ASSERT_NE(map.find(hides), std::string::npos);
+    map.erase(map.find(hides), hides.size());
+    WriteContent("map/map.asset.json", map);
+    WinFirstDay();
+    Visit(8);
+    EXPECT_TRUE(FindObject("Day2/Locked"));
+    EXPECT_TRUE(Named<Button>("Day2")->IsEnabled());
+}
 
 TEST_F(WorldMap, ThePopUpShowsTheRecordAndYieldsToABlocker) {
     WinFirstDay();

@@ -160,6 +160,28 @@ TEST_F(Tips, ACauseRaisedWhileASceneIsTakenApartOpensNothingAndHoldsNoPlace) {
     EXPECT_EQ(OpenTip(), "A");
 }
 
+// A minigame that closes while a tip is still on its way out runs the shown request again once that tip has
+// gone, as it does at once when the screen is clear.
+TEST_F(Tips, AClosingMinigameRerunsTheShownRequestEvenWhileATipCloses) {
+    Arm();
+    int runs = 0;
+    TipsTracker::Instance()->RequestOpen([&runs] { ++runs; }, "Test");
+    ASSERT_EQ(runs, 1);
+    events.miniGameClosed.Invoke(nullptr);
+    EXPECT_EQ(runs, 2);
+    const Ref<Tip> leaving = PopupManager::PopWindow(Assets::Load<Tip>("templates/tips/tip"));
+    RunSeconds(0.6f);
+    leaving->Abandon();
+    RunFrames(1);
+    ASSERT_TRUE(leaving->IsClosing());
+    events.miniGameClosed.Invoke(nullptr);
+    EXPECT_EQ(runs, 2);
+    RunSeconds(2);
+    EXPECT_EQ(runs, 3);
+    RunSeconds(1);
+    EXPECT_EQ(runs, 3);
+}
+
 TEST_F(Tips, OneWithoutATemplateDoesNotBlockTheQueue) {
     Arm(R"("showArrow": true)");
     Trigger();
